@@ -17,6 +17,13 @@ struct TPoint
   constexpr TPoint operator-(TPoint o) const { return {x - o.x, y - o.y}; }
 };
 
+struct TSize
+{
+  int cx = 0;
+  int cy = 0;
+  friend constexpr bool operator==(const TSize&, const TSize&) = default;
+};
+
 struct TRect
 {
   int left = 0;
