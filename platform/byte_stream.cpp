@@ -51,55 +51,22 @@ std::vector<uint8_t> ReadFileBytes(const std::string& path)
   return std::vector<uint8_t>(all.begin(), all.end());
 }
 
-TSafeFileStream::TSafeFileStream(const std::string& path, bool keepContents)
-    : file_(std::make_unique<QSaveFile>(QString::fromStdString(path)))
+TSafeFileStream::TSafeFileStream(const std::string& path, bool keepContents) : path_(path)
 {
-  QByteArray old;
   if (keepContents) {
-    QFile original(QString::fromStdString(path));
-    if (!original.open(QIODevice::ReadOnly)) throw EFileOpenError(path);
-    old = original.readAll();
+    Bytes() = ReadFileBytes(path);
+    SetPosition(0);
   }
-  if (!file_->open(QIODevice::ReadWrite)) throw EFileOpenError(path);
-  if (!old.isEmpty() && file_->write(old) != old.size()) throw EStreamWriteError();
-  file_->seek(0);
 }
-
-TSafeFileStream::~TSafeFileStream()
-{
-  if (file_->isOpen()) file_->cancelWriting();
-}
-
-int64_t TSafeFileStream::Read(void* buffer, int64_t count)
-{
-  const int64_t n = file_->read(static_cast<char*>(buffer), count);
-  return n < 0 ? 0 : n;
-}
-
-int64_t TSafeFileStream::Write(const void* buffer, int64_t count)
-{
-  const int64_t n = file_->write(static_cast<const char*>(buffer), count);
-  return n < 0 ? 0 : n;
-}
-
-int64_t TSafeFileStream::Position() const { return file_->pos(); }
-
-void TSafeFileStream::SetPosition(int64_t pos)
-{
-  if (pos > file_->size()) {
-    // Fill the gap explicitly so the bytes before an offset record are defined.
-    file_->seek(file_->size());
-    const QByteArray zeros(int(pos - file_->size()), '\0');
-    file_->write(zeros);
-  }
-  file_->seek(pos);
-}
-
-int64_t TSafeFileStream::Size() const { return file_->size(); }
 
 void TSafeFileStream::Commit()
 {
-  if (!file_->commit()) throw EStreamWriteError();
+  QSaveFile file(QString::fromStdString(path_));
+  if (!file.open(QIODevice::WriteOnly)) throw EStreamWriteError();
+  const auto& b = Bytes();
+  if (file.write(reinterpret_cast<const char*>(b.data()), qint64(b.size())) != qint64(b.size()))
+    throw EStreamWriteError();
+  if (!file.commit()) throw EStreamWriteError();
 }
 
 } // namespace tsx

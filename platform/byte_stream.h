@@ -9,7 +9,6 @@
 #include <string>
 #include <vector>
 
-class QSaveFile;
 
 namespace tsx {
 
@@ -58,27 +57,19 @@ private:
 // Reads a whole file; raises EFileOpenError when it cannot be opened or read.
 std::vector<uint8_t> ReadFileBytes(const std::string& path);
 
-// Writes a file safely: the bytes go to a temporary file in the same folder, which replaces the
-// named file only on Commit. Destroyed without a commit, it leaves the old file untouched. With
-// keepContents the existing file's bytes are copied in first, so that a record can be written at
-// an offset inside it without disturbing what stands before or after.
-class TSafeFileStream : public TStream
+// Writes a file safely: the bytes are gathered in memory and on Commit go to a temporary file in
+// the same folder, which then replaces the named file. Destroyed without a commit, it leaves the
+// old file untouched. With keepContents the existing file's bytes are taken in first, so that a
+// record can be written at an offset inside it without disturbing what stands before or after.
+class TSafeFileStream : public TMemoryStream
 {
 public:
   TSafeFileStream(const std::string& path, bool keepContents);
-  ~TSafeFileStream() override;
-
-  int64_t Read(void* buffer, int64_t count) override;
-  int64_t Write(const void* buffer, int64_t count) override;
-  int64_t Position() const override;
-  void SetPosition(int64_t pos) override;
-  int64_t Size() const override;
-
   // Raises EStreamWriteError when the new file could not be put in place.
   void Commit();
 
 private:
-  std::unique_ptr<QSaveFile> file_;
+  std::string path_;
 };
 
 } // namespace tsx

@@ -1,0 +1,585 @@
+#include "framework/document/document.h"
+
+#include "framework/app/framework_strings.h"
+#include "framework/app/message_box.h"
+#include "framework/app/progress.h"
+#include "framework/app/recent_files.h"
+#include "framework/app/wait_cursor.h"
+#include "framework/print/printer_page.h"
+#include "framework/stream/stream_primitives.h"
+#include "framework/view/document_view.h"
+#include "platform/muldiv.h"
+
+#include <QFileInfo>
+
+#include <algorithm>
+
+namespace tsx {
+
+TDocumentModuleState& DocState()
+{
+  static TDocumentModuleState state;
+  return state;
+}
+
+void InitDocumentModule()
+{
+  static bool registered = false;
+  if (!registered) {
+    RegisterStreamClass(64537, TAfxDocument::StaticClass());
+    RegisterStreamClass(64538, TAfxDocumentPage::StaticClass());
+    RegisterStreamClass(64539, TAfxDocumentView::StaticClass());
+    RegisterStreamClass(64540, TAfxDocumentObj::StaticClass());
+    registered = true;
+  }
+  auto& st = DocState();
+  st.ActiveView = nullptr;
+  st.SelectionCopy.clear();
+  st.HandleSize = 3;
+  st.SnapToGridSetting = true;
+  st.ClipboardStreaming = false;
+  st.ShowLoadErrors = true;
+  st.Classes = {&TAfxDocument::StaticClass(), &TAfxDocumentPage::StaticClass(),
+                &TAfxDocumentView::StaticClass(), nullptr};
+}
+
+// ---- Lifecycle -----------------------------------------------------------------------------
+
+TAfxDocument::TAfxDocument() = default;
+
+TAfxDocument::~TAfxDocument()
+{
+  BeginWaitCursor();
+  ShowStatusText("Closing...");
+  Closing = true;
+  try {
+    Pages.clear();
+    // Views left attached (views made for printing) go with the document.
+    auto views = std::move(Views);
+    for (TAfxDocumentView* v : views) {
+      if (!v) continue;
+      v->Document = nullptr;
+      if (DocState().ActiveView == v) DocState().ActiveView = nullptr;
+      delete v;
+    }
+  } catch (const std::exception& e) {
+    ShowStatusText("");
+    ResetWaitCursor();
+    ApplicationErrorDialog(e);
+  }
+  auto& list = DocState().DocumentList;
+  std::erase(list, this);
+  auto& st = DocState();
+  if (st.LastCreatedDocument == this) st.LastCreatedDocument = nullptr;
+  if (st.LastLoadedDocument == this) st.LastLoadedDocument = nullptr;
+  ShowStatusText("");
+  EndWaitCursor();
+}
+
+TAfxDocument* TAfxDocument::CreateNew()
+{
+  const TAfxClass* cls = DocState().Classes.document;
+  if (!cls) cls = &TAfxDocument::StaticClass();
+  std::unique_ptr<TAfxPersistent> made(cls->create());
+  if (!made->IsA(TAfxDocument::StaticClass())) throw ETsxError("Not a document class");
+  auto* doc = static_cast<TAfxDocument*>(made.release());
+  DocState().DocumentList.push_back(doc);
+  doc->Format = 1;
+  doc->PageFitsPrinter = true;
+  doc->DocumentFlag2 = 0;
+  doc->PageSize = {1000, 1000};
+  doc->FitToPrinterPage();
+  doc->DocumentFlag3 = 1;
+  doc->InitNewDocument();
+  DocState().LastCreatedDocument = doc;
+  return doc;
+}
+
+// ---- Record --------------------------------------------------------------------------------
+
+void TAfxDocument::Load(TStream& s)
+{
+  TAfxPersistent::Load(s);
+  const int32_t version = ReadStreamLong(s);
+  if (version != DocumentVersion && version != PreviousDocumentVersion) throw EAbort();
+  Format = int16_t(ReadStreamWord(s));
+  if (Format != 1) throw EAbort();
+  Title = ReadCompactString(s, 80);
+  Author = ReadCompactString(s, 80);
+  Comments = ReadCompactString(s, 255);
+  PageSize = ReadStreamPoint(s);
+  Margins = ReadStreamRect(s);
+  PageFitsPrinter = ReadStreamByte(s) != 0;
+  DocumentFlag2 = ReadStreamByte(s);
+  DocumentFlag3 = ReadStreamByte(s);
+  ReadSettings(s, version);
+  UpgradeSettings(version);
+  const int pages = ReadStreamWord(s);
+  if (pages != 1) throw EAbort();
+  struct Restore
+  {
+    TAfxDocument* previous = DocState().LoadingDocument;
+    ~Restore() { DocState().LoadingDocument = previous; }
+  } restore;
+  DocState().LoadingDocument = this;
+  for (int i = 0; i < pages; ++i) {
+    auto* page = ReadStreamObjectInto<TAfxDocumentPage>(s, Pages);
+    if (!page) throw EAfxFileLoadFailed();
+    page->Document = this;
+  }
+}
+
+void TAfxDocument::Store(TStream& s)
+{
+  TAfxPersistent::Store(s);
+  WriteStreamLong(s, DocumentVersion);
+  WriteStreamWord(s, uint16_t(Format));
+  WriteCompactString(s, Title);
+  WriteCompactString(s, Author);
+  WriteCompactString(s, Comments);
+  WriteStreamPoint(s, PageSize);
+  WriteStreamRect(s, Margins);
+  WriteStreamByte(s, PageFitsPrinter);
+  WriteStreamByte(s, DocumentFlag2);
+  WriteStreamByte(s, DocumentFlag3);
+  WriteSettings(s, DocumentVersion);
+  WriteStreamWord(s, uint16_t(Pages.size()));
+  for (auto& p : Pages) WriteStreamObject(s, p.get());
+}
+
+// ---- Files ---------------------------------------------------------------------------------
+
+namespace {
+
+// The status and progress display of a load or save, ended in every case.
+class TFileStatus
+{
+public:
+  TFileStatus(const std::string& verb, const std::string& fileWord, const std::string& fileName,
+              const std::string& caption, bool progress, bool allowSilent)
+      : progress_(progress), silent_(allowSilent && caption == "%%")
+  {
+    const std::string text = caption.empty() ? fileWord + fileName + "..."
+                                             : verb + " " + caption + "...";
+    if (progress_) {
+      BeginProgress(verb);
+      SetProgressText(text);
+    } else if (!silent_) {
+      ShowStatusText(text);
+    }
+  }
+  ~TFileStatus()
+  {
+    if (progress_) EndProgress();
+    if (!silent_) ShowStatusText("");
+  }
+
+private:
+  bool progress_;
+  bool silent_;
+};
+
+// Frees the objects that pages destroyed by a failed read handed on for later.
+void FreeDeferredSince(size_t mark)
+{
+  auto& d = DocState().DeferredReleases;
+  if (d.size() > mark) d.erase(d.begin() + std::ptrdiff_t(mark), d.end());
+}
+
+} // namespace
+
+TAfxDocument* TAfxDocument::LoadFromFile(const std::string& fileName, const TLoadOptions& o)
+{
+  auto& st = DocState();
+  st.LastLoadedDocument = nullptr;
+  TWaitCursorScope wait;
+  st.LoadProgress = o.showProgress;
+  struct ProgressOff
+  {
+    ~ProgressOff() { DocState().LoadProgress = false; }
+  } progressOff;
+  TFileStatus status("Loading", "Loading file ", fileName, o.caption, o.showProgress, true);
+
+  TMemoryStream mem;
+  try {
+    mem = TMemoryStream(ReadFileBytes(fileName));
+  } catch (const ETsxError&) {
+    ResetWaitCursor();
+    if (st.ShowLoadErrors)
+      ShowMessageBox("Unable to locate file '" + fileName + "'", mkError, mbCancel);
+    throw EAbort();
+  }
+
+  std::unique_ptr<TAfxDocument> doc;
+  const size_t deferredMark = st.DeferredReleases.size();
+  try {
+    if (o.startOffset < 0 || o.startOffset > mem.Size()) throw EAfxFileLoadFailed();
+    mem.SetPosition(o.startOffset);
+    doc = ReadRootObject<TAfxDocument>(mem);
+  } catch (...) {
+    st.LoadingDocument = nullptr;
+    st.LoadingPage = nullptr;
+    ResetWaitCursor();
+    FreeDeferredSince(deferredMark);
+    if (st.ShowLoadErrors) ShowMessageBox("Unable to load this file", mkError, mbCancel);
+    throw EAbort();
+  }
+  st.LoadingDocument = nullptr;
+  st.LoadingPage = nullptr;
+
+  TAfxDocument* d = doc.release();
+  st.DocumentList.push_back(d);
+  st.LastLoadedDocument = d;
+  d->FileName = o.setFileName ? fileName : std::string();
+  if (o.clearSummary) d->Title.clear(), d->Author.clear(), d->Comments.clear();
+  TAfxDocumentView* view = nullptr;
+  if (o.createView) {
+    const TAfxClass* vc = st.Classes.view ? st.Classes.view : &TAfxDocumentView::StaticClass();
+    std::unique_ptr<TAfxPersistent> made(vc->create());
+    if (made->IsA(TAfxDocumentView::StaticClass())) {
+      view = static_cast<TAfxDocumentView*>(made.release());
+      d->AttachView(view);
+      d->UsePrinterPageSize();
+      view->SetPage(d->FirstPage());
+    }
+  }
+  if (o.addToRecent) AddToRecentFiles(fileName);
+  if (view) view->UpdateLayerControls();
+  d->Modified = false;
+  return d;
+}
+
+void TAfxDocument::SaveToFile(const std::string& fileName, const std::string& caption,
+                              bool rememberName, int32_t startOffset, bool showProgress)
+{
+  TWaitCursorScope wait;
+  auto& st = DocState();
+  st.LoadProgress = showProgress;
+  struct ProgressOff
+  {
+    ~ProgressOff() { DocState().LoadProgress = false; }
+  } progressOff;
+  TFileStatus status("Saving", "Saving file ", fileName, caption, showProgress, false);
+  if (st.ActiveView && st.ActiveView->Document == this) st.ActiveView->SaveDocumentSettings();
+  try {
+    // The new file is written beside the old one and replaces it only when complete; a save at
+    // an offset works on a copy of the existing file.
+    TSafeFileStream file(fileName, startOffset != 0);
+    file.SetPosition(startOffset);
+    {
+      TObjectStreamingScope scope;
+      Store(file);
+    }
+    file.Commit();
+  } catch (...) {
+    ResetWaitCursor();
+    ShowMessageBox("Error writing file. The disk may be full.", mkError, mbCancel);
+    throw EAbort();
+  }
+  if (rememberName) {
+    FileName = fileName;
+    Modified = false;
+    UpdateAllViewCaptions();
+    AddToRecentFiles(fileName);
+  }
+}
+
+TDocumentSummary ReadDocumentSummary(const std::string& fileName, int32_t startOffset)
+{
+  TDocumentSummary out;
+  TMemoryStream mem(ReadFileBytes(fileName));
+  if (startOffset < 0 || startOffset > mem.Size()) throw EAbort();
+  mem.SetPosition(startOffset);
+  ReadStreamWord(mem); // class identifier
+  const int32_t version = ReadStreamLong(mem);
+  if (version != DocumentVersion && version != PreviousDocumentVersion) throw EAbort();
+  if (ReadStreamWord(mem) != 1) throw EAbort();
+  out.title = ReadCompactString(mem, 80);
+  out.author = ReadCompactString(mem, 80);
+  out.comments = ReadCompactString(mem, 255);
+  return out;
+}
+
+void TAfxDocument::InsertFile(const std::string& fileName)
+{
+  // Pasting the inserted objects goes through the private clipboard and the active view, which
+  // the clipboard and command layers provide.
+  TLoadOptions o;
+  o.caption = "Inserting file '" + fileName + "'...";
+  o.setFileName = true;
+  o.showProgress = true;
+  TAfxDocument* loaded = LoadFromFile(fileName, o);
+  if (!loaded || !loaded->FirstPage()) {
+    delete loaded;
+    return;
+  }
+  auto& st = DocState();
+  TAfxDocumentPage* src = loaded->FirstPage();
+  TAfxDocumentPage* dst = FirstPage();
+  if (dst) {
+    // Move the objects over whole: the same effect as a paste without offset.
+    auto objects = std::move(src->Objects);
+    src->Objects.clear();
+    for (auto& o2 : objects) {
+      o2->Document = nullptr;
+      o2->Page = nullptr;
+      AddObjectToPage(dst, std::move(o2));
+    }
+  }
+  (void)st;
+  delete loaded;
+}
+
+std::string TAfxDocument::GetDefaultExtension() { return FrameworkString(fsDefaultExtension); }
+std::string TAfxDocument::GetTypeName() { return FrameworkString(fsDocumentFiles); }
+
+bool TAfxDocument::CanClose()
+{
+  if (!Modified) return true;
+  const int16_t answer = ShowMessageBox(FrameworkString(fsSaveQuestionStart) + GetDisplayTitle() +
+                                            FrameworkString(fsSaveQuestionEnd),
+                                        mkQuestion, mbYes | mbNo | mbCancel);
+  if (answer == mrNo) return true;
+  if (answer != mrYes) return false;
+  if (!GetFileName().empty()) {
+    try {
+      SaveToFile(GetFileName(), "", true, 0, true);
+    } catch (const EAbort&) {
+    }
+  }
+  // Without a file name the save dialog of the user interface asks for one; until it is there
+  // the document stays modified.
+  ShowStatusText("");
+  return !Modified;
+}
+
+void TAfxDocument::CloseViews()
+{
+  auto& st = DocState();
+  if (!st.ActiveView || Closing) return;
+  Closing = true;
+  std::vector<TAfxDocumentView*> closing;
+  for (TAfxDocumentView* v : Views)
+    if (v && v != st.ActiveView && !v->PrintMode) closing.push_back(v);
+  if (st.ActiveView->Document == this && !st.ActiveView->PrintMode) closing.push_back(st.ActiveView);
+  for (TAfxDocumentView* v : closing) v->Release();
+}
+
+void TAfxDocument::UsePrinterPageSize()
+{
+  const TPrinterPage p = GetPrinterPage();
+  const TRect m{MulDiv(p.marginsMm.left, 360, 10), MulDiv(p.marginsMm.top, 360, 10),
+                MulDiv(p.marginsMm.right, 360, 10), MulDiv(p.marginsMm.bottom, 360, 10)};
+  SetPageSize(PageSize, m);
+}
+
+void TAfxDocument::FitToPrinterPage()
+{
+  if (!PageFitsPrinter) return;
+  const TPrinterPage p = GetPrinterPage();
+  const TPoint size = ClampPoint({MulDiv(p.sizeMm.x, 360, 10), MulDiv(p.sizeMm.y, 360, 10)});
+  const TRect m{MulDiv(p.marginsMm.left, 360, 10), MulDiv(p.marginsMm.top, 360, 10),
+                MulDiv(p.marginsMm.right, 360, 10), MulDiv(p.marginsMm.bottom, 360, 10)};
+  if (size != PageSize || m != Margins) SetPageSize(size, m);
+}
+
+std::string TAfxDocument::GetDisplayTitle() const
+{
+  if (!FileName.empty()) return QFileInfo(QString::fromStdString(FileName)).fileName().toStdString();
+  if (!DisplayTitle.empty()) return DisplayTitle;
+  return FrameworkString(fsUntitled);
+}
+
+std::string TAfxDocument::GetFileTitle() const
+{
+  if (!FileName.empty()) return QFileInfo(QString::fromStdString(FileName)).fileName().toStdString();
+  return FrameworkString(fsUntitled);
+}
+
+// ---- Structure -----------------------------------------------------------------------------
+
+void TAfxDocument::AddPage(std::unique_ptr<TAfxDocumentPage> page)
+{
+  if (!page) return;
+  for (auto& p : Pages)
+    if (p == page) return;
+  page->Document = this;
+  Pages.push_back(std::move(page));
+}
+
+std::unique_ptr<TAfxDocumentPage> TAfxDocument::RemovePage(TAfxDocumentPage* page)
+{
+  for (auto it = Pages.begin(); it != Pages.end(); ++it)
+    if (it->get() == page) {
+      auto owned = std::move(*it);
+      Pages.erase(it);
+      owned->Document = nullptr;
+      return owned;
+    }
+  return nullptr;
+}
+
+void TAfxDocument::ReplaceFirstPage(std::unique_ptr<TAfxDocumentPage> page)
+{
+  page->Document = this;
+  if (Pages.empty()) {
+    Pages.push_back(std::move(page));
+    return;
+  }
+  auto old = std::move(Pages.front());
+  Pages.front() = std::move(page);
+  old->Document = nullptr;
+  old.reset(); // its objects go to the deferred releases
+}
+
+void TAfxDocument::AddObject(std::unique_ptr<TAfxDocumentObj> obj)
+{
+  if (auto* page = FirstPage()) AddObjectToPage(page, std::move(obj));
+}
+
+TAfxDocumentObj* TAfxDocument::AddObjectToPage(TAfxDocumentPage* page,
+                                               std::unique_ptr<TAfxDocumentObj> obj)
+{
+  TAfxDocumentObj* raw = obj.get();
+  raw->Document = this;
+  raw->Page = page;
+  page->Append(std::move(obj));
+  SetModified();
+  raw->Invalidate();
+  return raw;
+}
+
+std::unique_ptr<TAfxDocumentObj> TAfxDocument::RemoveObjectFromPage(TAfxDocumentPage* page,
+                                                                    TAfxDocumentObj* obj)
+{
+  auto owned = page ? page->Extract(obj) : nullptr;
+  if (!Closing) SetModified();
+  return owned;
+}
+
+void TAfxDocument::SetPageSize(TPoint size, const TRect& margins)
+{
+  PageSize = size;
+  Margins = margins;
+  for (TAfxDocumentView* v : Views)
+    if (v) v->SetPageSize(size);
+}
+
+void TAfxDocument::AttachView(TAfxDocumentView* view)
+{
+  Views.push_back(view);
+  view->Document = this;
+  view->SetPageSize(PageSize);
+  view->ApplyDocumentSettingsOnce();
+  UpdateAllViewCaptions();
+  if (view == DocState().ActiveView) view->UpdateUndoControls();
+}
+
+void TAfxDocument::DetachView(TAfxDocumentView* view)
+{
+  std::erase(Views, view);
+  view->Document = nullptr;
+  if (Views.empty()) {
+    delete this;
+    return;
+  }
+  UpdateAllViewCaptions();
+}
+
+void TAfxDocument::ForEachView(const std::function<void(TAfxDocumentView*)>& f)
+{
+  auto copy = Views; // a callback may close a view
+  for (TAfxDocumentView* v : copy)
+    if (v) f(v);
+}
+
+void TAfxDocument::RefreshObjectInViews(int mode, TAfxDocumentObj* obj)
+{
+  for (TAfxDocumentView* v : Views)
+    if (v) v->RefreshObject(mode, obj);
+}
+
+void TAfxDocument::UpdateViewCaption(TAfxDocumentView* view)
+{
+  std::string caption = GetDisplayTitle();
+  if (Views.size() > 1) {
+    const auto it = std::find(Views.begin(), Views.end(), view);
+    const int pos = int(it - Views.begin()) + 1;
+    caption += " " + std::to_string(pos) + ":" + std::to_string(Views.size());
+  }
+  view->SetCaption(caption);
+}
+
+void TAfxDocument::UpdateAllViewCaptions()
+{
+  for (TAfxDocumentView* v : Views)
+    if (v) UpdateViewCaption(v);
+}
+
+void TAfxDocument::GetSummary(std::string& title, std::string& author, std::string& comments) const
+{
+  title = Title;
+  author = Author;
+  comments = Comments;
+}
+
+void TAfxDocument::SetSummary(const std::string& title, const std::string& author,
+                              const std::string& comments)
+{
+  Title = title.substr(0, 80);
+  Author = author.substr(0, 80);
+  Comments = comments.substr(0, 255);
+  SetModified();
+}
+
+TRect TAfxDocument::GetPageObjectsBounds() const
+{
+  const TAfxDocumentPage* page = FirstPage();
+  if (!page || page->Objects.empty()) return {};
+  TRect r = page->Objects.front()->Bounds;
+  for (auto& o : page->Objects) {
+    const TRect& b = o->Bounds;
+    r = {std::min(r.left, b.left), std::min(r.top, b.top), std::max(r.right, b.right),
+         std::max(r.bottom, b.bottom)};
+  }
+  return r;
+}
+
+// ---- Program-wide --------------------------------------------------------------------------
+
+TAfxDocumentView* ActiveDocumentView() { return DocState().ActiveView; }
+TAfxDocument* ActiveDocument()
+{
+  auto* v = DocState().ActiveView;
+  return v ? v->Document : nullptr;
+}
+
+bool GetActiveSelection(std::vector<TAfxDocumentObj*>*& list)
+{
+  auto& st = DocState();
+  list = &st.SelectionCopy;
+  if (!st.ActiveView) return false;
+  st.SelectionCopy = st.ActiveView->Selection;
+  return !st.SelectionCopy.empty();
+}
+
+void ForEachDocument(const std::function<void(TAfxDocument*)>& f)
+{
+  auto copy = DocState().DocumentList;
+  for (TAfxDocument* d : copy)
+    if (d) f(d);
+}
+
+void SetSnapToGrid(bool on)
+{
+  DocState().SnapToGridSetting = on;
+  if (auto* v = DocState().ActiveView) v->Snap = on;
+}
+
+bool GetSnapToGrid() { return DocState().SnapToGridSetting; }
+void SetHandleSize(int pixels) { DocState().HandleSize = pixels; }
+void SetDocumentClasses(const TDocumentClasses& classes) { DocState().Classes = classes; }
+TDocumentClasses GetDocumentClasses() { return DocState().Classes; }
+void FreeDeferredReleases() { DocState().DeferredReleases.clear(); }
+
+} // namespace tsx

@@ -1,0 +1,346 @@
+#include "framework/document/document_obj.h"
+
+#include "framework/document/document.h"
+#include "framework/document/drawing_state.h"
+#include "framework/stream/stream_primitives.h"
+#include "framework/view/document_view.h"
+#include "platform/muldiv.h"
+
+namespace tsx {
+
+namespace {
+constexpr uint16_t CurrentFormBit = 0x8000;
+constexpr uint16_t GroupMemberBit = 0x100;
+constexpr uint16_t LockedBit = 0x200;
+constexpr uint16_t FlipXBit = 0x400;
+constexpr uint16_t FlipYBit = 0x800;
+} // namespace
+
+TDrawingState& DrawingState()
+{
+  static TDrawingState state;
+  return state;
+}
+
+TAfxDocumentObj::~TAfxDocumentObj()
+{
+  // An object freed directly (not through its page) leaves the page's list first.
+  if (Document && Page) {
+    auto self = Document->RemoveObjectFromPage(Page, this);
+    (void)self.release(); // already being destroyed
+  }
+}
+
+void TAfxDocumentObj::DetachForDiscard()
+{
+  Document = nullptr;
+  Page = nullptr;
+  Parent = nullptr;
+  LabelOwner = nullptr;
+}
+
+uint16_t TAfxDocumentObj::FlagsWord() const
+{
+  uint16_t w = uint16_t(CurrentFormBit | (Layer & 0x1F) | ((QuarterTurns & 3) << 12));
+  if (GroupMember) w |= GroupMemberBit;
+  if (Locked) w |= LockedBit;
+  if (FlipX) w |= FlipXBit;
+  if (FlipY) w |= FlipYBit;
+  return w;
+}
+
+void TAfxDocumentObj::Load(TStream& s)
+{
+  TAfxPersistent::Load(s);
+  auto& st = DocState();
+  if (!st.ClipboardStreaming) {
+    Document = st.LoadingDocument;
+    Page = st.LoadingPage;
+    Parent = nullptr;
+  }
+  Bounds = ReadStreamRect(s);
+  const uint16_t w = ReadStreamWord(s);
+  if (w & CurrentFormBit) {
+    GroupMember = w & GroupMemberBit;
+    Locked = w & LockedBit;
+    FlipX = w & FlipXBit;
+    FlipY = w & FlipYBit;
+    QuarterTurns = uint8_t((w >> 12) & 3);
+    Layer = int16_t(w & 0x1F);
+  } else {
+    // The older form: a layer word, then five flag bytes.
+    Layer = int16_t(w);
+    GroupMember = ReadStreamByte(s) != 0;
+    Locked = ReadStreamByte(s) != 0;
+    QuarterTurns = ReadStreamByte(s);
+    FlipX = ReadStreamByte(s) != 0;
+    FlipY = ReadStreamByte(s) != 0;
+  }
+  // Layers and quarter turns index fixed tables: a value out of range is a damaged record.
+  if (Layer < 0 || Layer > AllLayers || QuarterTurns > 3) throw EAfxFileLoadFailed();
+  LabelOwner = nullptr;
+}
+
+void TAfxDocumentObj::Store(TStream& s)
+{
+  TAfxPersistent::Store(s);
+  WriteStreamRect(s, Bounds);
+  WriteStreamWord(s, FlagsWord());
+}
+
+void TAfxDocumentObj::StoreCopy(TStream& s)
+{
+  WriteStreamRect(s, Bounds);
+  WriteStreamWord(s, uint16_t(Layer));
+  WriteStreamByte(s, GroupMember);
+  WriteStreamByte(s, Locked);
+  WriteStreamByte(s, QuarterTurns);
+  WriteStreamByte(s, FlipX);
+  WriteStreamByte(s, FlipY);
+}
+
+void TAfxDocumentObj::LoadCopy(TStream& s)
+{
+  Parent = nullptr;
+  Bounds = ReadStreamRect(s);
+  Layer = int16_t(ReadStreamWord(s));
+  GroupMember = ReadStreamByte(s) != 0;
+  Locked = ReadStreamByte(s) != 0;
+  QuarterTurns = ReadStreamByte(s);
+  FlipX = ReadStreamByte(s) != 0;
+  FlipY = ReadStreamByte(s) != 0;
+  if (Layer < 0 || Layer > AllLayers || QuarterTurns > 3) throw EAfxFileLoadFailed();
+  if (!GroupMember) {
+    const TPoint d = DocState().PasteOffset;
+    Bounds = ClampRect(OffsetRect(Bounds, d.x, d.y));
+  }
+  LabelOwner = nullptr;
+}
+
+void TAfxDocumentObj::CreateRect(const TRect& r)
+{
+  Document = nullptr;
+  Page = nullptr;
+  Parent = nullptr;
+  Bounds = ClampRect(r);
+  Layer = 0;
+  GroupMember = SymbolMember = SymbolHasPcbSymbol = Locked = FlipX = FlipY = false;
+  QuarterTurns = 0;
+  LabelOwner = nullptr;
+  NormaliseBounds();
+  BoundsChanged();
+  Initialize();
+}
+
+void TAfxDocumentObj::CreateAtPoint(TAfxDocumentView* view, TPoint p)
+{
+  const TPoint size = GetDefaultSize();
+  TPoint topLeft{p.x - size.x / 2, p.y - size.y / 2};
+  if (view && view->Snap) topLeft = view->SnapPoint(topLeft);
+  CreateRect({topLeft.x, topLeft.y, topLeft.x + size.x, topLeft.y + size.y});
+}
+
+void TAfxDocumentObj::Delete()
+{
+  if (LabelOwner) LabelOwner->RemoveLabel(this);
+  if (auto* view = ActiveDocumentView()) view->Deselect(this);
+  if (Document) Erase();
+  if (Document && Page) {
+    auto owned = Document->RemoveObjectFromPage(Page, this);
+    if (owned) return; // freed here; the destructor finds it off the page
+  }
+  delete this;
+}
+
+void TAfxDocumentObj::DeleteWith(TAfxDocumentObj*) { Delete(); }
+void TAfxDocumentObj::Erase() { Invalidate(); }
+
+void TAfxDocumentObj::Print(TCanvas& canvas, TAfxDocumentView* view, uint8_t mode, const TRect& r,
+                            TAfxPrintInfo*, int layer)
+{
+  Draw(canvas, view, mode, r, layer);
+}
+
+void TAfxDocumentObj::DrawDragOutline(TCanvas& canvas, TAfxDocumentView* view, const TRect& r)
+{
+  DrawingState().ClipRect = r;
+  Draw(canvas, view, dmDragOutline, view ? view->DocToScreen(r) : r, Layer);
+}
+
+void TAfxDocumentObj::DrawSelection(TCanvas& canvas, TAfxDocumentView* view, TPoint offset)
+{
+  if (DrawingState().RotatingObjects) return;
+  for (THandleCode code : GetHandles()) DrawHandle(code, canvas, view, offset);
+}
+
+bool TAfxDocumentObj::IsOnLayer(TAfxDocumentView* view, int layer)
+{
+  return Layer == layer && (!view || view->ClassAccess(ClassType()));
+}
+
+void TAfxDocumentObj::Invalidate()
+{
+  if (!GroupMember && Document) Document->RefreshObjectInViews(0, this);
+}
+
+void TAfxDocumentObj::Redraw()
+{
+  if (Document) Document->RefreshObjectInViews(1, this);
+}
+
+void TAfxDocumentObj::RedrawInView(TAfxDocumentView* view)
+{
+  if (view) view->RefreshObject(1, this);
+}
+
+void TAfxDocumentObj::BringToFront()
+{
+  Invalidate();
+  if (Page) Page->MoveToEnd(this);
+}
+
+void TAfxDocumentObj::SendToBack()
+{
+  Invalidate();
+  if (Page) Page->MoveToStart(this);
+}
+
+void TAfxDocumentObj::Select(TAfxDocumentView* view, bool add)
+{
+  if (view) view->Select(this, add);
+}
+
+void TAfxDocumentObj::Deselect(TAfxDocumentView* view)
+{
+  if (!view) return;
+  view->Deselect(this);
+}
+
+void TAfxDocumentObj::SetBounds(const TRect& r, TAfxDocumentView*)
+{
+  const TRect n = ClampRect(NormalizeRect(r));
+  if (n == Bounds) return;
+  if (!Document || !Page || GroupMember) {
+    Bounds = n;
+    return;
+  }
+  Invalidate();
+  Bounds = n;
+  BoundsChanged();
+  Document->SetModified();
+  Invalidate();
+}
+
+THandleCode TAfxDocumentObj::HitTest(TPoint p, const TRect& r, TAfxDocumentView*, bool, int)
+{
+  return PtInRect(r, p) ? HitInside : HitOutside;
+}
+
+bool TAfxDocumentObj::IntersectsRect(const TRect& r, const TRect& other)
+{
+  const int w = GetLineWidth(nullptr) + 10;
+  TRect dummy;
+  return IntersectRect(dummy, InflateRect(r, w, w), other);
+}
+
+TRect TAfxDocumentObj::GetUpdateRect()
+{
+  const int w = GetLineWidth(nullptr) + 10;
+  return InflateRect(Bounds, w, w);
+}
+
+bool TAfxDocumentObj::IntersectsSelectRect(const TRect& r, const TRect& other)
+{
+  const int w = GetHitWidth(nullptr) + 10;
+  TRect dummy;
+  return IntersectRect(dummy, InflateRect(r, w, w), other);
+}
+
+TPoint TAfxDocumentObj::GetHandlePoint(THandleCode) { return Bounds.TopLeft(); }
+std::string TAfxDocumentObj::GetHandleName(THandleCode) { return {}; }
+
+TRect TAfxDocumentObj::GetHandleRect(THandleCode code, TAfxDocumentView* view)
+{
+  const TPoint p = view ? view->DocToScreen(GetHandlePoint(code)) : GetHandlePoint(code);
+  const TPoint d = GetHandleDirection(code);
+  const int h = DocState().HandleSize;
+  return {p.x + d.x - h, p.y + d.y - h, p.x + d.x + h, p.y + d.y + h};
+}
+
+TPoint TAfxDocumentObj::GetHandleDirection(THandleCode) { return {0, 0}; }
+int TAfxDocumentObj::GetHandleCursor(THandleCode) { return 0; }
+void TAfxDocumentObj::DrawHandle(THandleCode, TCanvas&, TAfxDocumentView*, TPoint) {}
+
+void TAfxDocumentObj::DragHandle(THandleCode code, TPoint p, TAfxDocumentView* view)
+{
+  SetBounds(GetDraggedBounds(code, p), view);
+}
+
+TRect TAfxDocumentObj::GetDraggedBounds(THandleCode, TPoint) { return Bounds; }
+
+void TAfxDocumentObj::CopyToClipboard() {}
+
+void TAfxDocumentObj::SetLayer(int layer)
+{
+  Layer = int16_t(layer);
+  if (!GroupMember && Document) {
+    Document->SetModified();
+    Invalidate();
+  }
+}
+
+TPoint TAfxDocumentObj::MapToBounds(TPoint f, int xDenominator, int yDenominator)
+{
+  return {Bounds.left + MulDiv(f.x, Bounds.Width(), xDenominator),
+          Bounds.top + MulDiv(f.y, Bounds.Height(), yDenominator)};
+}
+
+TPoint TAfxDocumentObj::GetRotatedPivot() { return GetPivot(); }
+
+TPoint TAfxDocumentObj::GetRotatedAnchorOffset()
+{
+  const TPoint a = GetAnchor();
+  return {MulDiv(a.x, Bounds.Width(), 20000), MulDiv(a.y, Bounds.Height(), 20000)};
+}
+
+void TAfxDocumentObj::SetRotation(int quarterTurns) { QuarterTurns = uint8_t(quarterTurns & 3); }
+void TAfxDocumentObj::SwapFlips() { std::swap(FlipX, FlipY); }
+void TAfxDocumentObj::RotateLeft() { SetRotation((QuarterTurns + 3) & 3); }
+void TAfxDocumentObj::RotateRight() { SetRotation((QuarterTurns + 1) & 3); }
+void TAfxDocumentObj::Rotate180() { SetRotation((QuarterTurns + 2) & 3); }
+
+void TAfxDocumentObj::Flip(bool flipX, bool flipY)
+{
+  if (flipX) FlipX = !FlipX;
+  if (flipY) FlipY = !FlipY;
+}
+
+void TAfxDocumentObj::RemoveFlips() { FlipX = FlipY = false; }
+
+std::string TAfxDocumentObj::GetHandleHint(THandleCode code)
+{
+  return "Over the " + GetHandleName(code) + " handle. " +
+         "Drag the handle to adjust the size or position of this object.";
+}
+
+std::string TAfxDocumentObj::GetDragHint(THandleCode code)
+{
+  return "Dragging the " + GetHandleName(code) + " handle. " +
+         "Move the mouse to adjust the size or position. Release the mouse button when finished.";
+}
+
+TAfxDocumentObj* TAfxDocumentObj::GetTopParent()
+{
+  TAfxDocumentObj* o = this;
+  while (o->Parent) o = o->Parent;
+  return o;
+}
+
+TRect TAfxDocumentObj::GetNestedRect() const
+{
+  if (!Parent) return Bounds;
+  const TRect p = Parent->GetNestedRect();
+  return OffsetRect(p, Bounds.left, Bounds.top);
+}
+
+} // namespace tsx

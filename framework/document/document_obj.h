@@ -1,0 +1,199 @@
+#pragma once
+// The base of every drawable object: its rectangle, layer, flags, quarter turns and flips, its
+// links to document, page and parent group, the object record at the front of every kind's
+// record, and the virtual operations through which the framework draws, selects, hit-tests,
+// transforms, copies and pastes objects without knowing their kinds.
+#include "framework/stream/persistent.h"
+#include "platform/types.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tsx {
+
+class TAfxDocument;
+class TAfxDocumentPage;
+class TAfxDocumentView;
+class TAfxPrintInfo;
+class TCanvas;
+
+// Handle codes: 203-214 the framework's box handles, below 203 an object kind's own nodes.
+using THandleCode = uint8_t;
+constexpr THandleCode HitOutside = 216;
+constexpr THandleCode HitInside = 217;
+constexpr THandleCode HitNoHandle = 218;
+using THandleSet = std::vector<THandleCode>;
+
+// Drawing modes handed to Draw and to the pen and brush operations.
+enum TDrawMode : uint8_t { dmNormal = 0, dmView = 1, dmQuick = 2, dmDragOutline = 3 };
+
+constexpr int LayerCount = 18;   // layers 0..17
+constexpr int16_t AllLayers = 18; // an object on every layer
+
+class TAfxDocumentObj : public TAfxPersistent
+{
+  TSX_PERSISTENT(TAfxDocumentObj, TAfxPersistent)
+
+public:
+  // Fields zero: the constructor of objects being read or pasted. New objects are made with a
+  // default-constructed object followed by CreateRect or CreateAtPoint.
+  TAfxDocumentObj() = default;
+  ~TAfxDocumentObj() override;
+
+  // Fields, in the record's terms.
+  TAfxDocument* Document = nullptr;
+  TAfxDocumentPage* Page = nullptr;
+  TAfxDocumentObj* Parent = nullptr;
+  TRect DragRect;
+  TRect ReferenceRect;
+  TRect Bounds;
+  int16_t Layer = 0;
+  bool GroupMember = false;
+  bool SymbolMember = false;
+  bool SymbolHasPcbSymbol = false;
+  bool Locked = false;
+  bool FlipX = false;
+  bool FlipY = false;
+  uint8_t QuarterTurns = 0;
+  TAfxDocumentObj* LabelOwner = nullptr;
+  TAfxDocumentObj* PastedCopy = nullptr; // not stored
+
+  // Stream record.
+  void Load(TStream& s) override;
+  void Store(TStream& s) override;
+  void DetachForDiscard() override;
+
+  // Lifecycle.
+  void CreateRect(const TRect& r);
+  virtual void Delete();
+  virtual void DeleteWith(TAfxDocumentObj* other);
+  virtual void Erase();
+  virtual void Initialize() {}
+
+  // Drawing.
+  virtual void Draw(TCanvas& canvas, TAfxDocumentView* view, uint8_t mode, const TRect& r,
+                    int layer) {}
+  virtual void Print(TCanvas& canvas, TAfxDocumentView* view, uint8_t mode, const TRect& r,
+                     TAfxPrintInfo* job, int layer);
+  virtual void DrawToPicture(TCanvas& canvas, TAfxDocumentView* view, uint8_t mode,
+                             const TRect& r, int layer) {}
+  virtual void DrawDragOutline(TCanvas& canvas, TAfxDocumentView* view, const TRect& r);
+  virtual void DrawSelection(TCanvas& canvas, TAfxDocumentView* view, TPoint offset);
+  virtual void DrawExtra() {}
+  virtual bool IsOnLayer(TAfxDocumentView* view, int layer);
+  virtual bool IsPrintedOnLayer(TAfxDocumentView* view, int layer) { return IsOnLayer(view, layer); }
+  virtual void Invalidate();
+  virtual void Redraw();
+  virtual void RedrawInView(TAfxDocumentView* view);
+  virtual int GetLayer() const { return Layer; }
+  virtual void BringToFront();
+  virtual void SendToBack();
+  virtual void Select(TAfxDocumentView* view, bool add);
+  virtual void Deselect(TAfxDocumentView* view);
+  // Centres a new object of the default size on the point (constructor operation).
+  virtual void CreateAtPoint(TAfxDocumentView* view, TPoint p);
+  virtual void Placed() {}
+  virtual TPoint GetDefaultSize() { return {32, 32}; }
+  virtual void SetBounds(const TRect& r, TAfxDocumentView* view);
+  virtual TRect GetOffsetBounds(TPoint offset) const { return OffsetRect(Bounds, offset.x, offset.y); }
+  virtual THandleCode HitTest(TPoint p, const TRect& r, TAfxDocumentView* view, bool handles,
+                              int layer);
+  virtual bool IntersectsRect(const TRect& r, const TRect& other);
+  virtual TRect GetUpdateRect();
+  virtual bool IntersectsSelectRect(const TRect& r, const TRect& other);
+
+  // Handles.
+  virtual THandleSet GetHandles() { return {}; }
+  virtual TPoint GetHandlePoint(THandleCode code);
+  virtual std::string GetHandleName(THandleCode code);
+  virtual TRect GetHandleRect(THandleCode code, TAfxDocumentView* view);
+  virtual TPoint GetHandleDirection(THandleCode code);
+  virtual int GetHandleCursor(THandleCode code);
+  virtual void DrawHandle(THandleCode code, TCanvas& canvas, TAfxDocumentView* view, TPoint offset);
+  virtual bool IsNodeHandle(THandleCode code) { return false; }
+  virtual void BeginNodeDrag(THandleCode code, TAfxDocumentView* view) {}
+  virtual void DragNode(THandleCode code, TPoint p, TAfxDocumentView* view) {}
+  virtual void EndNodeDrag(THandleCode code, TAfxDocumentView* view) {}
+  virtual void DragHandle(THandleCode code, TPoint p, TAfxDocumentView* view);
+  virtual TRect GetDraggedBounds(THandleCode code, TPoint p);
+
+  virtual void SetAsDefault() {}
+  // Copy and paste through the private clipboard.
+  virtual void StoreCopy(TStream& s);
+  virtual void LoadCopy(TStream& s);
+  virtual void AfterPaste() {}
+  virtual void CopyToClipboard();
+  virtual void EditItem() {}
+  virtual void EditLabel() {}
+  virtual int GetLineWidth(TAfxDocumentView* view) { return 1; }
+  virtual int GetHitWidth(TAfxDocumentView* view) { return GetLineWidth(view); }
+  virtual std::string GetKindName() { return {}; }
+  virtual std::string GetDescription() { return GetKindName(); }
+  virtual void AfterLoad() {}
+  virtual void SetLayer(int layer);
+
+  // Pivot, anchor, mapping and snapping.
+  virtual TPoint GetPivot() { return {10000, 10000}; }
+  virtual TPoint GetAnchor() { return {0, 0}; }
+  virtual TPoint MapToBounds(TPoint fraction, int xDenominator, int yDenominator);
+  virtual TPoint GetRotatedPivot();
+  virtual TPoint GetRotatedAnchorOffset();
+  virtual int SnapToNearPoint(TPoint& p, TAfxDocumentView* view) { return 0; }
+  virtual bool SnapToFarPoint(TPoint& p, TAfxDocumentView* view) { return false; }
+  virtual bool IsHandleHollow(THandleCode code) { return false; }
+
+  // Rotation and flipping.
+  virtual void SetRotation(int quarterTurns);
+  virtual void SwapFlips();
+  virtual void RotateLeft();
+  virtual void RotateRight();
+  virtual void Rotate180();
+  virtual void Flip(bool flipX, bool flipY);
+  virtual void FlipContents(bool flipX, bool flipY) {}
+  virtual void RemoveFlips();
+
+  virtual void SetReferenceRect(const TRect& r) { ReferenceRect = r; }
+  virtual void NotifyMoved(const TRect& oldRect, const TRect& newRect, TAfxDocumentView* view) {}
+  virtual std::string GetHandleHint(THandleCode code);
+  virtual std::string GetDragHint(THandleCode code);
+  virtual void RemoveLabel(TAfxDocumentObj* label) {}
+  virtual bool CanChangeLayer() { return true; }
+  virtual bool CanModify() { return true; }
+  virtual void AddDependents(std::vector<TAfxDocumentObj*>& list) {}
+  virtual void SelectPasted(TAfxDocumentView* view) { Select(view, true); }
+  virtual void RegisterConnections() {}
+  virtual void RegisterJunctions() {}
+  virtual bool HasStyleOption(int option) { return false; }
+  virtual bool IsStyleOptionSet(int option) { return GetStyleOption(option) != 0; }
+  virtual int GetStyleOption(int option) { return 0; }
+  virtual void SetStyleOption(int option, int value) {}
+  virtual void ClearStyleOption(int option) {}
+  virtual void SetSymbolFlags(bool symbolMember, bool hasPcbSymbol)
+  {
+    SymbolMember = symbolMember;
+    SymbolHasPcbSymbol = hasPcbSymbol;
+  }
+
+  // Non-virtual helpers.
+  void NormaliseBounds() { Bounds = NormalizeRect(Bounds); }
+  virtual void BoundsChanged() {}
+  TAfxDocument* GetDocument() const { return Document; }
+  TAfxDocumentPage* GetPage() const { return Page; }
+  TAfxDocumentObj* GetTopParent();
+  TRect GetNestedRect() const;
+  static void DrawRect(const TRect& r, TCanvas& canvas);
+  static void DrawPolyline(const TPoint* points, int count, TCanvas& canvas);
+
+  // Pen and brush in the view's layer colours, as the drawing mode allows.
+  void SetPenColor(TColor colour, TCanvas& canvas, TAfxDocumentView* view, uint8_t mode);
+  void SetPenWidth(int width, TCanvas& canvas, TAfxDocumentView* view, uint8_t mode);
+  void SetPenStyle(int style, TCanvas& canvas, TAfxDocumentView* view, uint8_t mode);
+  void SetBrushColor(TColor colour, TCanvas& canvas, TAfxDocumentView* view, uint8_t mode);
+  void SetBrushStyle(int style, TCanvas& canvas, TAfxDocumentView* view, uint8_t mode);
+
+  // The flags word of the current record form.
+  uint16_t FlagsWord() const;
+};
+
+} // namespace tsx

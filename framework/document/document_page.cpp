@@ -1,0 +1,186 @@
+#include "framework/document/document_page.h"
+
+#include "framework/app/progress.h"
+#include "framework/document/document.h"
+#include "framework/document/drawing_state.h"
+#include "framework/stream/stream_primitives.h"
+#include "framework/view/document_view.h"
+
+#include <algorithm>
+
+namespace tsx {
+
+TAfxDocumentPage::~TAfxDocumentPage()
+{
+  auto& st = DocState();
+  if (st.ApplicationTerminating) {
+    // At shutdown nothing is handed on; the objects simply go with the page.
+    for (auto& o : Objects)
+      if (o) o->DetachForDiscard();
+    return;
+  }
+  try {
+    // The objects may still be in use by the command that replaced the page: they are freed at
+    // idle, not here.
+    for (auto it = Objects.rbegin(); it != Objects.rend(); ++it) {
+      if (!*it) continue;
+      (*it)->Page = nullptr;
+      (*it)->Document = nullptr;
+      st.DeferredReleases.push_back(std::move(*it));
+    }
+    Objects.clear();
+  } catch (...) {
+  }
+}
+
+std::unique_ptr<TAfxDocumentPage> TAfxDocumentPage::CreateNew(const TAfxClass& pageClass, void* link)
+{
+  std::unique_ptr<TAfxPersistent> made(pageClass.create());
+  if (!made->IsA(TAfxDocumentPage::StaticClass())) throw ETsxError("Not a page class");
+  std::unique_ptr<TAfxDocumentPage> page(static_cast<TAfxDocumentPage*>(made.release()));
+  page->CreationLink = link;
+  page->InitNewPage();
+  return page;
+}
+
+void TAfxDocumentPage::Load(TStream& s)
+{
+  auto& st = DocState();
+  // Objects read take this page as theirs until the page's record ends.
+  struct Restore
+  {
+    TAfxDocumentPage* previous = DocState().LoadingPage;
+    ~Restore() { DocState().LoadingPage = previous; }
+  } restore;
+  st.LoadingPage = this;
+  TAfxPersistent::Load(s);
+  Document = st.LoadingDocument;
+  CreationLink = nullptr;
+  Name = ReadCompactString(s, 255);
+  Origin = ReadStreamPoint(s);
+  const int n = ReadStreamWord(s);
+  if (st.LoadProgress) {
+    SetProgressMax(int16_t(n / 10));
+    if (n < 10) CompleteProgress();
+  }
+  Objects.reserve(size_t(n));
+  for (int i = 0; i < n; ++i) {
+    // Each object record must be complete: the next loop iteration reads from where it ended.
+    st.LoadingPage = this;
+    ReadStreamObjectInto<TAfxDocumentObj>(s, Objects);
+    if (st.LoadProgress && i % 10 == 0) StepProgress();
+  }
+  // Nil entries carry no meaning on a page.
+  std::erase(Objects, nullptr);
+  for (auto& o : Objects) o->AfterLoad();
+  if (st.LoadProgress) CompleteProgress();
+}
+
+void TAfxDocumentPage::Store(TStream& s)
+{
+  TAfxPersistent::Store(s);
+  WriteCompactString(s, Name);
+  WriteStreamPoint(s, Origin);
+  const size_t n = std::min<size_t>(Objects.size(), 0xFFFF);
+  WriteStreamWord(s, uint16_t(n));
+  const bool progress = DocState().LoadProgress;
+  if (progress) {
+    SetProgressMax(int16_t(n / 10));
+    if (n < 10) CompleteProgress();
+  }
+  for (size_t i = 0; i < n; ++i) {
+    if (progress && i % 10 == 0) StepProgress();
+    WriteStreamObject(s, Objects[i].get());
+  }
+  if (progress) CompleteProgress();
+}
+
+void TAfxDocumentPage::PrintPage(TAfxPrintInfo&) {}
+
+void TAfxDocumentPage::PrintObjects(TCanvas&, TAfxPrintInfo&) {}
+
+void TAfxDocumentPage::SetOrigin(TPoint p)
+{
+  auto invalidateAround = [this](TPoint origin) {
+    if (!Document) return;
+    for (TAfxDocumentView* v : Document->Views) {
+      if (!v || !v->ShowOrigin) continue;
+      const TPoint c = v->DocToScreen(origin);
+      v->InvalidateScreenRect({c.x - 20, c.y - 20, c.x + 20, c.y + 20});
+    }
+  };
+  invalidateAround(Origin);
+  Origin = ClampPoint(p);
+  invalidateAround(Origin);
+}
+
+TAfxDocumentObj* TAfxDocumentPage::ObjectAt(TAfxDocumentView* view, TPoint p, int layerFilter)
+{
+  for (int layer = LayerCount - 1; layer >= 0; --layer) {
+    if (view && !view->LayerVisible(layer)) continue;
+    if (layerFilter != AllLayers && layerFilter != layer) continue;
+    for (auto it = Objects.rbegin(); it != Objects.rend(); ++it) {
+      TAfxDocumentObj* o = it->get();
+      if (!o) continue;
+      const int l = o->GetLayer();
+      if (l != AllLayers && l != layer) continue;
+      if (view && !view->ClassAccess(o->ClassType())) continue;
+      const int w = o->GetHitWidth(view);
+      const TRect r = InflateRect(o->Bounds, w, w);
+      if (!PtInRect(r, p)) continue;
+      if (o->HitTest(p, r, ActiveDocumentView(), false, layer) != HitOutside) return o;
+    }
+  }
+  return nullptr;
+}
+
+void TAfxDocumentPage::DrawViewObjects(TCanvas& canvas, TAfxDocumentView* view,
+                                       const TRect& paintRect, TPoint offset)
+{
+  auto& ds = DrawingState();
+  ds.Printing = false;
+  ds.ResolutionRatioX = ds.ResolutionRatioY = TRatio{};
+  const TRect docRect = view->ScreenToDoc(paintRect);
+  ds.ClipRect = docRect;
+  for (int layer = 0; layer < LayerCount; ++layer) {
+    if (!view->LayerVisible(layer)) continue;
+    ds.DrawingLayer = layer;
+    for (auto& o : Objects) {
+      if (!o->IntersectsRect(o->Bounds, docRect) || !o->IsOnLayer(view, layer)) continue;
+      const TRect r = OffsetRect(o->Bounds, offset.x, offset.y);
+      ds.ClipRect = r;
+      view->SetDefaultPens(canvas);
+      o->Draw(canvas, view, view->DrawMode, view->DocToScreen(r), layer);
+    }
+  }
+}
+
+int TAfxDocumentPage::IndexOf(const TAfxDocumentObj* obj) const
+{
+  for (size_t i = 0; i < Objects.size(); ++i)
+    if (Objects[i].get() == obj) return int(i);
+  return -1;
+}
+
+void TAfxDocumentPage::Append(std::unique_ptr<TAfxDocumentObj> obj) { Objects.push_back(std::move(obj)); }
+
+std::unique_ptr<TAfxDocumentObj> TAfxDocumentPage::Extract(const TAfxDocumentObj* obj)
+{
+  const int i = IndexOf(obj);
+  if (i < 0) return nullptr;
+  auto owned = std::move(Objects[size_t(i)]);
+  Objects.erase(Objects.begin() + i);
+  return owned;
+}
+
+void TAfxDocumentPage::MoveToEnd(const TAfxDocumentObj* obj)
+{
+  if (auto owned = Extract(obj)) Objects.push_back(std::move(owned));
+}
+
+void TAfxDocumentPage::MoveToStart(const TAfxDocumentObj* obj)
+{
+  if (auto owned = Extract(obj)) Objects.insert(Objects.begin(), std::move(owned));
+}
+
+} // namespace tsx

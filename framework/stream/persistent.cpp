@@ -1,0 +1,271 @@
+#include "framework/stream/persistent.h"
+
+#include "framework/app/framework_strings.h"
+#include "framework/stream/stream_primitives.h"
+
+#include <algorithm>
+#include <unordered_map>
+#include <unordered_set>
+
+namespace tsx {
+
+EAfxFileLoadFailed::EAfxFileLoadFailed() : ETsxError(FrameworkString(fsLoadFailed)) {}
+
+namespace {
+
+struct TAfxObjectRegistration
+{
+  uint16_t id;
+  const TAfxClass* cls;
+  // The objects of this class met in the current load or save, in the order met. Owns nothing;
+  // an entry becomes nil when its object is freed during the load.
+  std::vector<TAfxPersistent*> met;
+  // Writer's look-up of an object's first index, so a save of many objects stays linear.
+  std::unordered_map<const TAfxPersistent*, int> firstIndex;
+};
+
+struct TRegistry
+{
+  std::vector<TAfxObjectRegistration> entries;
+  std::unordered_map<const TAfxClass*, size_t> byClass; // first entry of each class
+  std::unordered_map<uint16_t, size_t> byId;           // first entry of each identifier
+  int depth = 0;
+};
+
+TRegistry& Registry()
+{
+  static TRegistry r;
+  return r;
+}
+
+TAfxObjectRegistration* FindRegistration(const TAfxClass& cls)
+{
+  auto& r = Registry();
+  auto it = r.byClass.find(&cls);
+  return it == r.byClass.end() ? nullptr : &r.entries[it->second];
+}
+
+// The objects made by the root read in progress, and which of them an owner has taken over.
+struct TReadTracker
+{
+  std::unordered_set<TAfxPersistent*> created;
+  std::unordered_set<TAfxPersistent*> owned;
+};
+TReadTracker* gTracker = nullptr;
+
+} // namespace
+
+const TAfxClass& TAfxPersistent::StaticClass()
+{
+  static const TAfxClass c{"TAfxPersistent", nullptr, nullptr};
+  return c;
+}
+
+TAfxPersistent::~TAfxPersistent()
+{
+  if (gTracker) {
+    gTracker->created.erase(this);
+    gTracker->owned.erase(this);
+  }
+  if (Registry().depth > 0) {
+    // A freed object can no longer be reached through a back-reference.
+    if (auto* reg = FindRegistration(ClassType())) {
+      std::replace(reg->met.begin(), reg->met.end(), this, static_cast<TAfxPersistent*>(nullptr));
+      reg->firstIndex.erase(this);
+    }
+  }
+}
+
+void TAfxPersistent::Load(TStream&)
+{
+  if (auto* reg = FindRegistration(ClassType())) reg->met.push_back(this);
+}
+
+void TAfxPersistent::Store(TStream& s)
+{
+  WriteLongPadding(s);
+  WriteStreamWord(s, uint16_t(StreamClassIdOf(ClassType())));
+  if (!IsStreamObjectKnown(this)) StreamObjectIndex(this, false);
+}
+
+void RegisterStreamClass(uint16_t id, const TAfxClass& cls)
+{
+  auto& r = Registry();
+  r.entries.push_back({id, &cls, {}, {}});
+  r.byClass.try_emplace(&cls, r.entries.size() - 1);
+  r.byId.try_emplace(id, r.entries.size() - 1);
+}
+
+int StreamClassIdOf(const TAfxClass& cls)
+{
+  auto* reg = FindRegistration(cls);
+  return reg ? reg->id : -1;
+}
+
+const TAfxClass* StreamClassById(uint16_t id)
+{
+  auto& r = Registry();
+  auto it = r.byId.find(id);
+  return it == r.byId.end() ? nullptr : r.entries[it->second].cls;
+}
+
+void ResetStreamObjectTables()
+{
+  for (auto& e : Registry().entries) {
+    e.met.clear();
+    e.firstIndex.clear();
+  }
+}
+
+void BeginObjectStreaming()
+{
+  if (Registry().depth++ == 0) ResetStreamObjectTables();
+}
+
+void EndObjectStreaming()
+{
+  auto& r = Registry();
+  if (r.depth > 0 && --r.depth == 0) ResetStreamObjectTables();
+}
+
+TObjectStreamingScope::TObjectStreamingScope() { BeginObjectStreaming(); }
+TObjectStreamingScope::~TObjectStreamingScope() { EndObjectStreaming(); }
+
+int StreamObjectIndex(const TAfxPersistent* obj, bool fresh)
+{
+  auto* reg = FindRegistration(obj->ClassType());
+  if (!reg) return 0;
+  if (!fresh) {
+    auto it = reg->firstIndex.find(obj);
+    if (it != reg->firstIndex.end()) return it->second;
+  }
+  reg->met.push_back(const_cast<TAfxPersistent*>(obj));
+  const int index = int(reg->met.size());
+  reg->firstIndex.try_emplace(obj, index);
+  return index;
+}
+
+bool IsStreamObjectKnown(const TAfxPersistent* obj)
+{
+  auto* reg = FindRegistration(obj->ClassType());
+  if (!reg) return false;
+  if (reg->firstIndex.count(obj)) return true;
+  // Objects registered by a reader's Load are in the list without a writer's index.
+  return std::find(reg->met.begin(), reg->met.end(), obj) != reg->met.end();
+}
+
+bool IsStreamIndexKnown(const TAfxClass& cls, int index, bool fresh)
+{
+  if (fresh) return false;
+  auto* reg = FindRegistration(cls);
+  return reg && int(reg->met.size()) >= index;
+}
+
+TAfxPersistent* StreamObjectAt(const TAfxClass& cls, int index)
+{
+  auto* reg = FindRegistration(cls);
+  if (!reg || index <= 0 || index > int(reg->met.size())) return nullptr;
+  return reg->met[size_t(index - 1)];
+}
+
+void WriteObjectRef(TStream& s, const TAfxPersistent* obj, bool fresh)
+{
+  const int id = obj ? StreamClassIdOf(obj->ClassType()) : -1;
+  if (id < 0) {
+    // Nil, or a class that may not be written (it would read back as nil).
+    WriteStreamWord(s, 0xFFFF);
+    return;
+  }
+  const bool metBefore = !fresh && IsStreamObjectKnown(obj);
+  WriteStreamWord(s, uint16_t(id));
+  WriteStreamWord(s, uint16_t(StreamObjectIndex(obj, fresh)));
+  if (!metBefore) const_cast<TAfxPersistent*>(obj)->Store(s);
+}
+
+std::unique_ptr<TAfxPersistent> ReadPersistentObject(TStream& s, const TAfxClass* expected)
+{
+  SkipLongPadding(s);
+  const uint16_t id = ReadStreamWord(s);
+  const TAfxClass* cls = StreamClassById(id);
+  if (!cls || !cls->create) throw EAbort();
+  std::unique_ptr<TAfxPersistent> obj(cls->create());
+  if (expected && !obj->IsA(*expected)) throw EAfxFileLoadFailed();
+  if (gTracker) gTracker->created.insert(obj.get());
+  try {
+    obj->Load(s);
+  } catch (...) {
+    obj->DetachForDiscard();
+    throw EAfxFileLoadFailed();
+  }
+  return obj;
+}
+
+TAfxPersistent* ReadObjectRef(TStream& s, const TAfxClass& expected, bool fresh, bool owned)
+{
+  const uint16_t id = ReadStreamWord(s);
+  if (id == 0xFFFF) return nullptr;
+  const uint16_t index = ReadStreamWord(s);
+  const TAfxClass* cls = StreamClassById(id);
+  if (!cls) throw EAbort();
+  // The reference itself must name the class the reader expects.
+  if (!cls->InheritsFrom(&expected)) throw EAfxFileLoadFailed();
+  TAfxPersistent* result = nullptr;
+  if (IsStreamIndexKnown(*cls, index, fresh)) {
+    result = StreamObjectAt(*cls, index);
+  } else {
+    auto made = ReadPersistentObject(s, cls);
+    result = made.release();
+    if (!owned && !gTracker) {
+      // A link read outside a root read has no one to free what nothing owns.
+      result->DetachForDiscard();
+      delete result;
+      throw EAfxFileLoadFailed();
+    }
+  }
+  if (result && owned) {
+    if (gTracker) {
+      if (!gTracker->owned.insert(result).second) throw EAfxFileLoadFailed();
+    }
+  }
+  return result;
+}
+
+std::unique_ptr<TAfxPersistent> ReadRootObjectOf(TStream& s, const TAfxClass& expected)
+{
+  TReadTracker tracker;
+  TReadTracker* previous = gTracker;
+  gTracker = &tracker;
+  TObjectStreamingScope scope;
+  std::unique_ptr<TAfxPersistent> root;
+  auto freeUnowned = [&] {
+    // Objects made through links whose owner never took them over.
+    while (!tracker.created.empty()) {
+      TAfxPersistent* orphan = nullptr;
+      for (TAfxPersistent* p : tracker.created)
+        if (!tracker.owned.count(p)) {
+          orphan = p;
+          break;
+        }
+      if (!orphan) break;
+      orphan->DetachForDiscard();
+      delete orphan; // its destructor leaves the tracker and frees what it owns
+    }
+  };
+  try {
+    root = ReadPersistentObject(s, &expected);
+    tracker.owned.insert(root.get());
+    bool orphans = false;
+    for (TAfxPersistent* p : tracker.created)
+      if (!tracker.owned.count(p)) orphans = true;
+    if (orphans) throw EAfxFileLoadFailed();
+  } catch (...) {
+    root.reset();
+    freeUnowned();
+    gTracker = previous;
+    throw;
+  }
+  gTracker = previous;
+  return root;
+}
+
+} // namespace tsx
