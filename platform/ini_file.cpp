@@ -1,0 +1,262 @@
+#include "platform/ini_file.h"
+
+#include "platform/number_text.h"
+#include "platform/text_codec.h"
+
+#include <QFile>
+#include <QSaveFile>
+
+#include <algorithm>
+#include <cstring>
+#include <optional>
+
+namespace tsx {
+
+namespace {
+
+bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+
+std::string Trim(const std::string& s)
+{
+  size_t b = 0, e = s.size();
+  while (b < e && IsBlank(s[b])) ++b;
+  while (e > b && IsBlank(s[e - 1])) --e;
+  return s.substr(b, e - b);
+}
+
+bool SameName(const std::string& a, const std::string& b)
+{
+  return StringToQString(a).compare(StringToQString(b), Qt::CaseInsensitive) == 0;
+}
+
+std::string Strip(std::string s, const char* chars)
+{
+  std::erase_if(s, [chars](char c) { return std::strchr(chars, c) != nullptr; });
+  return s;
+}
+
+// One line of the file, classified once.
+struct TIniLine
+{
+  std::string text; // as in the file, without the line break
+  enum { Other, Section, Key } kind = Other;
+  std::string name; // section name or key name, trimmed
+  std::string value;
+};
+
+TIniLine Classify(std::string text)
+{
+  TIniLine line;
+  line.text = std::move(text);
+  const std::string t = Trim(line.text);
+  if (t.empty() || t[0] == ';') return line;
+  if (t[0] == '[') {
+    const size_t close = t.find(']');
+    line.kind = TIniLine::Section;
+    line.name = Trim(t.substr(1, close == std::string::npos ? std::string::npos : close - 1));
+    return line;
+  }
+  const size_t eq = t.find('=');
+  if (eq == std::string::npos) return line;
+  line.kind = TIniLine::Key;
+  line.name = Trim(t.substr(0, eq));
+  line.value = Trim(t.substr(eq + 1));
+  if (line.value.size() >= 2 && line.value.front() == '"' && line.value.back() == '"')
+    line.value = line.value.substr(1, line.value.size() - 2);
+  return line;
+}
+
+std::vector<TIniLine> Load(const std::string& fileName)
+{
+  std::vector<TIniLine> lines;
+  QFile f(QString::fromStdString(fileName));
+  if (!f.open(QIODevice::ReadOnly)) return lines;
+  const QByteArray all = f.readAll();
+  std::string text(all.constData(), size_t(all.size()));
+  size_t start = 0;
+  while (start < text.size()) {
+    size_t end = text.find('\n', start);
+    if (end == std::string::npos) end = text.size();
+    std::string l = text.substr(start, end - start);
+    if (!l.empty() && l.back() == '\r') l.pop_back();
+    lines.push_back(Classify(std::move(l)));
+    start = end + 1;
+  }
+  return lines;
+}
+
+bool Save(const std::string& fileName, const std::vector<TIniLine>& lines)
+{
+  QByteArray out;
+  for (const TIniLine& l : lines) {
+    out.append(l.text.data(), qsizetype(l.text.size()));
+    out.append("\r\n");
+  }
+  QSaveFile f(QString::fromStdString(fileName));
+  if (!f.open(QIODevice::WriteOnly)) return false;
+  if (f.write(out) != out.size()) {
+    f.cancelWriting();
+    return false;
+  }
+  return f.commit();
+}
+
+// The line range [begin, end) of the first occurrence of the section's keys, or nothing.
+struct TSectionRange
+{
+  size_t header, begin, end;
+};
+
+std::optional<TSectionRange> FindSection(const std::vector<TIniLine>& lines,
+                                         const std::string& section)
+{
+  for (size_t i = 0; i < lines.size(); ++i) {
+    if (lines[i].kind != TIniLine::Section || !SameName(lines[i].name, section)) continue;
+    size_t end = i + 1;
+    while (end < lines.size() && lines[end].kind != TIniLine::Section) ++end;
+    return TSectionRange{i, i + 1, end};
+  }
+  return std::nullopt;
+}
+
+const TIniLine* FindKey(const std::vector<TIniLine>& lines, const std::string& section,
+                        const std::string& key)
+{
+  const auto range = FindSection(lines, section);
+  if (!range) return nullptr;
+  for (size_t i = range->begin; i < range->end; ++i)
+    if (lines[i].kind == TIniLine::Key && SameName(lines[i].name, key)) return &lines[i];
+  return nullptr;
+}
+
+} // namespace
+
+std::string TIniFile::ReadString(const std::string& section, const std::string& key,
+                                 const std::string& def) const
+{
+  const auto lines = Load(fileName_);
+  const TIniLine* l = FindKey(lines, section, key);
+  return l ? l->value : def;
+}
+
+int TIniFile::ReadInteger(const std::string& section, const std::string& key, int def) const
+{
+  return StrToIntDef(ReadString(section, key, ""), def);
+}
+
+bool TIniFile::ReadBool(const std::string& section, const std::string& key, bool def) const
+{
+  return ReadInteger(section, key, def ? 1 : 0) != 0;
+}
+
+bool TIniFile::SectionExists(const std::string& section) const
+{
+  return FindSection(Load(fileName_), section).has_value();
+}
+
+bool TIniFile::ValueExists(const std::string& section, const std::string& key) const
+{
+  const auto lines = Load(fileName_);
+  return FindKey(lines, section, key) != nullptr;
+}
+
+std::vector<std::string> TIniFile::ReadSections() const
+{
+  std::vector<std::string> names;
+  for (const TIniLine& l : Load(fileName_)) {
+    if (l.kind != TIniLine::Section) continue;
+    if (std::none_of(names.begin(), names.end(),
+                     [&](const std::string& n) { return SameName(n, l.name); }))
+      names.push_back(l.name);
+  }
+  return names;
+}
+
+std::vector<std::string> TIniFile::ReadSection(const std::string& section) const
+{
+  std::vector<std::string> keys;
+  const auto lines = Load(fileName_);
+  if (const auto r = FindSection(lines, section))
+    for (size_t i = r->begin; i < r->end; ++i)
+      if (lines[i].kind == TIniLine::Key) keys.push_back(lines[i].name);
+  return keys;
+}
+
+std::vector<std::string> TIniFile::ReadSectionValues(const std::string& section) const
+{
+  std::vector<std::string> values;
+  const auto lines = Load(fileName_);
+  if (const auto r = FindSection(lines, section))
+    for (size_t i = r->begin; i < r->end; ++i)
+      if (lines[i].kind == TIniLine::Key) values.push_back(lines[i].name + "=" + lines[i].value);
+  return values;
+}
+
+bool TIniFile::WriteString(const std::string& section, const std::string& key,
+                           const std::string& value)
+{
+  // Line breaks in any part would let a value write a line (or a whole section) of its own.
+  const std::string s = Trim(Strip(section, "\r\n[]"));
+  const std::string k = Trim(Strip(key, "\r\n="));
+  const std::string v = Trim(Strip(value, "\r\n"));
+  if (k.empty() || k[0] == ';' || k[0] == '[') return false;
+  const std::string text = k + "=" + v;
+
+  auto lines = Load(fileName_);
+  const auto range = FindSection(lines, s);
+  if (!range) {
+    if (!lines.empty() && !Trim(lines.back().text).empty()) lines.push_back(Classify(""));
+    lines.push_back(Classify("[" + s + "]"));
+    lines.push_back(Classify(text));
+    return Save(fileName_, lines);
+  }
+  for (size_t i = range->begin; i < range->end; ++i) {
+    if (lines[i].kind == TIniLine::Key && SameName(lines[i].name, k)) {
+      lines[i] = Classify(text);
+      return Save(fileName_, lines);
+    }
+  }
+  // A new key goes after the section's last entry, before the blank lines that part it from the
+  // next section.
+  size_t at = range->end;
+  while (at > range->begin && Trim(lines[at - 1].text).empty()) --at;
+  lines.insert(lines.begin() + std::ptrdiff_t(at), Classify(text));
+  return Save(fileName_, lines);
+}
+
+bool TIniFile::WriteInteger(const std::string& section, const std::string& key, int value)
+{
+  return WriteString(section, key, std::to_string(value));
+}
+
+bool TIniFile::WriteBool(const std::string& section, const std::string& key, bool value)
+{
+  return WriteString(section, key, value ? "1" : "0");
+}
+
+bool TIniFile::EraseSection(const std::string& section)
+{
+  auto lines = Load(fileName_);
+  bool changed = false;
+  while (const auto r = FindSection(lines, section)) {
+    lines.erase(lines.begin() + std::ptrdiff_t(r->header), lines.begin() + std::ptrdiff_t(r->end));
+    changed = true;
+  }
+  return !changed || Save(fileName_, lines);
+}
+
+bool TIniFile::DeleteKey(const std::string& section, const std::string& key)
+{
+  auto lines = Load(fileName_);
+  const auto r = FindSection(lines, section);
+  if (!r) return true;
+  for (size_t i = r->begin; i < r->end; ++i) {
+    if (lines[i].kind == TIniLine::Key && SameName(lines[i].name, key)) {
+      lines.erase(lines.begin() + std::ptrdiff_t(i));
+      return Save(fileName_, lines);
+    }
+  }
+  return true;
+}
+
+} // namespace tsx

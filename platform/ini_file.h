@@ -1,0 +1,52 @@
+#pragma once
+// TIniFile: settings files with the private-profile rules the stored settings were written with:
+// sections and keys match without regard to case, values lose surrounding blanks (and one pair
+// of enclosing double quotes), lines beginning with ';' are comments. Text is kept as the bytes
+// the file holds (Windows-1252).
+//
+// Every read looks at the file as it is on disk; a missing or unreadable file reads as empty.
+// Every write goes through to disk at once and replaces the file whole (a temporary in the same
+// folder, then a rename), so a failure never leaves a half-written file; the write functions
+// answer false when the file could not be written (the folder is never created). A rewrite
+// keeps the order of the other lines, sections and comments.
+#include <string>
+#include <vector>
+
+namespace tsx {
+
+class TIniFile
+{
+public:
+  explicit TIniFile(std::string fileName) : fileName_(std::move(fileName)) {}
+  const std::string& FileName() const { return fileName_; }
+
+  std::string ReadString(const std::string& section, const std::string& key,
+                         const std::string& def) const;
+  // The value as StrToIntDef reads it: unparseable or missing gives def.
+  int ReadInteger(const std::string& section, const std::string& key, int def) const;
+  // True when the value reads as a non-zero integer; missing or unparseable gives def.
+  bool ReadBool(const std::string& section, const std::string& key, bool def) const;
+  bool SectionExists(const std::string& section) const;
+  bool ValueExists(const std::string& section, const std::string& key) const;
+  // Section names in file order, each once (as first spelled).
+  std::vector<std::string> ReadSections() const;
+  // Key names of the section in file order.
+  std::vector<std::string> ReadSection(const std::string& section) const;
+  // "key=value" lines of the section in file order.
+  std::vector<std::string> ReadSectionValues(const std::string& section) const;
+
+  // CR and LF are removed from section names, keys and values, so that no value can start a new
+  // line or section; a key also loses '=' characters. An empty key, or one that would read as a
+  // comment or a section header, is refused (false).
+  bool WriteString(const std::string& section, const std::string& key, const std::string& value);
+  bool WriteInteger(const std::string& section, const std::string& key, int value);
+  bool WriteBool(const std::string& section, const std::string& key, bool value);
+  // Removes every occurrence of the section with its keys.
+  bool EraseSection(const std::string& section);
+  bool DeleteKey(const std::string& section, const std::string& key);
+
+private:
+  std::string fileName_;
+};
+
+} // namespace tsx
