@@ -1,0 +1,25 @@
+#include "framework/app/menu_text.h"
+
+#include <algorithm>
+
+namespace tsx {
+
+std::string DoubleAmpersands(const std::string& text)
+{
+  std::string out;
+  out.reserve(text.size() + 4);
+  for (char c : text) {
+    out += c;
+    if (c == '&') out += '&';
+  }
+  return out;
+}
+
+std::string StripAmpersands(const std::string& text)
+{
+  std::string out = text;
+  out.erase(std::remove(out.begin(), out.end(), '&'), out.end());
+  return out;
+}
+
+} // namespace tsx
