@@ -50,6 +50,9 @@ struct TReadTracker
 {
   std::unordered_set<TAfxPersistent*> created;
   std::unordered_set<TAfxPersistent*> owned;
+  // Objects whose record is being read: an owning reference to one of them would make an object
+  // own itself or one of its ancestors.
+  std::unordered_set<TAfxPersistent*> loading;
 };
 TReadTracker* gTracker = nullptr;
 
@@ -66,6 +69,7 @@ TAfxPersistent::~TAfxPersistent()
   if (gTracker) {
     gTracker->created.erase(this);
     gTracker->owned.erase(this);
+    gTracker->loading.erase(this);
   }
   if (Registry().depth > 0) {
     // A freed object can no longer be reached through a back-reference.
@@ -190,13 +194,19 @@ std::unique_ptr<TAfxPersistent> ReadPersistentObject(TStream& s, const TAfxClass
   if (!cls || !cls->create) throw EAbort();
   std::unique_ptr<TAfxPersistent> obj(cls->create());
   if (expected && !obj->IsA(*expected)) throw EAfxFileLoadFailed();
-  if (gTracker) gTracker->created.insert(obj.get());
+  TReadTracker* tracker = gTracker;
+  if (tracker) {
+    tracker->created.insert(obj.get());
+    tracker->loading.insert(obj.get());
+  }
   try {
     obj->Load(s);
   } catch (...) {
+    if (tracker) tracker->loading.erase(obj.get());
     obj->DetachForDiscard();
     throw EAfxFileLoadFailed();
   }
+  if (tracker) tracker->loading.erase(obj.get());
   return obj;
 }
 
@@ -224,6 +234,7 @@ TAfxPersistent* ReadObjectRef(TStream& s, const TAfxClass& expected, bool fresh,
   }
   if (result && owned) {
     if (gTracker) {
+      if (gTracker->loading.count(result)) throw EAfxFileLoadFailed();
       if (!gTracker->owned.insert(result).second) throw EAfxFileLoadFailed();
     }
   }
