@@ -161,12 +161,6 @@ void TAfxDocumentObj::Print(TCanvas& canvas, TAfxDocumentView* view, uint8_t mod
   Draw(canvas, view, mode, r, layer);
 }
 
-void TAfxDocumentObj::DrawDragOutline(TCanvas& canvas, TAfxDocumentView* view, const TRect& r)
-{
-  DrawingState().ClipRect = r;
-  Draw(canvas, view, dmDragOutline, view ? view->DocToScreen(r) : r, Layer);
-}
-
 void TAfxDocumentObj::DrawSelection(TCanvas& canvas, TAfxDocumentView* view, TPoint offset)
 {
   if (DrawingState().RotatingObjects) return;
