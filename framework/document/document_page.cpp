@@ -1,10 +1,15 @@
 #include "framework/document/document_page.h"
 
+#include "framework/app/afx_hook.h"
 #include "framework/app/progress.h"
 #include "framework/document/document.h"
 #include "framework/document/drawing_state.h"
+#include "framework/print/print_info.h"
+#include "framework/print/print_settings.h"
 #include "framework/stream/stream_primitives.h"
 #include "framework/view/document_view.h"
+#include "platform/canvas.h"
+#include "platform/muldiv.h"
 
 #include <algorithm>
 
@@ -95,9 +100,80 @@ void TAfxDocumentPage::Store(TStream& s)
   if (progress) CompleteProgress();
 }
 
-void TAfxDocumentPage::PrintPage(TAfxPrintInfo&) {}
+void TAfxDocumentPage::PrintPage(TAfxPrintInfo& job)
+{
+  if (!job.Canvas) return;
+  PrintBackground(*job.Canvas, job);
+  PrintObjects(*job.Canvas, job);
+}
 
-void TAfxDocumentPage::PrintObjects(TCanvas&, TAfxPrintInfo&) {}
+void TAfxDocumentPage::PrintObjects(TCanvas& canvas, TAfxPrintInfo& job)
+{
+  auto& ds = DrawingState();
+  const TPrintSettings& ps = PrintSettings();
+  struct PrintingOff
+  {
+    ~PrintingOff() { DrawingState().Printing = false; }
+  } printingOff;
+  const TRect bounds = Document ? Document->GetPageObjectsBounds() : TRect();
+  ds.Printing = true;
+  ds.PrintScale = {ps.ScaleNumerator, ps.ScaleDenominator};
+  ds.ResolutionRatioX = {job.DeviceResolution.x, job.UnitsPerInch.x};
+  ds.ResolutionRatioY = {job.DeviceResolution.y, job.UnitsPerInch.y};
+  const auto scaleX = [&](int v) {
+    return MulDiv(MulDiv(v, ds.ResolutionRatioX.numerator, ds.ResolutionRatioX.denominator),
+                  ps.ScaleNumerator, ps.ScaleDenominator);
+  };
+  const auto scaleY = [&](int v) {
+    return MulDiv(MulDiv(v, ds.ResolutionRatioY.numerator, ds.ResolutionRatioY.denominator),
+                  ps.ScaleNumerator, ps.ScaleDenominator);
+  };
+  TPoint offset;
+  if (ps.Centred)
+    offset = {(job.PrintableSize.x - scaleX(bounds.Width())) / 2 + job.PrintingOffset.x,
+              (job.PrintableSize.y - scaleY(bounds.Height())) / 2 + job.PrintingOffset.y};
+  job.PrintOffset = offset;
+
+  const TAfxClass* vc = DocState().Classes.view ? DocState().Classes.view
+                                                : &TAfxDocumentView::StaticClass();
+  std::unique_ptr<TAfxPersistent> made(vc->create());
+  if (!made->IsA(TAfxDocumentView::StaticClass())) return;
+  std::unique_ptr<TAfxDocumentView> view(static_cast<TAfxDocumentView*>(made.release()));
+  view->PrintMode = true;
+  view->Page = this;
+  if (ps.PageColour != RGB(255, 255, 255)) {
+    canvas.SetPenStyle(psClear);
+    canvas.SetBrushStyle(bsSolid);
+    canvas.SetBrushColor(ps.PageColour);
+    canvas.FillRect({0, 0, job.PrintableSize.x, job.PrintableSize.y});
+  }
+  const int layerA = ApplicationHook().GetPrintLayerA();
+  const int layerB = ApplicationHook().GetPrintLayerB();
+  for (int layer = 0; layer < LayerCount; ++layer) {
+    view->LayerVisibleFlags[size_t(layer)] = ps.PrintLayer[size_t(layer)];
+    const bool ownColour = !ps.SingleColour || layer == layerA || layer == layerB || layer == 5;
+    view->LayerColours[size_t(layer)] = ownColour ? ps.PrintColour[size_t(layer)] : ps.SingleColourValue;
+  }
+  const int pageWidth = Document ? Document->PageSize.x : 0;
+  const TPoint marginOrigin = Document ? Document->Margins.TopLeft() : TPoint();
+  for (int layer = 0; layer < LayerCount; ++layer) {
+    if (!view->LayerVisible(layer)) continue;
+    ds.DrawingLayer = layer;
+    for (auto& o : Objects) {
+      if (!o->IsOnLayer(view.get(), layer)) continue;
+      TRect r = OffsetRect(o->Bounds, -marginOrigin.x, -marginOrigin.y);
+      if (ps.Mirrored) {
+        r.left = pageWidth - r.left;
+        r.right = pageWidth - r.right;
+      }
+      if (ps.Centred) r = OffsetRect(r, -bounds.left, -bounds.top);
+      r = {scaleX(r.left) + offset.x, scaleY(r.top) + offset.y, scaleX(r.right) + offset.x,
+           scaleY(r.bottom) + offset.y};
+      ds.ClipRect = {-32767, -32767, 32767, 32767};
+      o->Print(canvas, view.get(), dmNormal, r, &job, layer);
+    }
+  }
+}
 
 void TAfxDocumentPage::SetOrigin(TPoint p)
 {
