@@ -213,11 +213,19 @@ TAfxDocumentObj* TAfxDocumentPage::ObjectAt(TAfxDocumentView* view, TPoint p, in
 void TAfxDocumentPage::DrawViewObjects(TCanvas& canvas, TAfxDocumentView* view,
                                        const TRect& paintRect, TPoint offset)
 {
+  ShowStatusText("Redrawing...");
   auto& ds = DrawingState();
   ds.Printing = false;
   ds.ResolutionRatioX = ds.ResolutionRatioY = TRatio{};
+  struct Done
+  {
+    ~Done() { ShowStatusText(""); }
+  } done;
   const TRect docRect = view->ScreenToDoc(paintRect);
   ds.ClipRect = docRect;
+  // Hatched fills stay aligned with the page while it scrolls.
+  const TPoint zero = view->DocToScreen(TPoint{0, 0});
+  const TPoint brushOrigin{zero.x % 8, zero.y % 8};
   for (int layer = 0; layer < LayerCount; ++layer) {
     if (!view->LayerVisible(layer)) continue;
     ds.DrawingLayer = layer;
@@ -226,9 +234,12 @@ void TAfxDocumentPage::DrawViewObjects(TCanvas& canvas, TAfxDocumentView* view,
       const TRect r = OffsetRect(o->Bounds, offset.x, offset.y);
       ds.ClipRect = r;
       view->SetDefaultPens(canvas);
+      if (!view->PrintMode) canvas.SetBrushOrigin(brushOrigin);
       o->Draw(canvas, view, view->DrawMode, view->DocToScreen(r), layer);
     }
   }
+  if (view->ShowOrigin) view->DrawOriginMark(canvas, view->DocToScreen(Origin));
+  if (view->NotifyAfterPaint) ApplicationHook().AfterViewPaint(view);
 }
 
 int TAfxDocumentPage::IndexOf(const TAfxDocumentObj* obj) const

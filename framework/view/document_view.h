@@ -68,6 +68,7 @@ public:
   virtual TRect ScreenToDoc(const TRect& r) const;
   virtual TPoint SnapPoint(TPoint p) const { return p; }
   virtual void SetDefaultPens(TCanvas& canvas) {}
+  virtual void DrawOriginMark(TCanvas& canvas, TPoint screen) {}
 
   // Detaches from the document (which frees itself with its last view) and frees the view.
   virtual void Release();
