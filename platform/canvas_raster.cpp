@@ -1,0 +1,625 @@
+#include "platform/canvas_raster.h"
+
+#include "platform/muldiv.h"
+#include "platform/text_codec.h"
+
+#include <QFontMetrics>
+#include <QPainter>
+#include <QPainterPathStroker>
+
+#include <algorithm>
+#include <cmath>
+#include <cstdlib>
+
+namespace tsx {
+
+namespace {
+
+QColor ToQColor(TColor c)
+{
+  if (c < 0) c = 0;
+  return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
+}
+
+QRect ToQRect(const TRect& r) { return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)); }
+
+QPainter::CompositionMode CompositionOf(TPenMode m)
+{
+  switch (m) {
+  case pmNot: return QPainter::RasterOp_NotDestination;
+  case pmNotCopy: return QPainter::RasterOp_NotSource;
+  case pmMergePenNot: return QPainter::RasterOp_SourceOrNotDestination;
+  case pmMaskPenNot: return QPainter::RasterOp_SourceAndNotDestination;
+  case pmMergeNotPen: return QPainter::RasterOp_NotSourceOrDestination;
+  case pmMaskNotPen: return QPainter::RasterOp_NotSourceAndDestination;
+  case pmMerge: return QPainter::RasterOp_SourceOrDestination;
+  case pmNotMerge: return QPainter::RasterOp_NotSourceAndNotDestination;
+  case pmMask: return QPainter::RasterOp_SourceAndDestination;
+  case pmNotMask: return QPainter::RasterOp_NotSourceOrNotDestination;
+  case pmXor: return QPainter::RasterOp_SourceXorDestination;
+  case pmNotXor: return QPainter::RasterOp_NotSourceXorDestination;
+  default: return QPainter::CompositionMode_SourceOver; // copy; transparent pattern pixels stay
+  }
+}
+
+// On and off lengths of one-pixel styled pens, in pixels, as the graphics platform draws them.
+std::span<const int> DashPattern(TPenStyle s)
+{
+  static constexpr int dash[] = {18, 6}, dot[] = {3, 3}, dashDot[] = {9, 6, 3, 6},
+                       dashDotDot[] = {9, 3, 3, 3, 3, 3};
+  switch (s) {
+  case psDash: return dash;
+  case psDot: return dot;
+  case psDashDot: return dashDot;
+  case psDashDotDot: return dashDotDot;
+  default: return {};
+  }
+}
+
+bool IsDashOn(std::span<const int> pattern, int64_t index)
+{
+  if (pattern.empty()) return true;
+  int period = 0;
+  for (int n : pattern) period += n;
+  int64_t at = index % period;
+  for (size_t i = 0; i < pattern.size(); ++i) {
+    if (at < pattern[i]) return i % 2 == 0;
+    at -= pattern[i];
+  }
+  return true;
+}
+
+// num / den rounded, halves upwards; den > 0.
+int64_t RoundDiv(int64_t num, int64_t den)
+{
+  const int64_t n = 2 * num + den, d = 2 * den;
+  return n >= 0 ? n / d : -((-n + d - 1) / d);
+}
+
+// Calls f(pixel, index) for the pixels of the segment a -> b inside bounds, leaving out b. Each
+// pixel is found directly from its index along the major axis, so only the visible part of a
+// very long segment costs anything.
+template <class F> void ForEachLinePixel(QPoint a, QPoint b, const QRect& bounds, F f)
+{
+  const int64_t dx = int64_t(b.x()) - a.x(), dy = int64_t(b.y()) - a.y();
+  const int64_t n = std::max(std::llabs(dx), std::llabs(dy));
+  if (n == 0 || bounds.isEmpty()) return;
+  const bool xMajor = std::llabs(dx) >= std::llabs(dy);
+  const int64_t start = xMajor ? a.x() : a.y();
+  const int64_t step = (xMajor ? dx : dy) > 0 ? 1 : -1;
+  const int64_t minV = xMajor ? bounds.left() : bounds.top();
+  const int64_t maxV = xMajor ? bounds.right() : bounds.bottom();
+  int64_t lo = 0, hi = n - 1;
+  if (step > 0) {
+    lo = std::max(lo, minV - start);
+    hi = std::min(hi, maxV - start);
+  } else {
+    lo = std::max(lo, start - maxV);
+    hi = std::min(hi, start - minV);
+  }
+  for (int64_t i = lo; i <= hi; ++i) {
+    const int64_t minor = RoundDiv(i * (xMajor ? dy : dx), n);
+    const QPoint p = xMajor ? QPoint(int(start + step * i), int(a.y() + minor))
+                            : QPoint(int(a.x() + minor), int(start + step * i));
+    if (bounds.contains(p)) f(p, i);
+  }
+}
+
+// Rows of single pixels merged into the banded rectangles a region is made of.
+QRegion RegionOfPixels(std::vector<QPoint>& pixels)
+{
+  std::sort(pixels.begin(), pixels.end(), [](QPoint a, QPoint b) {
+    return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
+  });
+  pixels.erase(std::unique(pixels.begin(), pixels.end()), pixels.end());
+  std::vector<QRect> rects;
+  for (size_t i = 0; i < pixels.size();) {
+    size_t j = i + 1;
+    while (j < pixels.size() && pixels[j].y() == pixels[i].y() &&
+           pixels[j].x() == pixels[j - 1].x() + 1)
+      ++j;
+    rects.emplace_back(pixels[i].x(), pixels[i].y(), int(j - i), 1);
+    i = j;
+  }
+  QRegion region;
+  if (!rects.empty()) region.setRects(rects.data(), int(rects.size()));
+  return region;
+}
+
+// Pixels of bounds whose centres lie inside the path. The path is nudged by a fraction of a pixel
+// so that a centre on a left or top edge counts as inside and one on a right or bottom edge as
+// outside, whatever the rasteriser does with exact ties.
+QRegion RegionOfPath(const QPainterPath& path, const QRect& clip)
+{
+  const QRect bounds = clip & path.boundingRect().toAlignedRect().adjusted(-1, -1, 2, 2);
+  if (bounds.isEmpty()) return {};
+  QImage mask(bounds.size(), QImage::Format_ARGB32_Premultiplied);
+  mask.fill(Qt::transparent);
+  {
+    QPainter p(&mask);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    constexpr double kNudge = 1.0 / 64;
+    p.translate(-bounds.x() + 0.5 - kNudge, -bounds.y() + 0.5 - kNudge);
+    p.fillPath(path, Qt::black);
+  }
+  std::vector<QRect> rects;
+  for (int y = 0; y < mask.height(); ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+    for (int x = 0; x < mask.width();) {
+      if (qAlpha(row[x]) == 0) {
+        ++x;
+        continue;
+      }
+      int e = x + 1;
+      while (e < mask.width() && qAlpha(row[e]) != 0) ++e;
+      rects.emplace_back(bounds.x() + x, bounds.y() + y, e - x, 1);
+      x = e;
+    }
+  }
+  QRegion region;
+  if (!rects.empty()) region.setRects(rects.data(), int(rects.size()));
+  return region;
+}
+
+QPolygon Rounded(const QPolygonF& poly)
+{
+  QPolygon out;
+  for (const QPointF& p : poly) {
+    const QPoint q(int(std::lround(p.x())), int(std::lround(p.y())));
+    if (out.isEmpty() || out.back() != q) out.append(q);
+  }
+  return out;
+}
+
+} // namespace
+
+TRasterCanvas::TRasterCanvas(QImage& image) : image_(image)
+{
+  if (image_.format() != QImage::Format_RGB32 &&
+      image_.format() != QImage::Format_ARGB32_Premultiplied)
+    image_.convertTo(QImage::Format_RGB32);
+}
+
+QRect TRasterCanvas::DeviceClip() const
+{
+  QRect r = image_.rect();
+  if (state_.clipped) r &= ToQRect(state_.clip);
+  return r;
+}
+
+TRect TRasterCanvas::DeviceRect(int left, int top, int right, int bottom) const
+{
+  return NormalizeRect(LPtoDP(TRect(left, top, right, bottom)));
+}
+
+int TRasterCanvas::DevicePenWidth() const
+{
+  return state_.pen.width <= 1 ? 1 : LengthToDevice(state_.pen.width);
+}
+
+TRect TRasterCanvas::FigureBox(int left, int top, int right, int bottom) const
+{
+  // The outline runs through the centres of the figure's outermost pixels; an inside-frame pen
+  // moves it in so that the whole pen width stays inside.
+  TRect box = DeviceRect(left, top, right, bottom);
+  box.right -= 1;
+  box.bottom -= 1;
+  const int w = DevicePenWidth();
+  if (state_.pen.style == psInsideFrame && w > 1) {
+    box.left += w / 2;
+    box.top += w / 2;
+    box.right -= (w - 1) / 2;
+    box.bottom -= (w - 1) / 2;
+  }
+  return box;
+}
+
+void TRasterCanvas::PenRegions(const TOutline& outline, TFigure figure, QRegion& on,
+                               QRegion& gaps) const
+{
+  on = gaps = QRegion();
+  if (state_.pen.style == psClear) return;
+  const int w = DevicePenWidth();
+  const QRect clip = DeviceClip();
+  if (w > 1) {
+    // Wide pens are always solid, as on the original platform.
+    QPainterPath path;
+    for (const QPolygon& poly : outline) {
+      if (poly.isEmpty()) continue;
+      path.moveTo(poly[0]);
+      for (int i = 1; i < poly.size(); ++i) path.lineTo(poly[i]);
+      if (figure == TFigure::Closed) path.closeSubpath();
+    }
+    QPainterPathStroker stroker;
+    stroker.setWidth(w);
+    stroker.setCapStyle(Qt::RoundCap);
+    stroker.setJoinStyle(Qt::RoundJoin);
+    QPainterPath stroke = stroker.createStroke(path);
+    stroke.setFillRule(Qt::WindingFill);
+    on = RegionOfPath(stroke, clip);
+    return;
+  }
+  const std::span<const int> pattern = DashPattern(state_.pen.style);
+  std::vector<QPoint> onPixels, gapPixels;
+  int64_t index = 0; // the dash pattern runs on along a figure's segments
+  for (const QPolygon& poly : outline) {
+    const int segments = figure == TFigure::Closed ? int(poly.size()) : int(poly.size()) - 1;
+    for (int i = 0; i < segments; ++i) {
+      const QPoint a = poly[i], b = poly[(i + 1) % poly.size()];
+      ForEachLinePixel(a, b, clip, [&](QPoint p, int64_t at) {
+        (IsDashOn(pattern, index + at) ? onPixels : gapPixels).push_back(p);
+      });
+      index += std::max(std::abs(int64_t(b.x()) - a.x()), std::abs(int64_t(b.y()) - a.y()));
+    }
+  }
+  on = RegionOfPixels(onPixels);
+  gaps = RegionOfPixels(gapPixels) - on;
+}
+
+QRegion TRasterCanvas::InteriorRegion(const TOutline& outline) const
+{
+  QPainterPath path;
+  path.setFillRule(state_.polyFillMode == pfWinding ? Qt::WindingFill : Qt::OddEvenFill);
+  for (const QPolygon& poly : outline) {
+    if (poly.size() < 3) continue;
+    path.addPolygon(QPolygonF(poly));
+    path.closeSubpath();
+  }
+  return RegionOfPath(path, DeviceClip());
+}
+
+void TRasterCanvas::DrawFigure(const TOutline& outline, TFigure figure)
+{
+  QRegion on, gaps;
+  PenRegions(outline, figure, on, gaps);
+  const bool opaque = state_.bkMode == bkOpaque;
+  if (figure == TFigure::Closed && state_.brush.style != bsClear) {
+    QRegion fill = InteriorRegion(outline) - on;
+    if (opaque) fill -= gaps;
+    PaintRegion(fill, BrushOf(), state_.pen.mode, opaque);
+  }
+  PaintRegion(on, QBrush(ToQColor(state_.pen.color)), state_.pen.mode, false);
+  if (opaque) PaintRegion(gaps, QBrush(ToQColor(state_.bkColor)), state_.pen.mode, false);
+}
+
+QBrush TRasterCanvas::BrushOf() const
+{
+  const TBrush& b = state_.brush;
+  const QColor color = ToQColor(b.color);
+  QBrush brush(color);
+  switch (b.style) {
+  case bsHorizontal: brush.setStyle(Qt::HorPattern); break;
+  case bsVertical: brush.setStyle(Qt::VerPattern); break;
+  case bsFDiagonal: brush.setStyle(Qt::BDiagPattern); break; // Qt names the slope the other way
+  case bsBDiagonal: brush.setStyle(Qt::FDiagPattern); break;
+  case bsCross: brush.setStyle(Qt::CrossPattern); break;
+  case bsDiagCross: brush.setStyle(Qt::DiagCrossPattern); break;
+  case bsPattern:
+    if (b.pattern.depth() == 1) {
+      QImage tile(b.pattern.size(), QImage::Format_ARGB32_Premultiplied);
+      const QRgb back =
+          state_.bkMode == bkOpaque ? ToQColor(state_.bkColor).rgb() : qRgba(0, 0, 0, 0);
+      for (int y = 0; y < tile.height(); ++y)
+        for (int x = 0; x < tile.width(); ++x)
+          tile.setPixel(x, y, qGray(b.pattern.pixel(x, y)) < 128 ? color.rgb() : back);
+      brush.setTextureImage(tile);
+    } else {
+      brush.setTextureImage(b.pattern.convertToFormat(QImage::Format_ARGB32_Premultiplied));
+    }
+    break;
+  default: break;
+  }
+  brush.setTransform(QTransform::fromTranslate(state_.brushOrigin.x, state_.brushOrigin.y));
+  return brush;
+}
+
+void TRasterCanvas::PaintRegion(const QRegion& region, const QBrush& brush, TPenMode mode,
+                                bool opaqueBk)
+{
+  const QRegion r = region & DeviceClip();
+  if (r.isEmpty() || mode == pmNop) return;
+  QPainter p(&image_);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setClipRegion(r);
+  QBrush b = brush;
+  if (mode == pmBlack) b = QBrush(Qt::black);
+  if (mode == pmWhite) b = QBrush(Qt::white);
+  p.setCompositionMode(CompositionOf(mode));
+  if (opaqueBk) {
+    p.setBackgroundMode(Qt::OpaqueMode);
+    p.setBackground(ToQColor(state_.bkColor));
+  }
+  p.fillRect(r.boundingRect(), b);
+}
+
+void TRasterCanvas::LineTo(int x, int y)
+{
+  const TPoint a = LPtoDP(state_.penPos), b = LPtoDP({x, y});
+  DrawFigure({QPolygon({QPoint(a.x, a.y), QPoint(b.x, b.y)})}, TFigure::Open);
+  state_.penPos = {x, y};
+}
+
+void TRasterCanvas::Polyline(std::span<const TPoint> points)
+{
+  QPolygon poly;
+  for (const TPoint& p : points) {
+    const TPoint d = LPtoDP(p);
+    poly.append(QPoint(d.x, d.y));
+  }
+  if (poly.size() >= 2) DrawFigure({poly}, TFigure::Open);
+}
+
+void TRasterCanvas::Rectangle(int left, int top, int right, int bottom)
+{
+  const TRect b = FigureBox(left, top, right, bottom);
+  if (b.right < b.left || b.bottom < b.top) return;
+  DrawFigure({QPolygon({QPoint(b.left, b.top), QPoint(b.right, b.top),
+                        QPoint(b.right, b.bottom), QPoint(b.left, b.bottom)})},
+             TFigure::Closed);
+}
+
+void TRasterCanvas::RoundRect(int left, int top, int right, int bottom, int cornerWidth,
+                              int cornerHeight)
+{
+  const TRect b = FigureBox(left, top, right, bottom);
+  if (b.right < b.left || b.bottom < b.top) return;
+  const TPoint corner = LPtoDP({cornerWidth, cornerHeight}) - LPtoDP({0, 0});
+  QPainterPath path;
+  path.addRoundedRect(QRectF(b.left, b.top, b.Width(), b.Height()), std::abs(corner.x) / 2.0,
+                      std::abs(corner.y) / 2.0);
+  DrawFigure({Rounded(path.toFillPolygon())}, TFigure::Closed);
+}
+
+QPolygon TRasterCanvas::EllipsePoints(const TRect& box) const
+{
+  QPainterPath path;
+  path.addEllipse(QRectF(box.left, box.top, box.Width(), box.Height()));
+  return Rounded(path.toFillPolygon());
+}
+
+QPolygon TRasterCanvas::ArcPoints(const TRect& box, TPoint p1, TPoint p2) const
+{
+  const double cx = (box.left + box.right) / 2.0, cy = (box.top + box.bottom) / 2.0;
+  const double rx = std::max(box.Width() / 2.0, 0.5), ry = std::max(box.Height() / 2.0, 0.5);
+  // The ellipse's own parameter where each ray meets it; angles run anticlockwise on screen.
+  auto angleOf = [&](TPoint p) {
+    const TPoint d = LPtoDP(p);
+    if (d.x == cx && d.y == cy) return 0.0;
+    return std::atan2(-(d.y - cy) * rx, (d.x - cx) * ry) * 180.0 / M_PI;
+  };
+  const double start = angleOf(p1);
+  double sweep = angleOf(p2) - start;
+  while (sweep <= 0) sweep += 360;
+  const QRectF rect(box.left, box.top, box.Width(), box.Height());
+  QPainterPath path;
+  path.arcMoveTo(rect, start);
+  path.arcTo(rect, start, sweep);
+  const QList<QPolygonF> polys = path.toSubpathPolygons();
+  return polys.isEmpty() ? QPolygon() : Rounded(polys.front());
+}
+
+void TRasterCanvas::Ellipse(int left, int top, int right, int bottom)
+{
+  const TRect b = FigureBox(left, top, right, bottom);
+  if (b.right < b.left || b.bottom < b.top) return;
+  DrawFigure({EllipsePoints(b)}, TFigure::Closed);
+}
+
+void TRasterCanvas::Arc(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2)
+{
+  const TRect b = FigureBox(left, top, right, bottom);
+  if (b.right < b.left || b.bottom < b.top) return;
+  DrawFigure({ArcPoints(b, {x1, y1}, {x2, y2})}, TFigure::Open);
+}
+
+void TRasterCanvas::Chord(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2)
+{
+  const TRect b = FigureBox(left, top, right, bottom);
+  if (b.right < b.left || b.bottom < b.top) return;
+  DrawFigure({ArcPoints(b, {x1, y1}, {x2, y2})}, TFigure::Closed);
+}
+
+void TRasterCanvas::Pie(int left, int top, int right, int bottom, int x1, int y1, int x2, int y2)
+{
+  const TRect b = FigureBox(left, top, right, bottom);
+  if (b.right < b.left || b.bottom < b.top) return;
+  QPolygon poly = ArcPoints(b, {x1, y1}, {x2, y2});
+  poly.append(QPoint((b.left + b.right) / 2, (b.top + b.bottom) / 2));
+  DrawFigure({poly}, TFigure::Closed);
+}
+
+void TRasterCanvas::Polygon(std::span<const TPoint> points)
+{
+  const int count = int(points.size());
+  PolyPolygon(points, std::span<const int>(&count, 1));
+}
+
+void TRasterCanvas::PolyPolygon(std::span<const TPoint> points, std::span<const int> counts)
+{
+  TOutline outline;
+  size_t at = 0;
+  for (const int n : counts) {
+    if (n < 0 || size_t(n) > points.size() - at) break; // a count past the points ends the list
+    QPolygon poly;
+    for (size_t i = at; i < at + size_t(n); ++i) {
+      const TPoint d = LPtoDP(points[i]);
+      poly.append(QPoint(d.x, d.y));
+    }
+    at += size_t(n);
+    if (poly.size() >= 2) outline.push_back(poly);
+  }
+  if (!outline.empty()) DrawFigure(outline, TFigure::Closed);
+}
+
+void TRasterCanvas::FillRect(const TRect& r)
+{
+  const TRect d = DeviceRect(r.left, r.top, r.right, r.bottom);
+  if (IsRectEmpty(d)) return;
+  PaintRegion(QRegion(ToQRect(d)), BrushOf(), pmCopy, state_.bkMode == bkOpaque);
+}
+
+void TRasterCanvas::FrameRect(const TRect& r)
+{
+  const TRect d = DeviceRect(r.left, r.top, r.right, r.bottom);
+  if (IsRectEmpty(d)) return;
+  const QRect q = ToQRect(d);
+  PaintRegion(QRegion(q) - QRegion(q.adjusted(1, 1, -1, -1)), BrushOf(), pmCopy,
+              state_.bkMode == bkOpaque);
+}
+
+void TRasterCanvas::FrameRegion(const TRect& r, int width, int height)
+{
+  const TRect d = DeviceRect(r.left, r.top, r.right, r.bottom);
+  if (IsRectEmpty(d) || width < 0 || height < 0) return;
+  const QRect q = ToQRect(d);
+  PaintRegion(QRegion(q) - QRegion(q.adjusted(width, height, -width, -height)), BrushOf(),
+              state_.pen.mode, state_.bkMode == bkOpaque);
+}
+
+void TRasterCanvas::InvertRect(const TRect& r)
+{
+  const TRect d = DeviceRect(r.left, r.top, r.right, r.bottom);
+  if (IsRectEmpty(d)) return;
+  PaintRegion(QRegion(ToQRect(d)), QBrush(Qt::black), pmNot, false);
+}
+
+void TRasterCanvas::DrawFocusRect(const TRect& r)
+{
+  const TRect d = DeviceRect(r.left, r.top, r.right, r.bottom);
+  if (IsRectEmpty(d)) return;
+  // Every other pixel of the one-pixel frame, inverted.
+  const QRect clip = DeviceClip() & ToQRect(d);
+  std::vector<QPoint> dots;
+  auto add = [&](int x, int y) {
+    if ((x + y) % 2 == 0 && clip.contains(x, y)) dots.emplace_back(x, y);
+  };
+  for (int x = std::max(d.left, clip.left()); x <= std::min(d.right - 1, clip.right()); ++x) {
+    add(x, d.top);
+    add(x, d.bottom - 1);
+  }
+  for (int y = std::max(d.top + 1, clip.top()); y <= std::min(d.bottom - 2, clip.bottom()); ++y) {
+    add(d.left, y);
+    add(d.right - 1, y);
+  }
+  PaintRegion(RegionOfPixels(dots), QBrush(Qt::black), pmNot, false);
+}
+
+void TRasterCanvas::SetPixel(int x, int y, TColor c)
+{
+  const TPoint d = LPtoDP({x, y});
+  if (DeviceClip().contains(d.x, d.y)) image_.setPixel(d.x, d.y, ToQColor(c).rgb());
+}
+
+TColor TRasterCanvas::GetPixel(int x, int y) const
+{
+  const TPoint d = LPtoDP({x, y});
+  if (!DeviceClip().contains(d.x, d.y)) return clNone;
+  const QRgb p = image_.pixel(d.x, d.y);
+  return RGB(qRed(p), qGreen(p), qBlue(p));
+}
+
+namespace {
+
+QFont MakeFont(const TFont& f, int deviceHeight)
+{
+  QFont font(QString::fromStdString(f.name));
+  font.setStyleStrategy(QFont::NoAntialias);
+  font.setBold(f.bold);
+  font.setItalic(f.italic);
+  font.setUnderline(f.underline);
+  font.setStrikeOut(f.strikeout);
+  const int h = std::max(1, std::abs(deviceHeight));
+  font.setPixelSize(h);
+  if (deviceHeight > 0) {
+    // A positive height is the cell height: scale the em so that ascent + descent fit it.
+    const QFontMetrics m(font);
+    const int cell = m.ascent() + m.descent();
+    if (cell > 0) font.setPixelSize(std::max(1, MulDiv(h, h, cell)));
+  }
+  return font;
+}
+
+} // namespace
+
+void TRasterCanvas::TextOut(int x, int y, const std::string& text)
+{
+  const int height = LPtoDP({0, state_.font.height}).y - LPtoDP({0, 0}).y;
+  const QFont font = MakeFont(state_.font, state_.font.height < 0 ? -std::abs(height)
+                                                                  : std::abs(height));
+  const QFontMetrics m(font);
+  const QString s = StringToQString(text);
+  const int width = m.horizontalAdvance(s);
+  const int align = state_.textAlign;
+  int dx = 0;
+  if ((align & taCenter) == taCenter) dx = -width / 2;
+  else if (align & taRight) dx = -width;
+  int baseline = m.ascent();
+  if ((align & taBaseline) == taBaseline) baseline = 0;
+  else if (align & taBottom) baseline = -m.descent();
+
+  const TPoint at = LPtoDP({x, y});
+  QPainter p(&image_);
+  p.setRenderHint(QPainter::Antialiasing, false);
+  p.setRenderHint(QPainter::TextAntialiasing, false);
+  p.setClipRect(DeviceClip());
+  p.translate(at.x, at.y);
+  p.rotate(-state_.font.escapement / 10.0);
+  if (state_.bkMode == bkOpaque)
+    p.fillRect(QRect(dx, baseline - m.ascent(), width, m.ascent() + m.descent()),
+               ToQColor(state_.bkColor));
+  p.setFont(font);
+  p.setPen(ToQColor(state_.font.color));
+  p.drawText(dx, baseline, s);
+}
+
+TSize TRasterCanvas::TextExtent(const std::string& text)
+{
+  const int height = LPtoDP({0, state_.font.height}).y - LPtoDP({0, 0}).y;
+  const QFontMetrics m(
+      MakeFont(state_.font, state_.font.height < 0 ? -std::abs(height) : std::abs(height)));
+  const TPoint size(m.horizontalAdvance(StringToQString(text)), m.ascent() + m.descent());
+  const TPoint logical = DPtoLP(LPtoDP({0, 0}) + size) - DPtoLP(LPtoDP({0, 0}));
+  return {std::abs(logical.x), std::abs(logical.y)};
+}
+
+void TRasterCanvas::StretchDraw(const TRect& dest, const QImage& image)
+{
+  CopyRect(dest, image, TRect(0, 0, image.width(), image.height()), cmSrcCopy);
+}
+
+void TRasterCanvas::CopyRect(const TRect& dest, const QImage& image, const TRect& source,
+                             TCopyMode mode)
+{
+  const TRect d = LPtoDP(dest);
+  const TRect n = NormalizeRect(d);
+  if (IsRectEmpty(n)) return;
+  if (mode == cmDstInvert || mode == cmBlackness || mode == cmWhiteness) {
+    PaintRegion(QRegion(ToQRect(n)), QBrush(Qt::black),
+                mode == cmDstInvert ? pmNot : mode == cmBlackness ? pmBlack : pmWhite, false);
+    return;
+  }
+  const TRect s = NormalizeRect(source);
+  if (IsRectEmpty(s) || image.isNull()) return;
+  QPainter::CompositionMode composition = QPainter::CompositionMode_Source;
+  switch (mode) {
+  case cmSrcInvert: composition = QPainter::RasterOp_SourceXorDestination; break;
+  case cmSrcAnd: composition = QPainter::RasterOp_SourceAndDestination; break;
+  case cmSrcPaint: composition = QPainter::RasterOp_SourceOrDestination; break;
+  case cmNotSrcCopy: composition = QPainter::RasterOp_NotSource; break;
+  default: break;
+  }
+  // Reversed rectangles mirror the copy, as a stretched copy with negative extents does.
+  const bool flipX = (d.right < d.left) != (source.right < source.left);
+  const bool flipY = (d.bottom < d.top) != (source.bottom < source.top);
+  const QImage src = image.convertToFormat(QImage::Format_RGB32);
+  QPainter p(&image_);
+  p.setRenderHint(QPainter::SmoothPixmapTransform, false);
+  p.setClipRect(DeviceClip());
+  p.setCompositionMode(composition);
+  p.translate(flipX ? n.right : n.left, flipY ? n.bottom : n.top);
+  p.scale(flipX ? -1 : 1, flipY ? -1 : 1);
+  p.drawImage(QRectF(0, 0, n.Width(), n.Height()), src,
+              QRectF(s.left, s.top, s.Width(), s.Height()));
+}
+
+} // namespace tsx
