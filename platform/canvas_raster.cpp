@@ -21,24 +21,40 @@ QColor ToQColor(TColor c)
   return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
 }
 
-QRect ToQRect(const TRect& r) { return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1)); }
+QRect ToQRect(const TRect& r)
+{
+  return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
+}
 
 QPainter::CompositionMode CompositionOf(TPenMode m)
 {
   switch (m) {
-  case pmNot: return QPainter::RasterOp_NotDestination;
-  case pmNotCopy: return QPainter::RasterOp_NotSource;
-  case pmMergePenNot: return QPainter::RasterOp_SourceOrNotDestination;
-  case pmMaskPenNot: return QPainter::RasterOp_SourceAndNotDestination;
-  case pmMergeNotPen: return QPainter::RasterOp_NotSourceOrDestination;
-  case pmMaskNotPen: return QPainter::RasterOp_NotSourceAndDestination;
-  case pmMerge: return QPainter::RasterOp_SourceOrDestination;
-  case pmNotMerge: return QPainter::RasterOp_NotSourceAndNotDestination;
-  case pmMask: return QPainter::RasterOp_SourceAndDestination;
-  case pmNotMask: return QPainter::RasterOp_NotSourceOrNotDestination;
-  case pmXor: return QPainter::RasterOp_SourceXorDestination;
-  case pmNotXor: return QPainter::RasterOp_NotSourceXorDestination;
-  default: return QPainter::CompositionMode_SourceOver; // copy; transparent pattern pixels stay
+  case pmNot:
+    return QPainter::RasterOp_NotDestination;
+  case pmNotCopy:
+    return QPainter::RasterOp_NotSource;
+  case pmMergePenNot:
+    return QPainter::RasterOp_SourceOrNotDestination;
+  case pmMaskPenNot:
+    return QPainter::RasterOp_SourceAndNotDestination;
+  case pmMergeNotPen:
+    return QPainter::RasterOp_NotSourceOrDestination;
+  case pmMaskNotPen:
+    return QPainter::RasterOp_NotSourceAndDestination;
+  case pmMerge:
+    return QPainter::RasterOp_SourceOrDestination;
+  case pmNotMerge:
+    return QPainter::RasterOp_NotSourceAndNotDestination;
+  case pmMask:
+    return QPainter::RasterOp_SourceAndDestination;
+  case pmNotMask:
+    return QPainter::RasterOp_NotSourceOrNotDestination;
+  case pmXor:
+    return QPainter::RasterOp_SourceXorDestination;
+  case pmNotXor:
+    return QPainter::RasterOp_NotSourceXorDestination;
+  default:
+    return QPainter::CompositionMode_SourceOver; // copy; transparent pattern pixels stay
   }
 }
 
@@ -48,11 +64,16 @@ std::span<const int> DashPattern(TPenStyle s)
   static constexpr int dash[] = {18, 6}, dot[] = {3, 3}, dashDot[] = {9, 6, 3, 6},
                        dashDotDot[] = {9, 3, 3, 3, 3, 3};
   switch (s) {
-  case psDash: return dash;
-  case psDot: return dot;
-  case psDashDot: return dashDot;
-  case psDashDotDot: return dashDotDot;
-  default: return {};
+  case psDash:
+    return dash;
+  case psDot:
+    return dot;
+  case psDashDot:
+    return dashDot;
+  case psDashDotDot:
+    return dashDotDot;
+  default:
+    return {};
   }
 }
 
@@ -60,7 +81,8 @@ bool IsDashOn(std::span<const int> pattern, int64_t index)
 {
   if (pattern.empty()) return true;
   int period = 0;
-  for (int n : pattern) period += n;
+  for (int n : pattern)
+    period += n;
   int64_t at = index % period;
   for (size_t i = 0; i < pattern.size(); ++i) {
     if (at < pattern[i]) return i % 2 == 0;
@@ -108,9 +130,8 @@ template <class F> void ForEachLinePixel(QPoint a, QPoint b, const QRect& bounds
 // Rows of single pixels merged into the banded rectangles a region is made of.
 QRegion RegionOfPixels(std::vector<QPoint>& pixels)
 {
-  std::sort(pixels.begin(), pixels.end(), [](QPoint a, QPoint b) {
-    return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x();
-  });
+  std::sort(pixels.begin(), pixels.end(),
+            [](QPoint a, QPoint b) { return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x(); });
   pixels.erase(std::unique(pixels.begin(), pixels.end()), pixels.end());
   std::vector<QRect> rects;
   for (size_t i = 0; i < pixels.size();) {
@@ -151,7 +172,8 @@ QRegion RegionOfPath(const QPainterPath& path, const QRect& clip)
         continue;
       }
       int e = x + 1;
-      while (e < mask.width() && qAlpha(row[e]) != 0) ++e;
+      while (e < mask.width() && qAlpha(row[e]) != 0)
+        ++e;
       rects.emplace_back(bounds.x() + x, bounds.y() + y, e - x, 1);
       x = e;
     }
@@ -227,7 +249,8 @@ void TRasterCanvas::PenRegions(const TOutline& outline, TFigure figure, QRegion&
     for (const QPolygon& poly : outline) {
       if (poly.isEmpty()) continue;
       path.moveTo(poly[0]);
-      for (int i = 1; i < poly.size(); ++i) path.lineTo(poly[i]);
+      for (int i = 1; i < poly.size(); ++i)
+        path.lineTo(poly[i]);
       if (figure == TFigure::Closed) path.closeSubpath();
     }
     QPainterPathStroker stroker;
@@ -288,12 +311,24 @@ QBrush TRasterCanvas::BrushOf() const
   const QColor color = ToQColor(b.color);
   QBrush brush(color);
   switch (b.style) {
-  case bsHorizontal: brush.setStyle(Qt::HorPattern); break;
-  case bsVertical: brush.setStyle(Qt::VerPattern); break;
-  case bsFDiagonal: brush.setStyle(Qt::BDiagPattern); break; // Qt names the slope the other way
-  case bsBDiagonal: brush.setStyle(Qt::FDiagPattern); break;
-  case bsCross: brush.setStyle(Qt::CrossPattern); break;
-  case bsDiagCross: brush.setStyle(Qt::DiagCrossPattern); break;
+  case bsHorizontal:
+    brush.setStyle(Qt::HorPattern);
+    break;
+  case bsVertical:
+    brush.setStyle(Qt::VerPattern);
+    break;
+  case bsFDiagonal:
+    brush.setStyle(Qt::BDiagPattern);
+    break; // Qt names the slope the other way
+  case bsBDiagonal:
+    brush.setStyle(Qt::FDiagPattern);
+    break;
+  case bsCross:
+    brush.setStyle(Qt::CrossPattern);
+    break;
+  case bsDiagCross:
+    brush.setStyle(Qt::DiagCrossPattern);
+    break;
   case bsPattern:
     if (b.pattern.depth() == 1) {
       QImage tile(b.pattern.size(), QImage::Format_ARGB32_Premultiplied);
@@ -307,7 +342,8 @@ QBrush TRasterCanvas::BrushOf() const
       brush.setTextureImage(b.pattern.convertToFormat(QImage::Format_ARGB32_Premultiplied));
     }
     break;
-  default: break;
+  default:
+    break;
   }
   brush.setTransform(QTransform::fromTranslate(state_.brushOrigin.x, state_.brushOrigin.y));
   return brush;
@@ -353,8 +389,8 @@ void TRasterCanvas::Rectangle(int left, int top, int right, int bottom)
 {
   const TRect b = FigureBox(left, top, right, bottom);
   if (b.right < b.left || b.bottom < b.top) return;
-  DrawFigure({QPolygon({QPoint(b.left, b.top), QPoint(b.right, b.top),
-                        QPoint(b.right, b.bottom), QPoint(b.left, b.bottom)})},
+  DrawFigure({QPolygon({QPoint(b.left, b.top), QPoint(b.right, b.top), QPoint(b.right, b.bottom),
+                        QPoint(b.left, b.bottom)})},
              TFigure::Closed);
 }
 
@@ -389,7 +425,8 @@ QPolygon TRasterCanvas::ArcPoints(const TRect& box, TPoint p1, TPoint p2) const
   };
   const double start = angleOf(p1);
   double sweep = angleOf(p2) - start;
-  while (sweep <= 0) sweep += 360;
+  while (sweep <= 0)
+    sweep += 360;
   const QRectF rect(box.left, box.top, box.Width(), box.Height());
   QPainterPath path;
   path.arcMoveTo(rect, start);
@@ -544,18 +581,22 @@ QFont MakeFont(const TFont& f, int deviceHeight)
 void TRasterCanvas::TextOut(int x, int y, const std::string& text)
 {
   const int height = LPtoDP({0, state_.font.height}).y - LPtoDP({0, 0}).y;
-  const QFont font = MakeFont(state_.font, state_.font.height < 0 ? -std::abs(height)
-                                                                  : std::abs(height));
+  const QFont font =
+      MakeFont(state_.font, state_.font.height < 0 ? -std::abs(height) : std::abs(height));
   const QFontMetrics m(font);
   const QString s = StringToQString(text);
   const int width = m.horizontalAdvance(s);
   const int align = state_.textAlign;
   int dx = 0;
-  if ((align & taCenter) == taCenter) dx = -width / 2;
-  else if (align & taRight) dx = -width;
+  if ((align & taCenter) == taCenter)
+    dx = -width / 2;
+  else if (align & taRight)
+    dx = -width;
   int baseline = m.ascent();
-  if ((align & taBaseline) == taBaseline) baseline = 0;
-  else if (align & taBottom) baseline = -m.descent();
+  if ((align & taBaseline) == taBaseline)
+    baseline = 0;
+  else if (align & taBottom)
+    baseline = -m.descent();
 
   const TPoint at = LPtoDP({x, y});
   QPainter p(&image_);
@@ -595,18 +636,30 @@ void TRasterCanvas::CopyRect(const TRect& dest, const QImage& image, const TRect
   if (IsRectEmpty(n)) return;
   if (mode == cmDstInvert || mode == cmBlackness || mode == cmWhiteness) {
     PaintRegion(QRegion(ToQRect(n)), QBrush(Qt::black),
-                mode == cmDstInvert ? pmNot : mode == cmBlackness ? pmBlack : pmWhite, false);
+                mode == cmDstInvert   ? pmNot
+                : mode == cmBlackness ? pmBlack
+                                      : pmWhite,
+                false);
     return;
   }
   const TRect s = NormalizeRect(source);
   if (IsRectEmpty(s) || image.isNull()) return;
   QPainter::CompositionMode composition = QPainter::CompositionMode_Source;
   switch (mode) {
-  case cmSrcInvert: composition = QPainter::RasterOp_SourceXorDestination; break;
-  case cmSrcAnd: composition = QPainter::RasterOp_SourceAndDestination; break;
-  case cmSrcPaint: composition = QPainter::RasterOp_SourceOrDestination; break;
-  case cmNotSrcCopy: composition = QPainter::RasterOp_NotSource; break;
-  default: break;
+  case cmSrcInvert:
+    composition = QPainter::RasterOp_SourceXorDestination;
+    break;
+  case cmSrcAnd:
+    composition = QPainter::RasterOp_SourceAndDestination;
+    break;
+  case cmSrcPaint:
+    composition = QPainter::RasterOp_SourceOrDestination;
+    break;
+  case cmNotSrcCopy:
+    composition = QPainter::RasterOp_NotSource;
+    break;
+  default:
+    break;
   }
   // Reversed rectangles mirror the copy, as a stretched copy with negative extents does.
   const bool flipX = (d.right < d.left) != (source.right < source.left);

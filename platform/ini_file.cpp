@@ -14,13 +14,18 @@ namespace tsx {
 
 namespace {
 
-bool IsBlank(char c) { return c == ' ' || c == '\t'; }
+bool IsBlank(char c)
+{
+  return c == ' ' || c == '\t';
+}
 
 std::string Trim(const std::string& s)
 {
   size_t b = 0, e = s.size();
-  while (b < e && IsBlank(s[b])) ++b;
-  while (e > b && IsBlank(s[e - 1])) --e;
+  while (b < e && IsBlank(s[b]))
+    ++b;
+  while (e > b && IsBlank(s[e - 1]))
+    --e;
   return s.substr(b, e - b);
 }
 
@@ -113,7 +118,8 @@ std::optional<TSectionRange> FindSection(const std::vector<TIniLine>& lines,
   for (size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].kind != TIniLine::Section || !SameName(lines[i].name, section)) continue;
     size_t end = i + 1;
-    while (end < lines.size() && lines[end].kind != TIniLine::Section) ++end;
+    while (end < lines.size() && lines[end].kind != TIniLine::Section)
+      ++end;
     return TSectionRange{i, i + 1, end};
   }
   return std::nullopt;
@@ -219,7 +225,8 @@ bool TIniFile::WriteString(const std::string& section, const std::string& key,
   // A new key goes after the section's last entry, before the blank lines that part it from the
   // next section.
   size_t at = range->end;
-  while (at > range->begin && Trim(lines[at - 1].text).empty()) --at;
+  while (at > range->begin && Trim(lines[at - 1].text).empty())
+    --at;
   lines.insert(lines.begin() + std::ptrdiff_t(at), Classify(text));
   return Save(fileName_, lines);
 }

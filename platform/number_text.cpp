@@ -24,7 +24,8 @@ std::string FloatToStr(double value)
   const size_t e = s.find('e');
   const int exponent = std::atoi(s.c_str() + e + 1);
   std::string digits = s.substr(0, 1) + s.substr(2, e - 2);
-  while (digits.size() > 1 && digits.back() == '0') digits.pop_back();
+  while (digits.size() > 1 && digits.back() == '0')
+    digits.pop_back();
 
   std::string out = negative ? "-" : "";
   if (exponent >= -5 && exponent <= 14) {
@@ -49,25 +50,30 @@ std::string FloatToStr(double value)
 bool StrToFloat(const std::string& text, double& out)
 {
   size_t b = 0, e = text.size();
-  while (b < e && text[b] == ' ') ++b;
-  while (e > b && text[e - 1] == ' ') --e;
+  while (b < e && text[b] == ' ')
+    ++b;
+  while (e > b && text[e - 1] == ' ')
+    --e;
   // Check the whole grammar first: from_chars alone would take "1e" or "inf".
   size_t i = b;
   bool negative = false;
   if (i < e && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
   const size_t numberStart = i;
   size_t mantissaDigits = 0;
-  while (i < e && std::isdigit(static_cast<unsigned char>(text[i]))) ++i, ++mantissaDigits;
+  while (i < e && std::isdigit(static_cast<unsigned char>(text[i])))
+    ++i, ++mantissaDigits;
   if (i < e && text[i] == '.') {
     ++i;
-    while (i < e && std::isdigit(static_cast<unsigned char>(text[i]))) ++i, ++mantissaDigits;
+    while (i < e && std::isdigit(static_cast<unsigned char>(text[i])))
+      ++i, ++mantissaDigits;
   }
   if (mantissaDigits == 0) return false;
   if (i < e && (text[i] == 'e' || text[i] == 'E')) {
     ++i;
     if (i < e && (text[i] == '+' || text[i] == '-')) ++i;
     size_t expDigits = 0;
-    while (i < e && std::isdigit(static_cast<unsigned char>(text[i]))) ++i, ++expDigits;
+    while (i < e && std::isdigit(static_cast<unsigned char>(text[i])))
+      ++i, ++expDigits;
     if (expDigits == 0) return false;
   }
   if (i != e) return false;
@@ -84,7 +90,8 @@ int StrToIntDef(const std::string& text, int def)
 {
   size_t i = 0;
   const size_t n = text.size();
-  while (i < n && text[i] == ' ') ++i;
+  while (i < n && text[i] == ' ')
+    ++i;
   bool negative = false;
   if (i < n && (text[i] == '+' || text[i] == '-')) negative = text[i++] == '-';
   const bool hex = i < n && text[i] == '$';
@@ -94,10 +101,14 @@ int StrToIntDef(const std::string& text, int def)
   for (; i < n; ++i) {
     const char c = text[i];
     int d;
-    if (c >= '0' && c <= '9') d = c - '0';
-    else if (hex && c >= 'a' && c <= 'f') d = c - 'a' + 10;
-    else if (hex && c >= 'A' && c <= 'F') d = c - 'A' + 10;
-    else return def;
+    if (c >= '0' && c <= '9')
+      d = c - '0';
+    else if (hex && c >= 'a' && c <= 'f')
+      d = c - 'a' + 10;
+    else if (hex && c >= 'A' && c <= 'F')
+      d = c - 'A' + 10;
+    else
+      return def;
     v = v * (hex ? 16 : 10) + uint64_t(d);
     if (v > 0xFFFFFFFFull) return def;
   }
@@ -111,7 +122,10 @@ namespace {
 uint32_t randSeed = 0;
 }
 
-void RandSeed(uint32_t seed) { randSeed = seed; }
+void RandSeed(uint32_t seed)
+{
+  randSeed = seed;
+}
 
 int Random(int range)
 {

@@ -39,7 +39,8 @@ std::string QStringToString(const QString& text)
 {
   std::string out;
   out.reserve(size_t(text.size()));
-  for (const uint c : text.toUcs4()) out.push_back(ByteOf(c));
+  for (const uint c : text.toUcs4())
+    out.push_back(ByteOf(c));
   return out;
 }
 

@@ -21,27 +21,31 @@ protected:
   std::string Row(int y, int x0, int x1) const
   {
     std::string s;
-    for (int x = x0; x < x1; ++x) s += IsPainted(x, y) ? '#' : '.';
+    for (int x = x0; x < x1; ++x)
+      s += IsPainted(x, y) ? '#' : '.';
     return s;
   }
   std::string Column(int x, int y0, int y1) const
   {
     std::string s;
-    for (int y = y0; y < y1; ++y) s += IsPainted(x, y) ? '#' : '.';
+    for (int y = y0; y < y1; ++y)
+      s += IsPainted(x, y) ? '#' : '.';
     return s;
   }
   int Painted() const
   {
     int n = 0;
     for (int y = 0; y < image_.height(); ++y)
-      for (int x = 0; x < image_.width(); ++x) n += IsPainted(x, y);
+      for (int x = 0; x < image_.width(); ++x)
+        n += IsPainted(x, y);
     return n;
   }
   // A background that XOR cannot restore by accident: every pixel differs.
   void Scribble()
   {
     for (int y = 0; y < image_.height(); ++y)
-      for (int x = 0; x < image_.width(); ++x) image_.setPixel(x, y, qRgb(x * 6, y * 6, x ^ y));
+      for (int x = 0; x < image_.width(); ++x)
+        image_.setPixel(x, y, qRgb(x * 6, y * 6, x ^ y));
   }
 
   QImage image_;
@@ -54,10 +58,10 @@ TEST_F(RasterCanvasTest, RectangleLeavesOutRightAndBottomEdges)
 {
   canvas_.SetBrushColor(kRed);
   canvas_.Rectangle(2, 3, 8, 9);
-  EXPECT_EQ(Row(3, 0, 10), "..######..");  // top edge: x 2..7
+  EXPECT_EQ(Row(3, 0, 10), "..######..");     // top edge: x 2..7
   EXPECT_EQ(Column(2, 0, 11), "...######.."); // left edge: y 3..8
-  EXPECT_EQ(canvas_.GetPixel(7, 8), kBlack);   // bottom-right corner of the pen
-  EXPECT_EQ(canvas_.GetPixel(4, 5), kRed);     // the brush inside the pen
+  EXPECT_EQ(canvas_.GetPixel(7, 8), kBlack);  // bottom-right corner of the pen
+  EXPECT_EQ(canvas_.GetPixel(4, 5), kRed);    // the brush inside the pen
   EXPECT_EQ(Painted(), 6 * 6);
 
   // Without a pen the fill is one pixel smaller each way.
@@ -87,11 +91,14 @@ TEST_F(RasterCanvasTest, LineToLeavesOutItsEndPointAndMovesThere)
   {
     TPoint from, to;
   };
-  const Case cases[] = {{{2, 5}, {12, 5}}, {{12, 5}, {2, 5}}, {{5, 2}, {5, 12}},
-                        {{3, 3}, {13, 13}}, {{20, 30}, {3, 8}}};
+  const Case cases[] = {{{2, 5}, {12, 5}},
+                        {{12, 5}, {2, 5}},
+                        {{5, 2}, {5, 12}},
+                        {{3, 3}, {13, 13}},
+                        {{20, 30}, {3, 8}}};
   for (const Case& c : cases) {
-    SCOPED_TRACE(testing::Message() << c.from.x << "," << c.from.y << " -> " << c.to.x << ","
-                                    << c.to.y);
+    SCOPED_TRACE(testing::Message()
+                 << c.from.x << "," << c.from.y << " -> " << c.to.x << "," << c.to.y);
     image_.fill(Qt::white);
     canvas_.MoveTo(c.from.x, c.from.y);
     canvas_.LineTo(c.to.x, c.to.y);
@@ -193,10 +200,10 @@ TEST_F(RasterCanvasTest, WindingAndAlternateFillOfAnOverlappingPolygon)
 {
   // One outline that runs twice round the square 10..30: the second lap makes the winding
   // number 2, which alternate fill leaves empty and winding fill fills.
-  const TPoint twice[] = {{10, 10}, {30, 10}, {30, 30}, {10, 30}, {10, 10},
-                          {30, 10}, {30, 30}, {10, 30}};
-  const TPoint overlap[] = {{5, 5}, {25, 5}, {25, 25}, {15, 25}, {15, 15}, {35, 15}, {35, 35},
-                            {5, 35}};
+  const TPoint twice[] = {{10, 10}, {30, 10}, {30, 30}, {10, 30},
+                          {10, 10}, {30, 10}, {30, 30}, {10, 30}};
+  const TPoint overlap[] = {{5, 5},   {25, 5},  {25, 25}, {15, 25},
+                            {15, 15}, {35, 15}, {35, 35}, {5, 35}};
   canvas_.SetPenStyle(psClear);
   canvas_.SetBrushColor(kRed);
   for (const auto mode : {pfAlternate, pfWinding}) {
@@ -302,7 +309,8 @@ TEST_F(RasterCanvasTest, TextIsMeasuredAndDrawnAtItsAlignment)
   canvas_.TextOut(2, 2, "H");
   EXPECT_GT(Painted(), 0);
   int below = 0;
-  for (int y = 2 + size.cy; y < 40; ++y) below += Row(y, 0, 40) != std::string(40, '.');
+  for (int y = 2 + size.cy; y < 40; ++y)
+    below += Row(y, 0, 40) != std::string(40, '.');
   EXPECT_EQ(below, 0);
 }
 

@@ -60,11 +60,15 @@ TEST_F(IniFileTest, ReadsValuesByThePrivateProfileRules)
     const char *section, *key, *value;
   };
   const Case strings[] = {
-      {"General", "InfoMsgs", "1"},   {"GENERAL", "infomsgs", "1"},
+      {"General", "InfoMsgs", "1"},
+      {"GENERAL", "infomsgs", "1"},
       {"General", "Name", "spaced value"},
-      {"General", "Quoted", " kept "}, {"General", "Empty", ""},
-      {"General", "Commented", "def"}, {";settings", "x", "def"},
-      {"Grid", "Spacing", "-40"},      {"General", "Late", "def"}, // only the first section counts
+      {"General", "Quoted", " kept "},
+      {"General", "Empty", ""},
+      {"General", "Commented", "def"},
+      {";settings", "x", "def"},
+      {"Grid", "Spacing", "-40"},
+      {"General", "Late", "def"}, // only the first section counts
       {"Missing", "InfoMsgs", "def"},
   };
   for (const Case& c : strings) {
@@ -109,9 +113,9 @@ TEST_F(IniFileTest, RewriteKeepsOtherLinesInOrder)
 {
   Put(kSample);
   TIniFile ini = Ini();
-  EXPECT_TRUE(ini.WriteString("general", "INFOMSGS", "0"));    // replaced in place
-  EXPECT_TRUE(ini.WriteString("GRID", "Snap", "1"));           // appended to its section
-  EXPECT_TRUE(ini.WriteString("General", "NewKey", "x"));      // before the blank line
+  EXPECT_TRUE(ini.WriteString("general", "INFOMSGS", "0"));     // replaced in place
+  EXPECT_TRUE(ini.WriteString("GRID", "Snap", "1"));            // appended to its section
+  EXPECT_TRUE(ini.WriteString("General", "NewKey", "x"));       // before the blank line
   EXPECT_TRUE(ini.WriteString("Colours", "Paper", "16777215")); // a new section at the end
   EXPECT_EQ(Get(), "; settings\r\n"
                    "[General]\r\n"
@@ -193,8 +197,8 @@ TEST_F(IniFileTest, FailedWriteReportsAndLeavesTheOldFile)
   Put("[A]\r\nB=1\r\n");
   ASSERT_TRUE(QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::ExeOwner));
   const bool wrote = Ini().WriteString("A", "B", "2");
-  QFile::setPermissions(dir_.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner |
-                                         QFileDevice::ExeOwner);
+  QFile::setPermissions(dir_.path(),
+                        QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
   if (wrote) GTEST_SKIP() << "running with rights that ignore folder permissions";
   EXPECT_EQ(Get(), "[A]\r\nB=1\r\n");
   EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files).size(), 1);

@@ -63,12 +63,11 @@ TEST(NumberText, StrToFloatGrammar)
     double value;
   };
   const Case cases[] = {
-      {"1.5", true, 1.5},     {"  -2 ", true, -2},      {"+.5", true, 0.5},
-      {"3.", true, 3},        {"1e3", true, 1000},      {"1.5E-2", true, 0.015},
-      {"", false, 0},         {" ", false, 0},          {".", false, 0},
-      {"1e", false, 0},       {"1,5", false, 0},        {"inf", false, 0},
-      {"nan", false, 0},      {"0x10", false, 0},       {"1e999", false, 0},
-      {"--1", false, 0},      {"1 2", false, 0},        {"\t1", false, 0},
+      {"1.5", true, 1.5},  {"  -2 ", true, -2},     {"+.5", true, 0.5},  {"3.", true, 3},
+      {"1e3", true, 1000}, {"1.5E-2", true, 0.015}, {"", false, 0},      {" ", false, 0},
+      {".", false, 0},     {"1e", false, 0},        {"1,5", false, 0},   {"inf", false, 0},
+      {"nan", false, 0},   {"0x10", false, 0},      {"1e999", false, 0}, {"--1", false, 0},
+      {"1 2", false, 0},   {"\t1", false, 0},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -86,12 +85,27 @@ TEST(NumberText, StrToIntDefRules)
     int value;
   };
   const Case cases[] = {
-      {"42", 42},          {"  42", 42},         {"-17", -17},          {"+8", 8},
-      {"$1F", 31},         {"$ff", 255},         {"-$10", -16},         {"$FFFFFFFF", -1},
-      {"2147483647", 2147483647},                {"-2147483648", INT32_MIN},
-      {"2147483648", 99},  {"$100000000", 99},   {"42 ", 99},           {"4 2", 99},
-      {"", 99},            {"-", 99},            {"$", 99},             {"12abc", 99},
-      {"0x10", 99},        {"1.5", 99},          {"99999999999999999999", 99},
+      {"42", 42},
+      {"  42", 42},
+      {"-17", -17},
+      {"+8", 8},
+      {"$1F", 31},
+      {"$ff", 255},
+      {"-$10", -16},
+      {"$FFFFFFFF", -1},
+      {"2147483647", 2147483647},
+      {"-2147483648", INT32_MIN},
+      {"2147483648", 99},
+      {"$100000000", 99},
+      {"42 ", 99},
+      {"4 2", 99},
+      {"", 99},
+      {"-", 99},
+      {"$", 99},
+      {"12abc", 99},
+      {"0x10", 99},
+      {"1.5", 99},
+      {"99999999999999999999", 99},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.text);
@@ -103,10 +117,13 @@ TEST(NumberText, RandomRepeatsAfterReseedAndStaysInRange)
 {
   RandSeed(1234);
   std::vector<int> first;
-  for (int i = 0; i < 200; ++i) first.push_back(Random(10));
+  for (int i = 0; i < 200; ++i)
+    first.push_back(Random(10));
   RandSeed(1234);
-  for (int i = 0; i < 200; ++i) EXPECT_EQ(Random(10), first[size_t(i)]);
-  for (int v : first) EXPECT_TRUE(v >= 0 && v < 10);
+  for (int i = 0; i < 200; ++i)
+    EXPECT_EQ(Random(10), first[size_t(i)]);
+  for (int v : first)
+    EXPECT_TRUE(v >= 0 && v < 10);
   EXPECT_NE(std::count(first.begin(), first.end(), first[0]), 200);
   EXPECT_EQ(Random(0), 0);
   EXPECT_EQ(Random(-5), 0);

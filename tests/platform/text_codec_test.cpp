@@ -7,7 +7,8 @@ namespace tsx {
 TEST(TextCodec, AllBytesRoundTrip)
 {
   std::string all;
-  for (int b = 0; b < 256; ++b) all.push_back(char(b));
+  for (int b = 0; b < 256; ++b)
+    all.push_back(char(b));
   const QString text = StringToQString(all);
   ASSERT_EQ(text.size(), 256);
   EXPECT_EQ(QStringToString(text), all);
