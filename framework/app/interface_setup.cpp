@@ -1,0 +1,5 @@
+#include "framework/app/interface_setup.h"
+
+namespace tsx {
+bool InterfaceSetup = true;
+}
