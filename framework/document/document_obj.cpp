@@ -161,12 +161,6 @@ void TAfxDocumentObj::Print(TCanvas& canvas, TAfxDocumentView* view, uint8_t mod
   Draw(canvas, view, mode, r, layer);
 }
 
-void TAfxDocumentObj::DrawSelection(TCanvas& canvas, TAfxDocumentView* view, TPoint offset)
-{
-  if (DrawingState().RotatingObjects) return;
-  for (THandleCode code : GetHandles()) DrawHandle(code, canvas, view, offset);
-}
-
 bool TAfxDocumentObj::IsOnLayer(TAfxDocumentView* view, int layer)
 {
   return Layer == layer && (!view || view->ClassAccess(ClassType()));
@@ -225,11 +219,6 @@ void TAfxDocumentObj::SetBounds(const TRect& r, TAfxDocumentView*)
   Invalidate();
 }
 
-THandleCode TAfxDocumentObj::HitTest(TPoint p, const TRect& r, TAfxDocumentView*, bool, int)
-{
-  return PtInRect(r, p) ? HitInside : HitOutside;
-}
-
 bool TAfxDocumentObj::IntersectsRect(const TRect& r, const TRect& other)
 {
   const int w = GetLineWidth(nullptr) + 10;
@@ -250,27 +239,10 @@ bool TAfxDocumentObj::IntersectsSelectRect(const TRect& r, const TRect& other)
   return IntersectRect(dummy, InflateRect(r, w, w), other);
 }
 
-TPoint TAfxDocumentObj::GetHandlePoint(THandleCode) { return Bounds.TopLeft(); }
-std::string TAfxDocumentObj::GetHandleName(THandleCode) { return {}; }
-
-TRect TAfxDocumentObj::GetHandleRect(THandleCode code, TAfxDocumentView* view)
-{
-  const TPoint p = view ? view->DocToScreen(GetHandlePoint(code)) : GetHandlePoint(code);
-  const TPoint d = GetHandleDirection(code);
-  const int h = DocState().HandleSize;
-  return {p.x + d.x - h, p.y + d.y - h, p.x + d.x + h, p.y + d.y + h};
-}
-
-TPoint TAfxDocumentObj::GetHandleDirection(THandleCode) { return {0, 0}; }
-int TAfxDocumentObj::GetHandleCursor(THandleCode) { return 0; }
-void TAfxDocumentObj::DrawHandle(THandleCode, TCanvas&, TAfxDocumentView*, TPoint) {}
-
 void TAfxDocumentObj::DragHandle(THandleCode code, TPoint p, TAfxDocumentView* view)
 {
   SetBounds(GetDraggedBounds(code, p), view);
 }
-
-TRect TAfxDocumentObj::GetDraggedBounds(THandleCode, TPoint) { return Bounds; }
 
 void TAfxDocumentObj::CopyToClipboard() {}
 
@@ -282,34 +254,6 @@ void TAfxDocumentObj::SetLayer(int layer)
     Invalidate();
   }
 }
-
-TPoint TAfxDocumentObj::MapToBounds(TPoint f, int xDenominator, int yDenominator)
-{
-  return {Bounds.left + MulDiv(f.x, Bounds.Width(), xDenominator),
-          Bounds.top + MulDiv(f.y, Bounds.Height(), yDenominator)};
-}
-
-TPoint TAfxDocumentObj::GetRotatedPivot() { return GetPivot(); }
-
-TPoint TAfxDocumentObj::GetRotatedAnchorOffset()
-{
-  const TPoint a = GetAnchor();
-  return {MulDiv(a.x, Bounds.Width(), 20000), MulDiv(a.y, Bounds.Height(), 20000)};
-}
-
-void TAfxDocumentObj::SetRotation(int quarterTurns) { QuarterTurns = uint8_t(quarterTurns & 3); }
-void TAfxDocumentObj::SwapFlips() { std::swap(FlipX, FlipY); }
-void TAfxDocumentObj::RotateLeft() { SetRotation((QuarterTurns + 3) & 3); }
-void TAfxDocumentObj::RotateRight() { SetRotation((QuarterTurns + 1) & 3); }
-void TAfxDocumentObj::Rotate180() { SetRotation((QuarterTurns + 2) & 3); }
-
-void TAfxDocumentObj::Flip(bool flipX, bool flipY)
-{
-  if (flipX) FlipX = !FlipX;
-  if (flipY) FlipY = !FlipY;
-}
-
-void TAfxDocumentObj::RemoveFlips() { FlipX = FlipY = false; }
 
 std::string TAfxDocumentObj::GetHandleHint(THandleCode code)
 {

@@ -20,10 +20,15 @@ class TCanvas;
 
 // Handle codes: 203-214 the framework's box handles, below 203 an object kind's own nodes.
 using THandleCode = uint8_t;
+constexpr THandleCode hcBottomRight = 207, hcBottom = 208, hcBottomLeft = 209, hcRight = 210,
+                      hcLeft = 211, hcTopRight = 212, hcTop = 213, hcTopLeft = 214;
 constexpr THandleCode HitOutside = 216;
 constexpr THandleCode HitInside = 217;
 constexpr THandleCode HitNoHandle = 218;
+// A set of handle codes, asked in ascending order.
 using THandleSet = std::vector<THandleCode>;
+// The eight box handles that can be dragged.
+THandleSet BoxHandles();
 
 // Drawing modes handed to Draw and to the pen and brush operations.
 enum TDrawMode : uint8_t { dmNormal = 0, dmView = 1, dmQuick = 2, dmDragOutline = 3 };
@@ -139,8 +144,17 @@ public:
   virtual TPoint MapToBounds(TPoint fraction, int xDenominator, int yDenominator);
   virtual TPoint GetRotatedPivot();
   virtual TPoint GetRotatedAnchorOffset();
-  virtual int SnapToNearPoint(TPoint& p, TAfxDocumentView* view) { return 0; }
-  virtual bool SnapToFarPoint(TPoint& p, TAfxDocumentView* view) { return false; }
+  // Kinds with connection points move p onto the nearest one and describe it in the hint.
+  virtual bool SnapToNearPoint(TAfxDocumentView* view, TPoint& p, int layer, std::string& hint,
+                               int maxLength)
+  {
+    return false;
+  }
+  virtual bool SnapToFarPoint(TAfxDocumentView* view, TPoint& p, int layer, std::string& hint,
+                              int maxLength)
+  {
+    return false;
+  }
   virtual bool IsHandleHollow(THandleCode code) { return false; }
 
   // Rotation and flipping.
@@ -150,7 +164,7 @@ public:
   virtual void RotateRight();
   virtual void Rotate180();
   virtual void Flip(bool flipX, bool flipY);
-  virtual void FlipContents(bool flipX, bool flipY) {}
+  virtual void FlipContents(bool flipX, bool flipY) { Flip(flipX, flipY); }
   virtual void RemoveFlips();
 
   virtual void SetReferenceRect(const TRect& r) { ReferenceRect = r; }

@@ -150,14 +150,14 @@ void TAfxDocumentPage::PrintObjects(TCanvas& canvas, TAfxPrintInfo& job)
   const int layerA = ApplicationHook().GetPrintLayerA();
   const int layerB = ApplicationHook().GetPrintLayerB();
   for (int layer = 0; layer < LayerCount; ++layer) {
-    view->LayerVisibleFlags[size_t(layer)] = ps.PrintLayer[size_t(layer)];
+    view->LayerVisible[size_t(layer)] = ps.PrintLayer[size_t(layer)];
     const bool ownColour = !ps.SingleColour || layer == layerA || layer == layerB || layer == 5;
     view->LayerColours[size_t(layer)] = ownColour ? ps.PrintColour[size_t(layer)] : ps.SingleColourValue;
   }
   const int pageWidth = Document ? Document->PageSize.x : 0;
   const TPoint marginOrigin = Document ? Document->Margins.TopLeft() : TPoint();
   for (int layer = 0; layer < LayerCount; ++layer) {
-    if (!view->LayerVisible(layer)) continue;
+    if (!view->IsLayerVisible(layer)) continue;
     ds.DrawingLayer = layer;
     for (auto& o : Objects) {
       if (!o->IsOnLayer(view.get(), layer)) continue;
@@ -193,7 +193,7 @@ void TAfxDocumentPage::SetOrigin(TPoint p)
 TAfxDocumentObj* TAfxDocumentPage::ObjectAt(TAfxDocumentView* view, TPoint p, int layerFilter)
 {
   for (int layer = LayerCount - 1; layer >= 0; --layer) {
-    if (view && !view->LayerVisible(layer)) continue;
+    if (view && !view->IsLayerVisible(layer)) continue;
     if (layerFilter != AllLayers && layerFilter != layer) continue;
     for (auto it = Objects.rbegin(); it != Objects.rend(); ++it) {
       TAfxDocumentObj* o = it->get();
@@ -227,7 +227,7 @@ void TAfxDocumentPage::DrawViewObjects(TCanvas& canvas, TAfxDocumentView* view,
   const TPoint zero = view->DocToScreen(TPoint{0, 0});
   const TPoint brushOrigin{zero.x % 8, zero.y % 8};
   for (int layer = 0; layer < LayerCount; ++layer) {
-    if (!view->LayerVisible(layer)) continue;
+    if (!view->IsLayerVisible(layer)) continue;
     ds.DrawingLayer = layer;
     for (auto& o : Objects) {
       if (!o->IntersectsRect(o->Bounds, docRect) || !o->IsOnLayer(view, layer)) continue;

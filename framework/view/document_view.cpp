@@ -4,58 +4,212 @@
 #include "platform/muldiv.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace tsx {
 
-TAfxDocumentView::TAfxDocumentView() { LayerVisibleFlags.fill(true); }
+TPoint& PageImageOrigin()
+{
+  static TPoint origin;
+  return origin;
+}
+
+TAfxDocumentView::TAfxDocumentView() : ViewPort(std::make_unique<TAfxViewPort>())
+{
+  Selection.clear();
+  MinimisedFromMaximised = false;
+  SuppressDrawing = false;
+  SettingsPending = true;
+  TAfxDocumentView::InitSettings();
+  ToolMarkShown = false;
+  ToolMarkPosition = {};
+  ToolMarkHidden = false;
+  NotifyAfterPaint = false;
+}
+
+TAfxDocumentView::TAfxDocumentView(TPrintModeTag)
+{
+  PrintMode = true;
+  SettingsPending = true;
+}
+
+std::unique_ptr<TAfxDocumentView> TAfxDocumentView::CreatePrintView()
+{
+  const TAfxClass* cls = DocState().Classes.view;
+  std::unique_ptr<TAfxDocumentView> view;
+  if (cls && cls != &TAfxDocumentView::StaticClass() && cls->create) {
+    std::unique_ptr<TAfxPersistent> made(cls->create());
+    if (made->IsA(TAfxDocumentView::StaticClass()))
+      view.reset(static_cast<TAfxDocumentView*>(made.release()));
+  }
+  if (!view) view.reset(new TAfxDocumentView(TPrintModeTag{}));
+  // A print-mode view draws onto images and printers: no window, no scrolling.
+  view->ViewPort.reset();
+  view->PrintMode = true;
+  view->Selection.clear();
+  view->SuppressDrawing = false;
+  view->NotifyAfterPaint = false;
+  return view;
+}
 
 TAfxDocumentView::~TAfxDocumentView()
 {
+  Destroying = true;
   auto& st = DocState();
   if (st.ActiveView == this) st.ActiveView = nullptr;
 }
 
-bool TAfxDocumentView::LayerVisible(int layer) const
+void TAfxDocumentView::InitSettings()
 {
-  return layer >= 0 && layer < int(LayerVisibleFlags.size()) && LayerVisibleFlags[size_t(layer)];
+  DrawMode = 0;
+  GridUnit = 32;
+  GridColour = 0x00FF0000;
+  PrintAreaColour = 0;
+  GridStyle = 0;
+  GridInFront = true;
+  GridVisible = false;
+  GridSnap = false;
+  ObjectSnap = false;
+  ShowPrintArea = false;
+  LayerVisible.fill(false);
+  Zoom = 100;
+  PageOffset = {};
+  ShowPage = false;
 }
 
-void TAfxDocumentView::Select(TAfxDocumentObj* obj, bool add)
+TAfxDocumentView* TAfxDocumentView::GetActiveView() { return DocState().ActiveView; }
+
+void TAfxDocumentView::SetPage(TAfxDocumentPage* page)
 {
-  if (!add) ClearSelection();
-  if (obj && !IsSelected(obj)) Selection.push_back(obj);
+  if (!Document) {
+    Page = page;
+    return;
+  }
+  for (auto& p : Document->Pages)
+    if (p.get() == page) Page = page;
 }
 
-void TAfxDocumentView::Deselect(TAfxDocumentObj* obj) { std::erase(Selection, obj); }
-void TAfxDocumentView::ClearSelection() { Selection.clear(); }
-
-bool TAfxDocumentView::IsSelected(const TAfxDocumentObj* obj) const
+TCanvas& TAfxDocumentView::GetCanvas()
 {
-  return std::find(Selection.begin(), Selection.end(), obj) != Selection.end();
+  if (!ViewPort) ViewPort = std::make_unique<TAfxViewPort>();
+  return ViewPort->Surface.Canvas();
 }
 
-TPoint TAfxDocumentView::DocToScreen(TPoint p) const
+bool TAfxDocumentView::CanClose()
 {
-  return {MulDiv(p.x, Zoom, 1000), MulDiv(p.y, Zoom, 1000)};
-}
-
-TRect TAfxDocumentView::DocToScreen(const TRect& r) const
-{
-  return {DocToScreen(r.TopLeft()), DocToScreen(r.BottomRight())};
-}
-
-TRect TAfxDocumentView::ScreenToDoc(const TRect& r) const
-{
-  const int z = std::max(Zoom, 1);
-  return {MulDiv(r.left, 1000, z), MulDiv(r.top, 1000, z), MulDiv(r.right, 1000, z),
-          MulDiv(r.bottom, 1000, z)};
+  if (Document && Document->Views.size() <= 1) return Document->CanClose();
+  return true;
 }
 
 void TAfxDocumentView::Release()
 {
-  ClearSelection();
+  Destroying = true;
+  Selection.clear();
   if (Document) Document->DetachView(this);
   delete this;
+}
+
+// ---- Co-ordinates --------------------------------------------------------------------------
+
+TPoint TAfxDocumentView::DocToScreen(TPoint p) const
+{
+  if (PrintMode) {
+    const TPoint o = PageImageOrigin();
+    return {MulDiv(p.x - o.x, Zoom, 1000), MulDiv(p.y - o.y, Zoom, 1000)};
+  }
+  return {MulDiv(p.x, Zoom, 1000) + PageOffset.x - HorzScroll(),
+          MulDiv(p.y, Zoom, 1000) + PageOffset.y - VertScroll()};
+}
+
+TPoint TAfxDocumentView::ScreenToDoc(TPoint p) const
+{
+  const int z = std::max<int>(Zoom, 1);
+  if (PrintMode) {
+    const TPoint o = PageImageOrigin();
+    return {MulDiv(p.x, 1000, z) + o.x, MulDiv(p.y, 1000, z) + o.y};
+  }
+  return {MulDiv(HorzScroll() + p.x - PageOffset.x, 1000, z),
+          MulDiv(VertScroll() + p.y - PageOffset.y, 1000, z)};
+}
+
+// ---- Zoom and scrolling --------------------------------------------------------------------
+
+void TAfxDocumentView::SetZoom(int z)
+{
+  z = std::clamp(z, 25, 400);
+  const int old = std::max<int>(Zoom, 1);
+  if (ViewPort) {
+    ViewPort->HorzPosition = MulDiv(ViewPort->HorzPosition, z, old);
+    ViewPort->VertPosition = MulDiv(ViewPort->VertPosition, z, old);
+  }
+  Zoom = int16_t(z);
+  Refresh(2, nullptr);
+  if (Document) {
+    UpdateScrollRanges(Document->PageSize);
+    Document->UpdateViewCaption(this);
+  }
+  if (IsActive()) UpdateZoomControls();
+}
+
+void TAfxDocumentView::ZoomToRect(TRect r)
+{
+  if (!ViewPort) return;
+  r = NormalizeRect(r);
+  const int mx = MulDiv(r.Width(), 2, 100), my = MulDiv(r.Height(), 2, 100);
+  r = InflateRect(r, mx, my);
+  const TSize e = ViewPort->ViewPortExtent();
+  // An empty rectangle or a window with no room has nothing to fit: keep the zoom.
+  if (r.Width() <= 0 || r.Height() <= 0 || e.cx <= 0 || e.cy <= 0) return;
+  const double s = std::max(double(r.Width()) / e.cx, double(r.Height()) / e.cy);
+  const TPoint f{int(std::nearbyint(r.Width() / s)), int(std::nearbyint(r.Height() / s))};
+  const int z = std::clamp(MulDiv(f.x, 1000, r.Width()), 25, 400);
+  const TPoint d{MulDiv(f.x - e.cx, 1000, z), MulDiv(f.y - e.cy, 1000, z)};
+  SetZoom(z);
+  const TPoint p{MulDiv(d.x / 2 + r.left, z, 1000), MulDiv(d.y / 2 + r.top, z, 1000)};
+  ScrollTo(p.x + PageOffset.x, p.y + PageOffset.y);
+}
+
+void TAfxDocumentView::UpdatePageOffset(int w, int h)
+{
+  if (!ShowPage || !Document) return;
+  const TPoint size = Document->PageSize;
+  TPoint o{(w - MulDiv(size.x, Zoom, 1000) - 2) / 2, (h - MulDiv(size.y, Zoom, 1000) - 2) / 2};
+  o.x = std::max(o.x, 8);
+  o.y = std::max(o.y, 8);
+  if (o != PageOffset) {
+    PageOffset = o;
+    InvalidateAll();
+  }
+}
+
+void TAfxDocumentView::UpdateScrollRanges(TPoint size)
+{
+  if (!ViewPort) return;
+  ViewPort->SetScrollRanges(MulDiv(size.x, Zoom, 1000) + 20, MulDiv(size.y, Zoom, 1000) + 20);
+  if (ShowPage) UpdatePageOffset(ViewPort->ClientWidth(), ViewPort->ClientHeight());
+  InvalidateAll();
+}
+
+void TAfxDocumentView::ScrollTo(int horz, int vert)
+{
+  if (!ViewPort) return;
+  ViewPort->SetScrollPositions(horz, vert);
+  InvalidateAll();
+}
+
+void TAfxDocumentView::InvalidateScreenRect(const TRect& r)
+{
+  if (ViewPort) ViewPort->Surface.Invalidate(r);
+}
+
+void TAfxDocumentView::InvalidateAll()
+{
+  if (ViewPort) ViewPort->Surface.InvalidateAll();
+}
+
+void TAfxDocumentView::UpdateNow()
+{
+  if (ViewPort) ViewPort->Surface.Update([this](TCanvas& c) { Paint(c); });
 }
 
 } // namespace tsx

@@ -1,12 +1,16 @@
 #pragma once
-// A view of a document: its page, zoom, layer visibility and colours, and its selection. This is
-// the part of the view that documents, pages and objects rely on; the window, scrolling and
-// painting build on it.
+// A view of a document: one window on its page with its own zoom, page offset, visible layers,
+// grid and snap settings, colours and selection. It converts between document units and the
+// window's pixels; every drawing, hit test, handle and rubber band goes through it. A print-mode
+// view has no window and draws onto images and printers.
 #include "framework/stream/persistent.h"
+#include "framework/view/view_port.h"
 #include "platform/types.h"
 
 #include <array>
 #include <cstdint>
+#include <memory>
+#include <string>
 #include <vector>
 
 namespace tsx {
@@ -16,64 +20,159 @@ class TAfxDocumentPage;
 class TAfxDocumentObj;
 class TCanvas;
 
+// The document point that a print-mode view maps to pixel (0, 0).
+TPoint& PageImageOrigin();
+
 class TAfxDocumentView : public TAfxPersistent
 {
   TSX_PERSISTENT(TAfxDocumentView, TAfxPersistent)
 
 public:
+  // A screen view with its viewport; InitSettings has run.
   TAfxDocumentView();
   ~TAfxDocumentView() override;
+  // A view without window for drawing onto images and printers, of the current view class.
+  static std::unique_ptr<TAfxDocumentView> CreatePrintView();
 
-  TAfxDocument* Document = nullptr;
+  bool ShowPage = false;
+  bool Destroying = false;
   TAfxDocumentPage* Page = nullptr;
-  TPoint PageSize;
-  int Zoom = 100;
-  TColor PageColour = RGB(255, 255, 255);
-  std::array<TColor, 18> LayerColours{};
-  std::array<bool, 18> LayerVisibleFlags{};
+  TAfxDocument* Document = nullptr;
   uint8_t DrawMode = 0;
-  bool PrintMode = false;   // a view made only for printing or pictures
-  bool ShowOrigin = false;
-  bool NotifyAfterPaint = false;
-  bool Snap = true;
+  int16_t GridUnit = 32;
+  TColor GridColour = 0x00FF0000;
+  TColor PrintAreaColour = 0;
+  uint8_t GridStyle = 0;
+  bool GridInFront = true;
+  bool GridVisible = false;
+  bool GridSnap = false;
+  bool ObjectSnap = false;
+  bool ShowPrintArea = false;
+  std::array<bool, 18> LayerVisible{};
+  std::array<TColor, 18> LayerColours{};
+  TColor PageColour = 0;
+  TColor DeskColour = 0;
+  int16_t CurrentLayer = 0;
+  int16_t Zoom = 100;
   std::vector<TAfxDocumentObj*> Selection;
+  TPoint PageOffset;
+  int16_t GridDivisionsX = 0;
+  int16_t GridDivisionsY = 0;
+  int16_t GridSpacingX = 0;
+  int16_t GridSpacingY = 0;
+  bool GridDivisionDots = false;
+  bool ShowOrigin = false;
+  bool ResizePending = false;
+  bool MinimisedFromMaximised = false;
+  bool SuppressDrawing = false;
+  bool PrintMode = false;
+  bool NotifyAfterPaint = false;
+  bool SettingsPending = true;
+  bool ToolMarkShown = false;
+  TPoint ToolMarkPosition;
+  bool ToolMarkHidden = false;
+  std::string Caption;
 
-  virtual bool LayerVisible(int layer) const;
-  // Whether objects of the class may be shown and picked in this view.
-  virtual bool ClassAccess(const TAfxClass& cls) const { return true; }
+  // The window's drawing surface and scroll state; nil in a print-mode view.
+  std::unique_ptr<TAfxViewPort> ViewPort;
 
-  // Document notifications.
-  virtual void SetPageSize(TPoint size) { PageSize = size; }
-  virtual void ApplyDocumentSettingsOnce() {}
-  virtual void SaveDocumentSettings() {}
-  virtual void UpdateUndoControls() {}
-  virtual void UpdateLayerControls() {}
-  virtual void SetPage(TAfxDocumentPage* page) { Page = page; }
-  virtual void RepaintForm() {}
-  virtual void SetCaption(const std::string& caption) { Caption = caption; }
-  // 0 invalidates the object's area, 1 draws it at once.
-  virtual void RefreshObject(int mode, TAfxDocumentObj* obj) {}
-  virtual void InvalidateDocRect(const TRect& r) {}
-  virtual void InvalidateScreenRect(const TRect& r) {}
-
-  // Selection.
-  virtual void Select(TAfxDocumentObj* obj, bool add);
-  virtual void Deselect(TAfxDocumentObj* obj);
-  virtual void ClearSelection();
-  bool IsSelected(const TAfxDocumentObj* obj) const;
-
-  // Coordinates: at 100 % one pixel is ten document units.
-  virtual TPoint DocToScreen(TPoint p) const;
-  virtual TRect DocToScreen(const TRect& r) const;
-  virtual TRect ScreenToDoc(const TRect& r) const;
-  virtual TPoint SnapPoint(TPoint p) const { return p; }
-  virtual void SetDefaultPens(TCanvas& canvas) {}
-  virtual void DrawOriginMark(TCanvas& canvas, TPoint screen) {}
-
+  // Access.
+  static TAfxDocumentView* GetActiveView();
+  bool IsActive() const { return GetActiveView() == this; }
+  TAfxDocument* GetDocument() const { return Document; }
+  TAfxDocumentPage* GetPage() const { return Page; }
+  virtual void SetPage(TAfxDocumentPage* page);
+  // The canvas on which the view draws at once (handles, rubber bands, marks).
+  TCanvas& GetCanvas();
+  virtual bool CanClose();
   // Detaches from the document (which frees itself with its last view) and frees the view.
   virtual void Release();
+  virtual void ContentsChanged() {}
+  bool IsLayerVisible(int layer) const
+  {
+    return layer >= 0 && layer < int(LayerVisible.size()) && LayerVisible[size_t(layer)];
+  }
 
-  std::string Caption;
+  // Co-ordinates: at 100 % one pixel is ten document units.
+  TPoint DocToScreen(TPoint p) const;
+  TPoint ScreenToDoc(TPoint p) const;
+  TRect DocToScreen(const TRect& r) const { return {DocToScreen(r.TopLeft()), DocToScreen(r.BottomRight())}; }
+  TRect ScreenToDoc(const TRect& r) const { return {ScreenToDoc(r.TopLeft()), ScreenToDoc(r.BottomRight())}; }
+  int HorzScroll() const { return ViewPort ? ViewPort->HorzPosition : 0; }
+  int VertScroll() const { return ViewPort ? ViewPort->VertPosition : 0; }
+
+  // Zoom and scrolling.
+  void SetZoom(int percent);
+  void ZoomToRect(TRect r);
+  void UpdatePageOffset(int clientWidth, int clientHeight);
+  void UpdateScrollRanges(TPoint pageSize);
+  // The document's page size reached the view.
+  virtual void SetPageSize(TPoint size) { UpdateScrollRanges(size); }
+  // Scrolls so that the pixel positions become the scroll bars' positions; repaints.
+  void ScrollTo(int horz, int vert);
+
+  // Painting.
+  virtual void Paint(TCanvas& canvas);
+  virtual void PaintBackground(TCanvas& canvas, const TRect& clip, TPoint offset);
+  virtual void PaintGrid(TCanvas& canvas, const TRect& clip, TPoint offset);
+  virtual void SetDefaultPens(TCanvas& canvas);
+  virtual void RedrawAll();
+  // 0 invalidate the object's area, 1 draw it at once, 2 invalidate everything, 3 toggle the
+  // selection handles.
+  void Refresh(int kind, TAfxDocumentObj* obj);
+  void RefreshObject(int kind, TAfxDocumentObj* obj) { Refresh(kind, obj); }
+  void DrawOriginMarker(TCanvas& canvas, TPoint p, uint8_t mode);
+  void DrawOriginMark(TCanvas& canvas, TPoint p) { DrawOriginMarker(canvas, p, DrawMode); }
+  // Repaints what is invalid into the surface now.
+  void UpdateNow();
+  void InvalidateScreenRect(const TRect& r);
+  void InvalidateAll();
+
+  // Selection.
+  void Select(TAfxDocumentObj* obj, bool add);
+  void Deselect(TAfxDocumentObj* obj);
+  void ClearSelection();
+  bool IsSelected(const TAfxDocumentObj* obj) const;
+  TAfxDocumentObj* GetFirstSelected() const { return Selection.at(0); }
+  void DrawSelectionHandles() { Refresh(3, nullptr); }
+  void PaintSelection(TCanvas& canvas, const TRect& clip, TPoint offset);
+  void SelectInRect(const TRect& r, bool add);
+  void NotifySelectionChanged();
+  virtual void SelectionChanged(bool notEmpty, const std::vector<TAfxDocumentObj*>& list);
+  bool SelectionOnVisibleLayer() const;
+
+  // Snapping.
+  void SnapPointToGrid(TPoint& p) const;
+  virtual TPoint AdjustHitPoint(TPoint p) { return p; }
+  virtual TPoint AdjustDrawPoint(TPoint p) { return p; }
+  // Where a new object's corner lands: on the grid when the view snaps.
+  TPoint SnapPoint(TPoint p) const;
+  bool Snap = true; // the program-wide snap-to-grid setting as the active view took it
+
+  // Settings and the application's notifications; the application's view fills them in.
+  virtual void InitSettings();
+  virtual bool ClassAccess(const TAfxClass& cls) const { return true; }
+  virtual bool QueryClassAccess(const TAfxClass& cls) { return ClassAccess(cls); }
+  virtual void Activate() {}
+  virtual void UpdateLayerControls() {}
+  virtual void UpdateDrawModeControls() {}
+  virtual void UpdateZoomControls() {}
+  virtual void UpdateMiscControls() {}
+  virtual void UpdateGridControls() {}
+  virtual void UpdateUndoControls() {}
+  virtual void SetCurrentLayer(int layer) { CurrentLayer = int16_t(layer); }
+  virtual void LoadDocumentSettings() {}
+  virtual void SaveDocumentSettings() {}
+  virtual void ApplyDocumentSettingsOnce() {}
+  virtual void LinkLayerVisibility() {}
+  virtual void RepaintForm() { InvalidateAll(); }
+  virtual void SetCaption(const std::string& caption) { Caption = caption; }
+
+protected:
+  struct TPrintModeTag
+  {
+  };
+  explicit TAfxDocumentView(TPrintModeTag);
 };
 
 } // namespace tsx

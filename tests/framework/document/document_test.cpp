@@ -78,13 +78,14 @@ TEST(DocumentPage, ObjectAtSearchesHighLayersFirstAndHonoursTheFilter)
   auto* everywhere = f.Add({200, 0, 300, 100}, AllLayers);
   auto* top = f.Add({200, 0, 300, 100}, 8);
   TAfxDocumentView view;
+  view.LayerVisible.fill(true);
   EXPECT_EQ(f.page().ObjectAt(&view, {50, 50}, AllLayers), high);
   EXPECT_EQ(f.page().ObjectAt(&view, {50, 50}, 4), low);
   EXPECT_EQ(f.page().ObjectAt(&view, {50, 50}, 8), nullptr);
   EXPECT_EQ(f.page().ObjectAt(&view, {250, 50}, AllLayers), everywhere)
       << "an object on every layer is met on layer 17 first";
   EXPECT_EQ(f.page().ObjectAt(&view, {250, 50}, 8), top) << "drawn last wins within a layer";
-  view.LayerVisibleFlags[15] = false;
+  view.LayerVisible[15] = false;
   EXPECT_EQ(f.page().ObjectAt(&view, {50, 50}, AllLayers), low);
   EXPECT_EQ(f.page().ObjectAt(&view, {100, 50}, AllLayers), low) << "hit width widens the rectangle";
   EXPECT_EQ(f.page().ObjectAt(&view, {101, 50}, AllLayers), nullptr) << "right edge excluded";
