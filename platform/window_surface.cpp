@@ -35,10 +35,16 @@ void TWindowSurface::Invalidate(const TRect& r)
 {
   const QRect q = QRect(r.left, r.top, r.Width(), r.Height()).normalized() &
                   QRect(0, 0, image_.width(), image_.height());
-  if (!q.isEmpty()) invalid_ += q;
+  if (q.isEmpty()) return;
+  invalid_ += q;
+  NotifyChanged(q);
 }
 
-void TWindowSurface::InvalidateAll() { invalid_ = QRegion(0, 0, image_.width(), image_.height()); }
+void TWindowSurface::InvalidateAll()
+{
+  invalid_ = QRegion(0, 0, image_.width(), image_.height());
+  NotifyChanged(image_.rect());
+}
 
 void TWindowSurface::Update(const std::function<void(TCanvas&)>& paint)
 {

@@ -35,7 +35,7 @@ public:
   // Repaints the invalid region now: the painter is called once per invalid rectangle with the
   // canvas clipped to it. Called with nothing invalid, it does nothing.
   void Update(const std::function<void(TCanvas&)>& paint);
-  // Called whenever the image changed outside a paint, so a widget can show it.
+  // Called whenever the image changed or a part of it became invalid, so a widget can show it.
   void SetChangeListener(std::function<void(const QRect&)> listener) { listener_ = std::move(listener); }
   void NotifyChanged(const QRect& r)
   {

@@ -239,6 +239,7 @@ TAfxDocument* TAfxDocument::LoadFromFile(const std::string& fileName, const TLoa
     if (made->IsA(TAfxDocumentView::StaticClass())) {
       view = static_cast<TAfxDocumentView*>(made.release());
       d->AttachView(view);
+      if (st.ScreenViewCreated) st.ScreenViewCreated(view);
       d->UsePrinterPageSize();
       view->SetPage(d->FirstPage());
     }

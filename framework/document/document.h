@@ -154,6 +154,8 @@ struct TDocumentModuleState
   bool ApplicationTerminating = false;
   TAfxDocumentView* ActiveView = nullptr;
   TDocumentClasses Classes{};
+  // The user interface gives every new screen view its window here.
+  std::function<void(TAfxDocumentView*)> ScreenViewCreated;
 };
 
 TDocumentModuleState& DocState();

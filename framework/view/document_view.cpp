@@ -1,6 +1,7 @@
 #include "framework/view/document_view.h"
 
 #include "framework/document/document.h"
+#include "framework/view/afx_tool.h"
 #include "platform/muldiv.h"
 
 #include <algorithm>
@@ -57,6 +58,11 @@ TAfxDocumentView::~TAfxDocumentView()
   Destroying = true;
   auto& st = DocState();
   if (st.ActiveView == this) st.ActiveView = nullptr;
+  if (Form) {
+    TFormLink* form = Form;
+    Form = nullptr;
+    form->Release();
+  }
 }
 
 void TAfxDocumentView::InitSettings()
@@ -209,7 +215,13 @@ void TAfxDocumentView::InvalidateAll()
 
 void TAfxDocumentView::UpdateNow()
 {
-  if (ViewPort) ViewPort->Surface.Update([this](TCanvas& c) { Paint(c); });
+  if (!ViewPort || !ViewPort->Surface.HasInvalid()) return;
+  // The tool's XOR mark is taken off the whole window before the repaint and put back after it,
+  // so that the repainted part and the rest agree.
+  const bool markShown = ToolMarkShown;
+  if (markShown) HideToolCursor(this);
+  ViewPort->Surface.Update([this](TCanvas& c) { Paint(c); });
+  if (markShown) ShowToolCursor(this);
 }
 
 } // namespace tsx

@@ -149,24 +149,58 @@ public:
   TPoint SnapPoint(TPoint p) const;
   bool Snap = true; // the program-wide snap-to-grid setting as the active view took it
 
-  // Settings and the application's notifications; the application's view fills them in.
+  // Settings, each with its notification when the view is active.
+  void SetLayerVisible(int layer, bool visible);
+  void SetDrawMode(uint8_t mode);
+  void SetSnap(bool on);
+  void SetGridVisible(bool visible);
+  void SetGridStyle(int16_t unit, TColor colour, uint8_t style);
+  void SetPageOptions(bool showPage, bool showPrintArea);
+  void ShowInfoPanel(bool visible);
+  bool InfoPanelVisible = true;
+  // The viewport's cursor and long hint, shown by the document form.
+  void SetCursor(int cursorId);
+  void SetHint(const std::string& hint);
+  int CursorId = 0;
+  std::string Hint;
+  // The window that shows the view; tells it of layout, cursor and caption changes.
+  struct TFormLink
+  {
+    virtual ~TFormLink() = default;
+    virtual void ViewChanged() {}
+    virtual void LayoutChanged() {}
+    virtual void Release() {}
+  };
+  TFormLink* Form = nullptr;
+  // Immediate drawing on the surface happened: the window shows it.
+  void SurfaceChanged();
+
+  // The application's notifications; the application's view fills them in.
   virtual void InitSettings();
   virtual bool ClassAccess(const TAfxClass& cls) const { return true; }
   virtual bool QueryClassAccess(const TAfxClass& cls) { return ClassAccess(cls); }
-  virtual void Activate() {}
+  // Makes the view the active view and brings the application's controls up to date.
+  virtual void Activate();
+  virtual void InfoViewTabChanging(int newTab, bool& allowChange) {}
+  virtual void InfoViewTabChanged() {}
+  virtual void ShowObjectMenu(TAfxDocumentObj* obj, int screenX, int screenY) {}
   virtual void UpdateLayerControls() {}
   virtual void UpdateDrawModeControls() {}
   virtual void UpdateZoomControls() {}
   virtual void UpdateMiscControls() {}
   virtual void UpdateGridControls() {}
   virtual void UpdateUndoControls() {}
-  virtual void SetCurrentLayer(int layer) { CurrentLayer = int16_t(layer); }
+  virtual void SetCurrentLayer(int layer)
+  {
+    CurrentLayer = int16_t(layer);
+    UpdateLayerControls();
+  }
   virtual void LoadDocumentSettings() {}
   virtual void SaveDocumentSettings() {}
-  virtual void ApplyDocumentSettingsOnce() {}
-  virtual void LinkLayerVisibility() {}
+  virtual void ApplyDocumentSettingsOnce();
+  virtual void LinkLayerVisibility() { LayerVisible[5] = LayerVisible[4]; }
   virtual void RepaintForm() { InvalidateAll(); }
-  virtual void SetCaption(const std::string& caption) { Caption = caption; }
+  virtual void SetCaption(const std::string& caption);
 
 protected:
   struct TPrintModeTag
