@@ -1,0 +1,143 @@
+#include "platform/metafile_reader.h"
+
+#include "platform/exceptions.h"
+#include "platform/metafile_records.h"
+
+#include <algorithm>
+#include <string>
+
+namespace tsx {
+
+std::vector<uint8_t> TMetaRecord::Bytes(size_t fromWord) const
+{
+  std::vector<uint8_t> b;
+  for (size_t i = fromWord; i < params.size(); ++i) {
+    b.push_back(uint8_t(params[i]));
+    b.push_back(uint8_t(params[i] >> 8));
+  }
+  return b;
+}
+
+namespace {
+
+class TWordReader
+{
+public:
+  TWordReader(const std::vector<uint8_t>& bytes, size_t at) : b_(bytes), at_(at) {}
+  size_t Remaining() const { return b_.size() - at_; }
+  uint16_t Word()
+  {
+    if (Remaining() < 2) throw ETsxError("Metafile ends inside a field");
+    const uint16_t w = uint16_t(b_[at_] | (b_[at_ + 1] << 8));
+    at_ += 2;
+    return w;
+  }
+  uint32_t Long()
+  {
+    const uint32_t lo = Word();
+    return lo | (uint32_t(Word()) << 16);
+  }
+
+private:
+  const std::vector<uint8_t>& b_;
+  size_t at_;
+};
+
+// Follows the object table as a player would: creations take the lowest free slot, selections
+// and deletions must name a live object.
+class TObjectTable
+{
+public:
+  void Apply(const TMetaRecord& r)
+  {
+    if (WmfCreatesObject(r.function)) {
+      auto free = std::find(live_.begin(), live_.end(), false);
+      if (free == live_.end()) free = live_.insert(live_.end(), false);
+      *free = true;
+      used_ = std::max(used_, int(live_.size()));
+    } else if (r.function == wmfSelectObject || r.function == wmfDeleteObject) {
+      if (r.params.empty()) throw ETsxError("Object record without an index");
+      const size_t i = r.params[0];
+      if (i >= live_.size() || !live_[i])
+        throw ETsxError("Record names object " + std::to_string(i) + ", which does not exist");
+      if (r.function == wmfDeleteObject) live_[i] = false;
+    }
+  }
+  int Used() const { return used_; }
+
+private:
+  std::vector<bool> live_;
+  int used_ = 0;
+};
+
+} // namespace
+
+TMetafileContents ReadMetafile(const std::vector<uint8_t>& bytes)
+{
+  TMetafileContents c;
+  size_t start = 0;
+  if (bytes.size() >= 4) {
+    TWordReader r(bytes, 0);
+    if (r.Long() == WmfPlaceableKey) {
+      if (bytes.size() < size_t(WmfPlaceableHeaderBytes))
+        throw ETsxError("Placeable header cut short");
+      uint16_t sum = 0;
+      TWordReader words(bytes, 0);
+      for (int i = 0; i < 10; ++i)
+        sum ^= words.Word();
+      c.placeable = true;
+      r.Word(); // handle
+      c.bounds.left = int16_t(r.Word());
+      c.bounds.top = int16_t(r.Word());
+      c.bounds.right = int16_t(r.Word());
+      c.bounds.bottom = int16_t(r.Word());
+      c.inch = r.Word();
+      r.Long(); // reserved
+      c.checksum = r.Word();
+      if (c.checksum != sum) throw ETsxError("Placeable header checksum is wrong");
+      start = WmfPlaceableHeaderBytes;
+    }
+  }
+  TWordReader r(bytes, start);
+  c.type = r.Word();
+  const uint16_t headerWords = r.Word();
+  c.version = r.Word();
+  c.sizeWords = r.Long();
+  c.objectCount = r.Word();
+  c.maxRecordWords = r.Long();
+  r.Word(); // members
+  if ((c.type != 1 && c.type != 2) || headerWords != WmfHeaderWords)
+    throw ETsxError("Not a metafile header");
+  if (c.version != 0x0100 && c.version != 0x0300) throw ETsxError("Unknown metafile version");
+  if (uint64_t(c.sizeWords) * 2 != bytes.size() - start)
+    throw ETsxError("Metafile size field disagrees with its length");
+
+  TObjectTable table;
+  uint32_t largest = 0;
+  bool ended = false;
+  while (r.Remaining() > 0) {
+    if (ended) throw ETsxError("Records follow the end record");
+    const uint32_t size = r.Long();
+    if (size < 3 || uint64_t(size - 2) * 2 > r.Remaining())
+      throw ETsxError("Record size runs past the metafile");
+    TMetaRecord rec;
+    rec.function = r.Word();
+    rec.params.resize(size - 3);
+    for (auto& w : rec.params)
+      w = r.Word();
+    largest = std::max(largest, size);
+    if (rec.function == wmfEOF) {
+      ended = true;
+      continue;
+    }
+    table.Apply(rec);
+    c.records.push_back(std::move(rec));
+  }
+  if (!ended) throw ETsxError("Metafile has no end record");
+  if (largest != c.maxRecordWords) throw ETsxError("Largest record field is wrong");
+  c.objectsUsed = table.Used();
+  if (c.objectsUsed > c.objectCount) throw ETsxError("Records need more objects than announced");
+  return c;
+}
+
+} // namespace tsx
