@@ -1,0 +1,296 @@
+#include "framework/forms/document_form.h"
+
+#include "framework/document/document.h"
+#include "framework/forms/document_form_control.h"
+#include "framework/forms/virtual_keys.h"
+#include "framework/app/afx_hook.h"
+#include "framework/controls/app_cursors.h"
+
+#include <QCloseEvent>
+#include <QCursor>
+#include <QPainter>
+#include <QScrollBar>
+#include <QTabBar>
+#include <QVBoxLayout>
+
+namespace tsx {
+
+namespace {
+int gFormCount = 0;
+TAfxDocumentForm::TFormControlFactory& Factory()
+{
+  static TAfxDocumentForm::TFormControlFactory f;
+  return f;
+}
+TMouseButton ButtonOf(Qt::MouseButton b)
+{
+  return b == Qt::RightButton ? mbRight : b == Qt::MiddleButton ? mbMiddle : mbLeft;
+}
+} // namespace
+
+TShiftState ShiftStateOf(Qt::KeyboardModifiers m, Qt::MouseButtons b, bool dbl)
+{
+  TShiftState s = 0;
+  if (m & Qt::ShiftModifier) s |= ssShift;
+  if (m & Qt::AltModifier) s |= ssAlt;
+  if (m & Qt::ControlModifier) s |= ssCtrl;
+  if (b & Qt::LeftButton) s |= ssLeft;
+  if (b & Qt::RightButton) s |= ssRight;
+  if (b & Qt::MiddleButton) s |= ssMiddle;
+  if (dbl) s |= ssDouble;
+  return s;
+}
+
+// ---- Viewport ------------------------------------------------------------------------------
+
+TAfxDocumentViewPort::TAfxDocumentViewPort(TAfxDocumentForm* form) : QAbstractScrollArea(form), form_(form)
+{
+  setFocusPolicy(Qt::StrongFocus);
+  viewport()->setMouseTracking(true);
+  viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
+  viewport()->setAutoFillBackground(false);
+  setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+}
+
+void TAfxDocumentViewPort::SyncScrollBars()
+{
+  TAfxDocumentView* v = form_->View;
+  if (!v || !v->ViewPort) return;
+  syncing_ = true;
+  const TAfxViewPort& p = *v->ViewPort;
+  horizontalScrollBar()->setPageStep(p.ClientWidth());
+  verticalScrollBar()->setPageStep(p.ClientHeight());
+  horizontalScrollBar()->setSingleStep(16);
+  verticalScrollBar()->setSingleStep(16);
+  horizontalScrollBar()->setRange(0, std::max(0, p.HorzRange - p.ClientWidth()));
+  verticalScrollBar()->setRange(0, std::max(0, p.VertRange - p.ClientHeight()));
+  horizontalScrollBar()->setValue(p.HorzPosition);
+  verticalScrollBar()->setValue(p.VertPosition);
+  syncing_ = false;
+}
+
+void TAfxDocumentViewPort::paintEvent(QPaintEvent*)
+{
+  TAfxDocumentView* v = form_->View;
+  if (form_->Closing || !v || !v->ViewPort) return;
+  form_->FormControl->Paint();
+  QPainter painter(viewport());
+  painter.drawImage(0, 0, v->ViewPort->Surface.Image());
+}
+
+void TAfxDocumentViewPort::resizeEvent(QResizeEvent* e)
+{
+  QAbstractScrollArea::resizeEvent(e);
+  form_->FormControl->FormResize();
+}
+
+void TAfxDocumentViewPort::scrollContentsBy(int, int)
+{
+  TAfxDocumentView* v = form_->View;
+  if (syncing_ || form_->Closing || !v) return;
+  HideToolCursor(v);
+  v->ScrollTo(horizontalScrollBar()->value(), verticalScrollBar()->value());
+  viewport()->update();
+}
+
+void TAfxDocumentViewPort::mousePressEvent(QMouseEvent* e)
+{
+  if (form_->Closing) return;
+  ApplicationHook().CloseDropDowns();
+  TAfxDocumentView* v = form_->View;
+  // A right click on an inactive view activates it before the tool sees the press.
+  if (e->button() == Qt::RightButton && v && !v->IsActive()) {
+    form_->setFocus();
+    setFocus();
+    form_->FormActivate();
+  }
+  pressed_ = true;
+  const QPoint p = e->position().toPoint();
+  form_->FormControl->ViewMouseDown(ButtonOf(e->button()), ShiftStateOf(e->modifiers(), e->buttons()),
+                                    p.x(), p.y());
+}
+
+void TAfxDocumentViewPort::mouseDoubleClickEvent(QMouseEvent* e)
+{
+  if (form_->Closing) return;
+  form_->FormControl->ViewDblClick();
+  const QPoint p = e->position().toPoint();
+  pressed_ = false; // a double click is not also a click on its release
+  form_->FormControl->ViewMouseDown(ButtonOf(e->button()),
+                                    ShiftStateOf(e->modifiers(), e->buttons(), true), p.x(), p.y());
+}
+
+void TAfxDocumentViewPort::mouseMoveEvent(QMouseEvent* e)
+{
+  if (form_->Closing) return;
+  const QPoint p = e->position().toPoint();
+  form_->FormControl->ViewMouseMove(ShiftStateOf(e->modifiers(), e->buttons()), p.x(), p.y());
+}
+
+void TAfxDocumentViewPort::mouseReleaseEvent(QMouseEvent* e)
+{
+  if (form_->Closing) return;
+  const QPoint p = e->position().toPoint();
+  if (pressed_ && e->button() == Qt::LeftButton) form_->FormControl->ViewClick();
+  pressed_ = false;
+  form_->FormControl->ViewMouseUp(ButtonOf(e->button()), ShiftStateOf(e->modifiers(), e->buttons()),
+                                  p.x(), p.y());
+}
+
+void TAfxDocumentViewPort::enterEvent(QEnterEvent*)
+{
+  if (!form_->Closing) form_->FormControl->ViewMouseEnter();
+}
+
+void TAfxDocumentViewPort::leaveEvent(QEvent*)
+{
+  if (!form_->Closing) form_->FormControl->ViewMouseLeave();
+}
+
+void TAfxDocumentViewPort::focusInEvent(QFocusEvent* e)
+{
+  QAbstractScrollArea::focusInEvent(e);
+  if (!form_->Closing) form_->FormActivate();
+}
+
+// ---- Form ----------------------------------------------------------------------------------
+
+void TAfxDocumentForm::SetFormControlFactory(TFormControlFactory factory) { Factory() = std::move(factory); }
+int TAfxDocumentForm::FormCount() { return gFormCount; }
+
+TAfxDocumentForm::TAfxDocumentForm(TAfxDocumentView* view, QWidget* parent) : QWidget(parent), View(view)
+{
+  ++gFormCount;
+  setAttribute(Qt::WA_DeleteOnClose, false);
+  FormControl = Factory() ? Factory()(this) : std::make_unique<TAfxDocumentFormControl>(this);
+  resize(395, 266);
+  auto* layout = new QVBoxLayout(this);
+  layout->setContentsMargins(0, 0, 0, 0);
+  layout->setSpacing(0);
+  ViewPort = new TAfxDocumentViewPort(this);
+  layout->addWidget(ViewPort, 1);
+  InfoPanel = new QWidget(this);
+  InfoPanel->setFixedHeight(23);
+  auto* panelLayout = new QVBoxLayout(InfoPanel);
+  panelLayout->setContentsMargins(0, 0, 0, 0);
+  InfoViewTab = new QTabBar(InfoPanel);
+  InfoViewTab->setShape(QTabBar::RoundedSouth);
+  InfoViewTab->setFixedHeight(21);
+  panelLayout->addWidget(InfoViewTab);
+  layout->addWidget(InfoPanel);
+  InfoPanel->setVisible(view && view->InfoPanelVisible);
+  connect(InfoViewTab, &QTabBar::currentChanged, this, [this](int) {
+    if (View && !Closing) View->InfoViewTabChanged();
+  });
+  setFocusProxy(ViewPort);
+  if (View) {
+    View->Form = this;
+    if (View->ViewPort) {
+      View->ViewPort->Surface.SetChangeListener([this](const QRect& r) {
+        if (!Closing && ViewPort) ViewPort->viewport()->update(r);
+      });
+    }
+    setWindowTitle(QString::fromStdString(View->Caption));
+  }
+  FormControl->FormCreate();
+}
+
+TAfxDocumentForm::~TAfxDocumentForm()
+{
+  Closing = true;
+  if (View) {
+    if (View->ViewPort) View->ViewPort->Surface.SetChangeListener({});
+    View->Form = nullptr;
+  }
+  FormControl->FormDestroy();
+  --gFormCount;
+  if (gFormCount == 0) {
+    ApplicationHook().DisableDocumentCommands();
+    DocState().ActiveView = nullptr;
+  }
+}
+
+void TAfxDocumentForm::FormActivate()
+{
+  if (!Closing) FormControl->ActivateView();
+}
+
+void TAfxDocumentForm::ViewChanged()
+{
+  if (!View || Closing) return;
+  setWindowTitle(QString::fromStdString(View->Caption));
+  ViewPort->viewport()->setCursor(View->CursorId ? AppCursor(View->CursorId) : QCursor(Qt::ArrowCursor));
+  const std::string& hint = View->Hint;
+  ViewPort->viewport()->setStatusTip(QString::fromStdString(hint.size() > 1 ? hint.substr(1) : ""));
+  ViewPort->SyncScrollBars();
+}
+
+void TAfxDocumentForm::LayoutChanged()
+{
+  if (!View || Closing) return;
+  InfoPanel->setVisible(View->InfoPanelVisible);
+  FormControl->FormResize();
+}
+
+void TAfxDocumentForm::Release()
+{
+  // The view is going: the form follows once its pending events are handled.
+  Closing = true;
+  View = nullptr;
+  if (QWidget* sub = parentWidget(); sub && sub->inherits("QMdiSubWindow")) sub->deleteLater();
+  else deleteLater();
+}
+
+void TAfxDocumentForm::closeEvent(QCloseEvent* e)
+{
+  if (Closing || !View) {
+    e->accept();
+    return;
+  }
+  if (!FormControl->FormCloseQuery()) {
+    e->ignore();
+    return;
+  }
+  e->accept();
+  FormControl->FormClose();
+}
+
+void TAfxDocumentForm::keyPressEvent(QKeyEvent* e)
+{
+  if (Closing || !View) return;
+  uint16_t key = VirtualKeyOf(*e);
+  if (key) FormControl->FormKeyDown(key, ShiftStateOf(e->modifiers(), Qt::NoButton));
+  const QString text = e->text();
+  if (text.size() == 1 && text[0].unicode() < 256 && text[0].unicode() >= 8) {
+    char c = char(text[0].unicode());
+    FormControl->FormKeyPress(c);
+  }
+}
+
+void TAfxDocumentForm::keyReleaseEvent(QKeyEvent* e)
+{
+  if (Closing || !View || e->isAutoRepeat()) return;
+  uint16_t key = VirtualKeyOf(*e);
+  if (key) FormControl->FormKeyUp(key, ShiftStateOf(e->modifiers(), Qt::NoButton));
+}
+
+void TAfxDocumentForm::resizeEvent(QResizeEvent* e)
+{
+  QWidget::resizeEvent(e);
+  if (!Closing) FormControl->FormResize();
+}
+
+void TAfxDocumentForm::showEvent(QShowEvent* e)
+{
+  QWidget::showEvent(e);
+  if (!Closing) FormControl->FormShow();
+}
+
+void TAfxDocumentForm::hideEvent(QHideEvent* e)
+{
+  QWidget::hideEvent(e);
+  if (!Closing) FormControl->FormHide();
+}
+
+} // namespace tsx

@@ -1,0 +1,101 @@
+#pragma once
+// The window of a document view: an MDI child form holding the viewport on which the view
+// paints and which receives the mouse, and an info panel with a tab set at the bottom. Every
+// event goes to the form's dispatcher.
+#include "framework/view/afx_tool.h"
+#include "framework/view/document_view.h"
+
+#include <QAbstractScrollArea>
+#include <QWidget>
+
+#include <functional>
+#include <memory>
+
+class QTabBar;
+
+namespace tsx {
+
+class TAfxDocumentForm;
+class TAfxDocumentFormControl;
+
+// The scrolling client area: shows the view's backing image and turns mouse events into the
+// dispatcher's calls, in the order the tools expect (a double click arrives as the double-click
+// call followed by a press carrying the double flag, then the release).
+class TAfxDocumentViewPort : public QAbstractScrollArea
+{
+  Q_OBJECT
+public:
+  explicit TAfxDocumentViewPort(TAfxDocumentForm* form);
+  TAfxDocumentForm* GetForm() const { return form_; }
+  // Brings the scroll bars in line with the view's scroll ranges and positions.
+  void SyncScrollBars();
+
+protected:
+  void paintEvent(QPaintEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void scrollContentsBy(int dx, int dy) override;
+  void mousePressEvent(QMouseEvent* e) override;
+  void mouseDoubleClickEvent(QMouseEvent* e) override;
+  void mouseMoveEvent(QMouseEvent* e) override;
+  void mouseReleaseEvent(QMouseEvent* e) override;
+  void enterEvent(QEnterEvent* e) override;
+  void leaveEvent(QEvent* e) override;
+  void focusInEvent(QFocusEvent* e) override;
+
+private:
+  TAfxDocumentForm* form_;
+  bool syncing_ = false;
+  bool pressed_ = false;
+};
+
+class TAfxDocumentForm : public QWidget, public TAfxDocumentView::TFormLink
+{
+  Q_OBJECT
+public:
+  // Makes the form of a screen view with the dispatcher class in force.
+  explicit TAfxDocumentForm(TAfxDocumentView* view, QWidget* parent = nullptr);
+  ~TAfxDocumentForm() override;
+
+  TAfxDocumentView* GetView() const { return View; }
+  TAfxDocumentViewPort* GetViewPort() const { return ViewPort; }
+  TAfxDocumentFormControl* GetFormControl() const { return FormControl.get(); }
+  QTabBar* GetInfoViewTab() const { return InfoViewTab; }
+  QWidget* GetInfoPanel() const { return InfoPanel; }
+  void SetClosing() { Closing = true; }
+  bool IsClosing() const { return Closing; }
+
+  // The main window calls it when the form's MDI window becomes active.
+  void FormActivate();
+
+  TAfxDocumentView* View;
+  TAfxDocumentViewPort* ViewPort = nullptr;
+  bool Closing = false;
+  std::unique_ptr<TAfxDocumentFormControl> FormControl;
+  QWidget* InfoPanel = nullptr;
+  QTabBar* InfoViewTab = nullptr;
+
+  // TFormLink
+  void ViewChanged() override;
+  void LayoutChanged() override;
+  void Release() override;
+
+  // How many document forms exist (the main window's count of MDI children).
+  static int FormCount();
+
+  // Makes the dispatcher of new forms; the application installs its own class here.
+  using TFormControlFactory = std::function<std::unique_ptr<TAfxDocumentFormControl>(TAfxDocumentForm*)>;
+  static void SetFormControlFactory(TFormControlFactory factory);
+
+protected:
+  void closeEvent(QCloseEvent* e) override;
+  void keyPressEvent(QKeyEvent* e) override;
+  void keyReleaseEvent(QKeyEvent* e) override;
+  void resizeEvent(QResizeEvent* e) override;
+  void showEvent(QShowEvent* e) override;
+  void hideEvent(QHideEvent* e) override;
+};
+
+// The shift state of a Qt event in the tools' terms.
+TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons, bool dbl = false);
+
+} // namespace tsx
