@@ -164,9 +164,11 @@ void TAfxDocumentView::ZoomToRect(TRect r)
   const int mx = MulDiv(r.Width(), 2, 100), my = MulDiv(r.Height(), 2, 100);
   r = InflateRect(r, mx, my);
   const TSize e = ViewPort->ViewPortExtent();
-  // An empty rectangle or a window with no room has nothing to fit: keep the zoom.
-  if (r.Width() <= 0 || r.Height() <= 0 || e.cx <= 0 || e.cy <= 0) return;
+  // A window with no room, or a rectangle with neither width nor height, has nothing to fit:
+  // keep the zoom. A line (one side zero) still fits along its other side.
+  if (e.cx <= 0 || e.cy <= 0) return;
   const double s = std::max(double(r.Width()) / e.cx, double(r.Height()) / e.cy);
+  if (!(s > 0)) return;
   const TPoint f{int(std::nearbyint(r.Width() / s)), int(std::nearbyint(r.Height() / s))};
   const int z = std::clamp(MulDiv(f.x, 1000, r.Width()), 25, 400);
   const TPoint d{MulDiv(f.x - e.cx, 1000, z), MulDiv(f.y - e.cy, 1000, z)};

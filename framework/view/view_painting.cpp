@@ -118,6 +118,16 @@ void TAfxDocumentView::PaintGrid(TCanvas& canvas, const TRect& clip, TPoint)
   const TPoint br = DocToScreen(size);
   TRect c{std::clamp(clip.left, tl.x, br.x), std::clamp(clip.top, tl.y, br.y),
           std::clamp(clip.right, tl.x, br.x), std::clamp(clip.bottom, tl.y, br.y)};
+  // Lines start at a multiple of 8 pixels before the page edge and crosses reach 3 pixels past
+  // it; the grid's pixels are kept to the page itself (its far edges included), never the desk.
+  const int level = canvas.SaveDC();
+  canvas.IntersectClipRect({tl.x, tl.y, br.x + 1, br.y + 1});
+  struct TRestore
+  {
+    TCanvas& canvas;
+    int level;
+    ~TRestore() { canvas.RestoreDC(level); }
+  } restore{canvas, level};
   auto cross = [&](int x, int y) {
     canvas.MoveTo(x - 3, y);
     canvas.LineTo(x + 4, y);

@@ -125,3 +125,59 @@ inline void RegisterFailingClass()
 }
 
 } // namespace tsx
+
+namespace tsx {
+
+// An object with the framework's box handles, a pivot the test chooses, and a log of the quarter
+// turns it was asked for.
+class TTestHandleObj : public TAfxDocumentObj
+{
+  TSX_PERSISTENT(TTestHandleObj, TAfxDocumentObj)
+public:
+  TPoint Pivot{10000, 10000};
+  std::vector<std::string> Turns;
+  THandleSet GetHandles() override { return BoxHandles(); }
+  TPoint GetPivot() override { return Pivot; }
+  void RotateRight() override
+  {
+    Turns.push_back("right");
+    TAfxDocumentObj::RotateRight();
+  }
+  void RotateLeft() override
+  {
+    Turns.push_back("left");
+    TAfxDocumentObj::RotateLeft();
+  }
+  void Rotate180() override
+  {
+    Turns.push_back("half");
+    TAfxDocumentObj::Rotate180();
+  }
+};
+
+// An object with one connection point at its centre, offered to near and far snapping alike; the
+// hint names the object and the pass that found it.
+class TTestSnapObj : public TAfxDocumentObj
+{
+  TSX_PERSISTENT(TTestSnapObj, TAfxDocumentObj)
+public:
+  std::string Name;
+  bool SnapToNearPoint(TAfxDocumentView*, TPoint& p, int, std::string& hint, int) override
+  {
+    return Snap(p, hint, "near");
+  }
+  bool SnapToFarPoint(TAfxDocumentView*, TPoint& p, int, std::string& hint, int) override
+  {
+    return Snap(p, hint, "far");
+  }
+
+private:
+  bool Snap(TPoint& p, std::string& hint, const char* pass)
+  {
+    p = {(Bounds.left + Bounds.right) / 2, (Bounds.top + Bounds.bottom) / 2};
+    hint = Name + " " + pass;
+    return true;
+  }
+};
+
+} // namespace tsx
