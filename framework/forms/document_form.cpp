@@ -184,6 +184,7 @@ TAfxDocumentForm::TAfxDocumentForm(TAfxDocumentView* view, QWidget* parent) : QW
     if (View && !Closing) View->InfoViewTabChanged();
   });
   setFocusProxy(ViewPort);
+  ViewPort->installEventFilter(this);
   if (View) {
     View->Form = this;
     if (View->ViewPort) {
@@ -240,6 +241,17 @@ void TAfxDocumentForm::Release()
   View = nullptr;
   if (QWidget* sub = parentWidget(); sub && sub->inherits("QMdiSubWindow")) sub->deleteLater();
   else deleteLater();
+}
+
+bool TAfxDocumentForm::eventFilter(QObject* watched, QEvent* e)
+{
+  if (watched == ViewPort && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)) {
+    auto* k = static_cast<QKeyEvent*>(e);
+    if (e->type() == QEvent::KeyPress) keyPressEvent(k);
+    else keyReleaseEvent(k);
+    return true;
+  }
+  return QWidget::eventFilter(watched, e);
 }
 
 void TAfxDocumentForm::closeEvent(QCloseEvent* e)

@@ -87,6 +87,8 @@ public:
   static void SetFormControlFactory(TFormControlFactory factory);
 
 protected:
+  // The form sees the keys before its controls do, so arrows reach the tool, not the scroll bars.
+  bool eventFilter(QObject* watched, QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void keyReleaseEvent(QKeyEvent* e) override;
