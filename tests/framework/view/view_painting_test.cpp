@@ -68,6 +68,30 @@ TEST(ViewPainting, SheetModeDeskPageAndEdgeLines)
   EXPECT_EQ(CompareImages(expected, actual, [](int, int) { return false; }), "");
 }
 
+TEST(ViewPainting, PrintableAreaOutline)
+{
+  // Margins of 100 units (10 pixels) inside the page area that starts one pixel before the page:
+  // a dotted outline through (58, 43) and (137, 102).
+  TViewFixture f;
+  f.doc->Margins = {100, 100, 100, 100};
+  f.view->ShowPrintArea = true;
+  f.view->PrintAreaColour = 0x00000080;
+  const TPixels outline = PixelsOf(f.Repaint(), 0x00000080);
+  int sides[4] = {};
+  for (const auto& [x, y] : outline) {
+    const bool onX = (x == 58 || x == 137) && y >= 43 && y <= 102;
+    const bool onY = (y == 43 || y == 102) && x >= 58 && x <= 137;
+    ASSERT_TRUE(onX || onY) << x << "," << y;
+    sides[0] += x == 58;
+    sides[1] += x == 137;
+    sides[2] += y == 43;
+    sides[3] += y == 102;
+  }
+  for (int n : sides)
+    EXPECT_GT(n, 10) << "every side, dotted";
+  EXPECT_LT(outline.size(), 2u * (80 + 60)) << "with gaps";
+}
+
 // Grids on the default page (1000 x 800 units) with a major step of 250 units and 5 divisions.
 struct TGridTest : testing::Test
 {
