@@ -1,5 +1,6 @@
 #include "framework/document/undo_buffer.h"
 
+#include "framework/app/afx_hook.h"
 #include "framework/app/message_box.h"
 #include "framework/app/progress.h"
 #include "framework/app/wait_cursor.h"
@@ -59,6 +60,8 @@ std::unique_ptr<TAfxDocumentPage> ReadPageImage(TAfxDocument* doc, TMemoryStream
 // Puts a page read from an image in place of the document's page and shows it in every view.
 void SwapInPage(TAfxDocument* doc, std::unique_ptr<TAfxDocumentPage> page)
 {
+  // No selection may keep pointing into the page that goes.
+  ApplicationHook().EditClearSelection();
   for (TAfxDocumentView* v : doc->Views)
     if (v) v->ClearSelection();
   doc->ReplaceFirstPage(std::move(page));
@@ -66,6 +69,7 @@ void SwapInPage(TAfxDocument* doc, std::unique_ptr<TAfxDocumentPage> page)
     if (v) {
       v->SetPage(doc->FirstPage());
       v->RepaintForm();
+      ApplicationHook().ViewDocumentReplaced(v);
     }
 }
 
