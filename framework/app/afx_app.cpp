@@ -47,6 +47,8 @@ void StartAfxApplication()
   if (started) return;
   started = true;
   if (Connector()) Connector()();
+  // The error dialog asks whether the main window is closing before it offers to go on.
+  SetApplicationClosingQuery([] { return ApplicationClosing; });
   AppTitleSection = ApplicationTitle();
   LoadConfigOptions();
   ApplicationHelpFile = ApplicationHook().GetHelpFileName();
