@@ -389,6 +389,21 @@ void TRasterCanvas::Rectangle(int left, int top, int right, int bottom)
 {
   const TRect b = FigureBox(left, top, right, bottom);
   if (b.right < b.left || b.bottom < b.top) return;
+  // The common case of every repaint, a one-pixel solid frame: its pixel sets are the frame's
+  // edges and the inside, so they need not be traced.
+  const bool plainPen = state_.pen.style == psSolid || state_.pen.style == psInsideFrame;
+  if (plainPen && DevicePenWidth() <= 1) {
+    const int w = b.right - b.left + 1, h = b.bottom - b.top + 1;
+    QRegion on(b.left, b.top, w, 1);
+    on += QRegion(b.left, b.bottom, w, 1);
+    on += QRegion(b.left, b.top, 1, h);
+    on += QRegion(b.right, b.top, 1, h);
+    if (state_.brush.style != bsClear && w > 2 && h > 2)
+      PaintRegion(QRegion(b.left + 1, b.top + 1, w - 2, h - 2), BrushOf(), state_.pen.mode,
+                  state_.bkMode == bkOpaque);
+    PaintRegion(on, QBrush(ToQColor(state_.pen.color)), state_.pen.mode, false);
+    return;
+  }
   DrawFigure({QPolygon({QPoint(b.left, b.top), QPoint(b.right, b.top), QPoint(b.right, b.bottom),
                         QPoint(b.left, b.bottom)})},
              TFigure::Closed);

@@ -226,11 +226,17 @@ void TAfxDocumentPage::DrawViewObjects(TCanvas& canvas, TAfxDocumentView* view,
   // Hatched fills stay aligned with the page while it scrolls.
   const TPoint zero = view->DocToScreen(TPoint{0, 0});
   const TPoint brushOrigin{zero.x % 8, zero.y % 8};
+  // The objects in the paint rectangle are found once; each visible layer then draws its share
+  // of them in list order.
+  std::vector<TAfxDocumentObj*> inRect;
+  inRect.reserve(Objects.size());
+  for (auto& o : Objects)
+    if (o->IntersectsRect(o->Bounds, docRect)) inRect.push_back(o.get());
   for (int layer = 0; layer < LayerCount; ++layer) {
     if (!view->IsLayerVisible(layer)) continue;
     ds.DrawingLayer = layer;
-    for (auto& o : Objects) {
-      if (!o->IntersectsRect(o->Bounds, docRect) || !o->IsOnLayer(view, layer)) continue;
+    for (TAfxDocumentObj* o : inRect) {
+      if (!o->IsOnLayer(view, layer)) continue;
       const TRect r = OffsetRect(o->Bounds, offset.x, offset.y);
       ds.ClipRect = r;
       view->SetDefaultPens(canvas);

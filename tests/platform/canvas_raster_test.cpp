@@ -315,3 +315,41 @@ TEST_F(RasterCanvasTest, TextIsMeasuredAndDrawnAtItsAlignment)
 }
 
 } // namespace tsx
+
+namespace tsx {
+
+// The quick rectangle must give exactly the pixels of the same outline traced as a polygon.
+TEST(RasterCanvasRectangle, MatchesTheTracedOutline)
+{
+  struct Case
+  {
+    TRect r;
+    TPenMode mode;
+    TBrushStyle brush;
+  };
+  const Case cases[] = {
+      {{2, 3, 12, 9}, pmCopy, bsSolid},  {{2, 3, 3, 9}, pmCopy, bsSolid},
+      {{2, 3, 12, 4}, pmXor, bsSolid},   {{5, 5, 7, 7}, pmXor, bsCross},
+      {{1, 1, 18, 14}, pmNot, bsClear},  {{-4, -4, 6, 6}, pmCopy, bsHorizontal},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message() << c.r.left << "," << c.r.top << "," << c.r.right << "," << c.r.bottom);
+    QImage a(20, 16, QImage::Format_RGB32), b(20, 16, QImage::Format_RGB32);
+    a.fill(0x336699);
+    b.fill(0x336699);
+    TRasterCanvas ca(a), cb(b);
+    for (TRasterCanvas* cv : {&ca, &cb}) {
+      cv->SetPenColor(RGB(200, 10, 10));
+      cv->SetPenMode(c.mode);
+      cv->SetBrushColor(RGB(10, 200, 10));
+      cv->SetBrushStyle(c.brush);
+    }
+    ca.Rectangle(c.r.left, c.r.top, c.r.right, c.r.bottom);
+    const TPoint outline[] = {{c.r.left, c.r.top}, {c.r.right - 1, c.r.top},
+                              {c.r.right - 1, c.r.bottom - 1}, {c.r.left, c.r.bottom - 1}};
+    cb.Polygon(outline);
+    EXPECT_EQ(a, b);
+  }
+}
+
+} // namespace tsx
