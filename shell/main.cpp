@@ -1,13 +1,7 @@
 // Program entry.
-#include <QApplication>
-#include <QMainWindow>
+#include "shell/app/program_start.h"
 
 int main(int argc, char** argv)
 {
-  QApplication app(argc, argv);
-  QMainWindow window;
-  window.setWindowTitle("Tessarix");
-  window.resize(1024, 768);
-  window.show();
-  return app.exec();
+  return tsx::RunProgram(argc, argv);
 }

@@ -1,0 +1,87 @@
+#include "shell/app/program_start.h"
+
+#include "framework/app/afx_hook.h"
+#include "framework/app/framework_strings.h"
+#include "framework/controls/message_form.h"
+#include "framework/controls/toolbar_items.h"
+#include "framework/document/document.h"
+#include "framework/forms/platform_services.h"
+#include "framework/view/afx_tool.h"
+#include "platform/ui/afx_application.h"
+#include "shell/app/open_macro.h"
+#include "shell/app/runtime_folder.h"
+#include "shell/app/single_instance.h"
+#include "shell/document/tdocument.h"
+#include "shell/hook/user_hook.h"
+#include "shell/main_window/main_form.h"
+#include "shell/main_window/startup_flags.h"
+
+#include <QFileInfo>
+
+#include <memory>
+
+namespace tsx {
+
+namespace {
+// How long a second start tries to reach a first that is still starting.
+constexpr int HandOverTimeoutMs = 5000;
+
+// The request a second start sends: its file, or nothing to bring the first to the front.
+std::string HandOverRequest(const QStringList& arguments)
+{
+  if (arguments.isEmpty() || arguments.front() == "-e") return {};
+  // The full path: the first instance may run in another folder.
+  return OpenMacroText(QFileInfo(arguments.front()).absoluteFilePath().toStdString());
+}
+} // namespace
+
+void PreferX11Platform()
+{
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") && !qEnvironmentVariableIsEmpty("DISPLAY"))
+    qputenv("QT_QPA_PLATFORM", "xcb");
+}
+
+void InitProgramModules()
+{
+  InitFrameworkStringsUnit();
+  InitHookUnit();
+  InitToolbarItemUnit();
+  InitToolsUnit();
+  InitDocumentModule();
+  RegisterShellDocumentClasses();
+  InitMainFormUnit();
+  InitUserHookUnit();
+}
+
+int RunProgram(int argc, char** argv)
+{
+  PreferX11Platform();
+  TAfxApplication app(argc, argv);
+  InstallPlatformServices();
+  InstallMessageBoxDialogs();
+  InitProgramModules();
+
+  QStringList arguments = QCoreApplication::arguments();
+  arguments.removeFirst();
+
+  const QString folder = InstanceRuntimeFolder();
+  std::unique_ptr<TSingleInstance> instance;
+  if (!folder.isEmpty()) {
+    instance = std::make_unique<TSingleInstance>(folder);
+    if (!instance->Claim()) {
+      TSingleInstance::SendRequest(folder, HandOverRequest(arguments), HandOverTimeoutMs);
+      return 0;
+    }
+  }
+
+  QGuiApplication::setApplicationDisplayName("Tessarix");
+  TMainForm form(arguments);
+  if (instance) form.AttachInstance(instance.get());
+  form.show();
+  form.raise();
+  form.activateWindow();
+  const int code = app.exec();
+  return code;
+}
+
+} // namespace tsx

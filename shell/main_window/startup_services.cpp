@@ -1,0 +1,46 @@
+#include "shell/main_window/startup_services.h"
+
+namespace tsx {
+
+std::string SplashText;
+
+void ShowSplashWindow()
+{
+  SplashText.clear();
+}
+
+void SetSplashText(const std::string& text)
+{
+  SplashText = text;
+}
+
+void CloseSplashWindow()
+{
+  SplashText.clear();
+}
+
+void CreateResourceForm() {}
+void InitToolbarsAndMenus(TMainForm&) {}
+void ApplyStoredAvailability() {}
+void LoadToolbarPositions() {}
+
+void HandOverPartsBinControls(TMainForm&) {}
+void BuildListedLibraries() {}
+void BuildLibraryMenu() {}
+void FillLibraryCombo() {}
+void SelectFirstComboLibrary() {}
+void SetPartsBinPopups() {}
+void FlushLibraryCaches() {}
+
+void ScanTemplates() {}
+void ReadTipIndex() {}
+void RequestTipOfTheDay() {}
+void ReadSupplierDatabase() {}
+
+bool ImportDesignAndMake(const std::string& fileName, bool handedOver)
+{
+  // Nothing is imported yet, so the file stays where it is.
+  return false;
+}
+
+} // namespace tsx

@@ -1,0 +1,44 @@
+#pragma once
+// What the main window's start-up and shutdown ask of the program's other parts: the splash
+// window, toolbars and menus, their stored availability and positions, the parts bin's
+// libraries, templates, tips, the supplier database and the exchange-file import. Each entry
+// does the least that lets the program start and run until its own part fills it in.
+#include <string>
+
+namespace tsx {
+
+class TMainForm;
+
+// The splash window with its one line of text.
+void ShowSplashWindow();
+void SetSplashText(const std::string& text);
+void CloseSplashWindow();
+extern std::string SplashText;
+
+// The form that owns the shared pop-up menus and image lists.
+void CreateResourceForm();
+// The toolbars' buttons and the menus, and the stored availability and positions.
+void InitToolbarsAndMenus(TMainForm& form);
+void ApplyStoredAvailability();
+void LoadToolbarPositions();
+
+// The parts bin's side of the start-up and the shutdown.
+void HandOverPartsBinControls(TMainForm& form);
+void BuildListedLibraries();
+void BuildLibraryMenu();
+void FillLibraryCombo();
+void SelectFirstComboLibrary();
+void SetPartsBinPopups();
+void FlushLibraryCaches();
+
+void ScanTemplates();
+void ReadTipIndex();
+// The tip of the day at the first idle moment with a document window.
+void RequestTipOfTheDay();
+void ReadSupplierDatabase();
+
+// An exchange file; a handed-over one is the sender's to keep until its import succeeded.
+// Answers whether it was imported.
+bool ImportDesignAndMake(const std::string& fileName, bool handedOver);
+
+} // namespace tsx

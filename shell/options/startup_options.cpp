@@ -1,0 +1,7 @@
+#include "shell/options/startup_options.h"
+
+namespace tsx {
+
+TStartupOptions StartupOptions;
+
+} // namespace tsx
