@@ -1,4 +1,5 @@
 #include "shell/document/tdocument.h"
+#include "shell/document/tdocument_view.h"
 
 #include "framework/stream/stream_primitives.h"
 #include "framework/view/document_view.h"
@@ -126,10 +127,11 @@ void RegisterShellDocumentClasses()
   static bool registered = false;
   if (!registered) {
     RegisterStreamClass(DocumentClassId, TDocument::StaticClass());
+    RegisterStreamClass(DocumentViewClassId, TDocumentView::StaticClass());
     registered = true;
   }
   SetDocumentClasses({&TDocument::StaticClass(), &TAfxDocumentPage::StaticClass(),
-                      &TAfxDocumentView::StaticClass(), nullptr});
+                      &TDocumentView::StaticClass(), nullptr});
 }
 
 } // namespace tsx

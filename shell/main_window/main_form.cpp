@@ -1,5 +1,7 @@
 #include "shell/main_window/main_form.h"
 
+#include "framework/forms/form_installation.h"
+
 #include "framework/app/afx_app.h"
 #include "framework/app/afx_hook.h"
 #include "framework/app/dialog_counter.h"
@@ -12,6 +14,7 @@
 #include "framework/controls/toolbar_items.h"
 #include "framework/document/document.h"
 #include "framework/forms/document_form.h"
+#include "framework/forms/form_installation.h"
 #include "platform/exceptions.h"
 #include "platform/text_codec.h"
 #include "shell/app/open_macro.h"
@@ -84,6 +87,13 @@ TMainForm::TMainForm(const QStringList& arguments, QWidget* parent)
   StatusBar = new TMainStatusBar(this);
   setStatusBar(StatusBar);
 
+  InstallDocumentForms([this](TAfxDocumentForm* form) {
+    QMdiSubWindow* window = MdiClient->addSubWindow(form);
+    // The only document window fills the document area.
+    if (MdiClient->subWindowList().size() == 1) window->showMaximized();
+    else window->show();
+    MdiClient->setActiveSubWindow(window);
+  });
   connect(MdiClient, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* sub) {
     if (auto* form = sub ? qobject_cast<TAfxDocumentForm*>(sub->widget()) : nullptr)
       form->FormActivate();
@@ -169,12 +179,8 @@ void TMainForm::OpenDocumentFile(const std::string& fileName)
   TAfxDocument::TLoadOptions options;
   options.createView = true;
   options.addToRecent = true;
-  TAfxDocument* document = TAfxDocument::LoadFromFile(fileName, options);
-  if (!document || document->Views.empty()) return;
-  auto* form = new TAfxDocumentForm(document->Views.front());
-  QMdiSubWindow* window = MdiClient->addSubWindow(form);
-  window->show();
-  MdiClient->setActiveSubWindow(window);
+  // The document's view gets its window through the form installation of the constructor.
+  TAfxDocument::LoadFromFile(fileName, options);
 }
 
 bool TMainForm::event(QEvent* e)

@@ -38,11 +38,16 @@ TEST_F(MainWindowScreenshotTest, OneOpenDocument)
     return QRgb((c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF));
   };
   const QRgb page = rgb(v.PageColour), desk = rgb(v.DeskColour);
-  for (const QPoint p :
-       {view->rect().center(), QPoint(1, 1), view->rect().bottomRight() - QPoint(1, 1)}) {
+  // (The page's origin mark sits at its top-left corner, so the desk is probed below it.)
+  for (const QPoint p : {view->rect().center(), QPoint(1, view->height() / 2),
+                         view->rect().bottomRight() - QPoint(1, 1)}) {
     const QRgb c = colourAt(view, p);
     EXPECT_TRUE(c == page || c == desk) << std::hex << c << " at " << p.x() << "," << p.y();
   }
+  // A page larger than the window starts 8 pixels in: the desk shows to its left, the sheet in
+  // the middle, in the program's default colours.
+  EXPECT_EQ(colourAt(view, view->rect().center()), qRgb(255, 255, 255) & 0xFFFFFF);
+  EXPECT_EQ(colourAt(view, QPoint(1, view->height() / 2)), qRgb(128, 128, 128) & 0xFFFFFF);
   // The status line below the document area is in the window's own colour.
   const QRgb status = colourAt(f.StatusBar, {f.StatusBar->width() - 2, f.StatusBar->height() / 2});
   EXPECT_EQ(status, f.palette().color(QPalette::Window).rgb() & 0xFFFFFF) << std::hex << status;
