@@ -352,20 +352,26 @@ QBrush TRasterCanvas::BrushOf() const
 void TRasterCanvas::PaintRegion(const QRegion& region, const QBrush& brush, TPenMode mode,
                                 bool opaqueBk)
 {
+  if (mode == pmNop || (region & DeviceClip()).isEmpty()) return;
+  QPainter p(&image_);
+  PaintRegionWith(p, region, brush, mode, opaqueBk);
+}
+
+void TRasterCanvas::PaintRegionWith(QPainter& p, const QRegion& region, const QBrush& brush,
+                                    TPenMode mode, bool opaqueBk)
+{
   const QRegion r = region & DeviceClip();
   if (r.isEmpty() || mode == pmNop) return;
-  QPainter p(&image_);
   p.setRenderHint(QPainter::Antialiasing, false);
-  p.setClipRegion(r);
   QBrush b = brush;
   if (mode == pmBlack) b = QBrush(Qt::black);
   if (mode == pmWhite) b = QBrush(Qt::white);
   p.setCompositionMode(CompositionOf(mode));
-  if (opaqueBk) {
-    p.setBackgroundMode(Qt::OpaqueMode);
-    p.setBackground(ToQColor(state_.bkColor));
-  }
-  p.fillRect(r.boundingRect(), b);
+  p.setBackgroundMode(opaqueBk ? Qt::OpaqueMode : Qt::TransparentMode);
+  if (opaqueBk) p.setBackground(ToQColor(state_.bkColor));
+  // Each band of the region on its own: a clip region of many rectangles would make the painter
+  // build a mask of the whole image for every figure.
+  for (const QRect& q : r) p.fillRect(q, b);
 }
 
 void TRasterCanvas::LineTo(int x, int y)
@@ -398,10 +404,12 @@ void TRasterCanvas::Rectangle(int left, int top, int right, int bottom)
     on += QRegion(b.left, b.bottom, w, 1);
     on += QRegion(b.left, b.top, 1, h);
     on += QRegion(b.right, b.top, 1, h);
+    if (state_.pen.mode == pmNop) return;
+    QPainter p(&image_);
     if (state_.brush.style != bsClear && w > 2 && h > 2)
-      PaintRegion(QRegion(b.left + 1, b.top + 1, w - 2, h - 2), BrushOf(), state_.pen.mode,
-                  state_.bkMode == bkOpaque);
-    PaintRegion(on, QBrush(ToQColor(state_.pen.color)), state_.pen.mode, false);
+      PaintRegionWith(p, QRegion(b.left + 1, b.top + 1, w - 2, h - 2), BrushOf(), state_.pen.mode,
+                      state_.bkMode == bkOpaque);
+    PaintRegionWith(p, on, QBrush(ToQColor(state_.pen.color)), state_.pen.mode, false);
     return;
   }
   DrawFigure({QPolygon({QPoint(b.left, b.top), QPoint(b.right, b.top), QPoint(b.right, b.bottom),

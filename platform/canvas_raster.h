@@ -9,6 +9,8 @@
 #include <QPainterPath>
 #include <QRegion>
 
+class QPainter;
+
 namespace tsx {
 
 class TRasterCanvas : public TCanvas
@@ -67,6 +69,9 @@ private:
   // Pens, then fills what the pen left, for a closed figure or an open one.
   void DrawFigure(const TOutline& outline, TFigure figure);
   void PaintRegion(const QRegion& region, const QBrush& brush, TPenMode mode, bool opaqueBk);
+  // The same on a painter that is already open on the image.
+  void PaintRegionWith(QPainter& p, const QRegion& region, const QBrush& brush, TPenMode mode,
+                       bool opaqueBk);
   QBrush BrushOf() const;
   int DevicePenWidth() const;
   // The outline of an ellipse inscribed in the device rectangle (its right and bottom left out),
