@@ -20,7 +20,7 @@ struct TAfxObjectRegistration
   // The objects of this class met in the current load or save, in the order met. Owns nothing;
   // an entry becomes nil when its object is freed during the load.
   std::vector<TAfxPersistent*> met;
-  // Writer's look-up of an object's first index, so a save of many objects stays linear.
+  // Each object's first index, so that finding an object met before stays constant-time.
   std::unordered_map<const TAfxPersistent*, int> firstIndex;
 };
 
@@ -74,15 +74,21 @@ TAfxPersistent::~TAfxPersistent()
   if (Registry().depth > 0) {
     // A freed object can no longer be reached through a back-reference.
     if (auto* reg = FindRegistration(ClassType())) {
-      std::replace(reg->met.begin(), reg->met.end(), this, static_cast<TAfxPersistent*>(nullptr));
-      reg->firstIndex.erase(this);
+      auto it = reg->firstIndex.find(this);
+      if (it != reg->firstIndex.end()) {
+        reg->met[size_t(it->second - 1)] = nullptr;
+        reg->firstIndex.erase(it);
+      }
     }
   }
 }
 
 void TAfxPersistent::Load(TStream&)
 {
-  if (auto* reg = FindRegistration(ClassType())) reg->met.push_back(this);
+  if (auto* reg = FindRegistration(ClassType())) {
+    reg->met.push_back(this);
+    reg->firstIndex.try_emplace(this, int(reg->met.size()));
+  }
 }
 
 void TAfxPersistent::Store(TStream& s)
@@ -153,9 +159,7 @@ bool IsStreamObjectKnown(const TAfxPersistent* obj)
 {
   auto* reg = FindRegistration(obj->ClassType());
   if (!reg) return false;
-  if (reg->firstIndex.count(obj)) return true;
-  // Objects registered by a reader's Load are in the list without a writer's index.
-  return std::find(reg->met.begin(), reg->met.end(), obj) != reg->met.end();
+  return reg->firstIndex.count(obj) != 0;
 }
 
 bool IsStreamIndexKnown(const TAfxClass& cls, int index, bool fresh)
