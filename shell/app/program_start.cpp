@@ -2,6 +2,7 @@
 
 #include "framework/app/afx_hook.h"
 #include "framework/app/framework_strings.h"
+#include "framework/controls/app_cursors.h"
 #include "framework/controls/message_form.h"
 #include "framework/controls/toolbar_items.h"
 #include "framework/document/document.h"
@@ -59,6 +60,7 @@ int RunProgram(int argc, char** argv)
   TAfxApplication app(argc, argv);
   InstallPlatformServices();
   InstallMessageBoxDialogs();
+  LoadAppCursors();
   InitProgramModules();
 
   QStringList arguments = QCoreApplication::arguments();
