@@ -47,9 +47,18 @@ constexpr TColor RGB(int r, int g, int b)
 {
   return TColor((r & 0xFF) | ((g & 0xFF) << 8) | ((b & 0xFF) << 16));
 }
-constexpr int GetRValue(TColor c) { return c & 0xFF; }
-constexpr int GetGValue(TColor c) { return (c >> 8) & 0xFF; }
-constexpr int GetBValue(TColor c) { return (c >> 16) & 0xFF; }
+constexpr int GetRValue(TColor c)
+{
+  return c & 0xFF;
+}
+constexpr int GetGValue(TColor c)
+{
+  return (c >> 8) & 0xFF;
+}
+constexpr int GetBValue(TColor c)
+{
+  return (c >> 16) & 0xFF;
+}
 
 // Document coordinates are stored as signed 16-bit words; values that would leave the range are
 // clamped, never wrapped, so a far drag cannot fold an object to the other side of the page.
@@ -57,14 +66,20 @@ constexpr int16_t ClampToInt16(long long v)
 {
   return int16_t(std::clamp<long long>(v, INT16_MIN, INT16_MAX));
 }
-constexpr TPoint ClampPoint(TPoint p) { return {ClampToInt16(p.x), ClampToInt16(p.y)}; }
+constexpr TPoint ClampPoint(TPoint p)
+{
+  return {ClampToInt16(p.x), ClampToInt16(p.y)};
+}
 constexpr TRect ClampRect(TRect r)
 {
   return {ClampToInt16(r.left), ClampToInt16(r.top), ClampToInt16(r.right), ClampToInt16(r.bottom)};
 }
 
 // The GDI rectangle helpers the drawing code relies on.
-constexpr bool IsRectEmpty(const TRect& r) { return r.right <= r.left || r.bottom <= r.top; }
+constexpr bool IsRectEmpty(const TRect& r)
+{
+  return r.right <= r.left || r.bottom <= r.top;
+}
 // A point is inside when left <= x < right and top <= y < bottom.
 constexpr bool PtInRect(const TRect& r, TPoint p)
 {

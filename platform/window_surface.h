@@ -36,7 +36,10 @@ public:
   // canvas clipped to it. Called with nothing invalid, it does nothing.
   void Update(const std::function<void(TCanvas&)>& paint);
   // Called whenever the image changed or a part of it became invalid, so a widget can show it.
-  void SetChangeListener(std::function<void(const QRect&)> listener) { listener_ = std::move(listener); }
+  void SetChangeListener(std::function<void(const QRect&)> listener)
+  {
+    listener_ = std::move(listener);
+  }
   void NotifyChanged(const QRect& r)
   {
     if (listener_) listener_(r);

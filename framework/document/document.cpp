@@ -144,7 +144,8 @@ void TAfxDocument::Store(TStream& s)
   WriteStreamByte(s, DocumentFlag3);
   WriteSettings(s, DocumentVersion);
   WriteStreamWord(s, uint16_t(Pages.size()));
-  for (auto& p : Pages) WriteStreamObject(s, p.get());
+  for (auto& p : Pages)
+    WriteStreamObject(s, p.get());
 }
 
 // ---- Files ---------------------------------------------------------------------------------
@@ -159,8 +160,8 @@ public:
               const std::string& caption, bool progress, bool allowSilent)
       : progress_(progress), silent_(allowSilent && caption == "%%")
   {
-    const std::string text = caption.empty() ? fileWord + fileName + "..."
-                                             : verb + " " + caption + "...";
+    const std::string text =
+        caption.empty() ? fileWord + fileName + "..." : verb + " " + caption + "...";
     if (progress_) {
       BeginProgress(verb);
       SetProgressText(text);
@@ -331,8 +332,14 @@ void TAfxDocument::InsertFile(const std::string& fileName)
   delete loaded;
 }
 
-std::string TAfxDocument::GetDefaultExtension() { return FrameworkString(fsDefaultExtension); }
-std::string TAfxDocument::GetTypeName() { return FrameworkString(fsDocumentFiles); }
+std::string TAfxDocument::GetDefaultExtension()
+{
+  return FrameworkString(fsDefaultExtension);
+}
+std::string TAfxDocument::GetTypeName()
+{
+  return FrameworkString(fsDocumentFiles);
+}
 
 bool TAfxDocument::CanClose()
 {
@@ -362,8 +369,10 @@ void TAfxDocument::CloseViews()
   std::vector<TAfxDocumentView*> closing;
   for (TAfxDocumentView* v : Views)
     if (v && v != st.ActiveView && !v->PrintMode) closing.push_back(v);
-  if (st.ActiveView->Document == this && !st.ActiveView->PrintMode) closing.push_back(st.ActiveView);
-  for (TAfxDocumentView* v : closing) v->Release();
+  if (st.ActiveView->Document == this && !st.ActiveView->PrintMode)
+    closing.push_back(st.ActiveView);
+  for (TAfxDocumentView* v : closing)
+    v->Release();
 }
 
 void TAfxDocument::UsePrinterPageSize()
@@ -386,14 +395,16 @@ void TAfxDocument::FitToPrinterPage()
 
 std::string TAfxDocument::GetDisplayTitle() const
 {
-  if (!FileName.empty()) return QFileInfo(QString::fromStdString(FileName)).fileName().toStdString();
+  if (!FileName.empty())
+    return QFileInfo(QString::fromStdString(FileName)).fileName().toStdString();
   if (!DisplayTitle.empty()) return DisplayTitle;
   return FrameworkString(fsUntitled);
 }
 
 std::string TAfxDocument::GetFileTitle() const
 {
-  if (!FileName.empty()) return QFileInfo(QString::fromStdString(FileName)).fileName().toStdString();
+  if (!FileName.empty())
+    return QFileInfo(QString::fromStdString(FileName)).fileName().toStdString();
   return FrameworkString(fsUntitled);
 }
 
@@ -548,7 +559,10 @@ TRect TAfxDocument::GetPageObjectsBounds() const
 
 // ---- Program-wide --------------------------------------------------------------------------
 
-TAfxDocumentView* ActiveDocumentView() { return DocState().ActiveView; }
+TAfxDocumentView* ActiveDocumentView()
+{
+  return DocState().ActiveView;
+}
 TAfxDocument* ActiveDocument()
 {
   auto* v = DocState().ActiveView;
@@ -577,10 +591,25 @@ void SetSnapToGrid(bool on)
   if (auto* v = DocState().ActiveView) v->Snap = on;
 }
 
-bool GetSnapToGrid() { return DocState().SnapToGridSetting; }
-void SetHandleSize(int pixels) { DocState().HandleSize = pixels; }
-void SetDocumentClasses(const TDocumentClasses& classes) { DocState().Classes = classes; }
-TDocumentClasses GetDocumentClasses() { return DocState().Classes; }
-void FreeDeferredReleases() { DocState().DeferredReleases.clear(); }
+bool GetSnapToGrid()
+{
+  return DocState().SnapToGridSetting;
+}
+void SetHandleSize(int pixels)
+{
+  DocState().HandleSize = pixels;
+}
+void SetDocumentClasses(const TDocumentClasses& classes)
+{
+  DocState().Classes = classes;
+}
+TDocumentClasses GetDocumentClasses()
+{
+  return DocState().Classes;
+}
+void FreeDeferredReleases()
+{
+  DocState().DeferredReleases.clear();
+}
 
 } // namespace tsx

@@ -104,7 +104,8 @@ public:
   std::unique_ptr<TAfxDocumentPage> RemovePage(TAfxDocumentPage* page);
   void AddObject(std::unique_ptr<TAfxDocumentObj> obj);
   TAfxDocumentObj* AddObjectToPage(TAfxDocumentPage* page, std::unique_ptr<TAfxDocumentObj> obj);
-  std::unique_ptr<TAfxDocumentObj> RemoveObjectFromPage(TAfxDocumentPage* page, TAfxDocumentObj* obj);
+  std::unique_ptr<TAfxDocumentObj> RemoveObjectFromPage(TAfxDocumentPage* page,
+                                                        TAfxDocumentObj* obj);
   void SetModified() { Modified = true; }
   void SetPageSize(TPoint size, const TRect& margins);
   void AttachView(TAfxDocumentView* view);

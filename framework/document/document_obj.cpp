@@ -152,8 +152,14 @@ void TAfxDocumentObj::Delete()
   delete this;
 }
 
-void TAfxDocumentObj::DeleteWith(TAfxDocumentObj*) { Delete(); }
-void TAfxDocumentObj::Erase() { Invalidate(); }
+void TAfxDocumentObj::DeleteWith(TAfxDocumentObj*)
+{
+  Delete();
+}
+void TAfxDocumentObj::Erase()
+{
+  Invalidate();
+}
 
 void TAfxDocumentObj::Print(TCanvas& canvas, TAfxDocumentView* view, uint8_t mode, const TRect& r,
                             TAfxPrintInfo*, int layer)
@@ -270,7 +276,8 @@ std::string TAfxDocumentObj::GetDragHint(THandleCode code)
 TAfxDocumentObj* TAfxDocumentObj::GetTopParent()
 {
   TAfxDocumentObj* o = this;
-  while (o->Parent) o = o->Parent;
+  while (o->Parent)
+    o = o->Parent;
   return o;
 }
 

@@ -33,7 +33,7 @@ THandleSet BoxHandles();
 // Drawing modes handed to Draw and to the pen and brush operations.
 enum TDrawMode : uint8_t { dmNormal = 0, dmView = 1, dmQuick = 2, dmDragOutline = 3 };
 
-constexpr int LayerCount = 18;   // layers 0..17
+constexpr int LayerCount = 18;    // layers 0..17
 constexpr int16_t AllLayers = 18; // an object on every layer
 
 class TAfxDocumentObj : public TAfxPersistent
@@ -78,16 +78,23 @@ public:
 
   // Drawing.
   virtual void Draw(TCanvas& canvas, TAfxDocumentView* view, uint8_t mode, const TRect& r,
-                    int layer) {}
+                    int layer)
+  {
+  }
   virtual void Print(TCanvas& canvas, TAfxDocumentView* view, uint8_t mode, const TRect& r,
                      TAfxPrintInfo* job, int layer);
-  virtual void DrawToPicture(TCanvas& canvas, TAfxDocumentView* view, uint8_t mode,
-                             const TRect& r, int layer) {}
+  virtual void DrawToPicture(TCanvas& canvas, TAfxDocumentView* view, uint8_t mode, const TRect& r,
+                             int layer)
+  {
+  }
   virtual void DrawDragOutline(TCanvas& canvas, TAfxDocumentView* view, const TRect& r);
   virtual void DrawSelection(TCanvas& canvas, TAfxDocumentView* view, TPoint offset);
   virtual void DrawExtra() {}
   virtual bool IsOnLayer(TAfxDocumentView* view, int layer);
-  virtual bool IsPrintedOnLayer(TAfxDocumentView* view, int layer) { return IsOnLayer(view, layer); }
+  virtual bool IsPrintedOnLayer(TAfxDocumentView* view, int layer)
+  {
+    return IsOnLayer(view, layer);
+  }
   virtual void Invalidate();
   virtual void Redraw();
   virtual void RedrawInView(TAfxDocumentView* view);
@@ -101,7 +108,10 @@ public:
   virtual void Placed() {}
   virtual TPoint GetDefaultSize() { return {32, 32}; }
   virtual void SetBounds(const TRect& r, TAfxDocumentView* view);
-  virtual TRect GetOffsetBounds(TPoint offset) const { return OffsetRect(Bounds, offset.x, offset.y); }
+  virtual TRect GetOffsetBounds(TPoint offset) const
+  {
+    return OffsetRect(Bounds, offset.x, offset.y);
+  }
   virtual THandleCode HitTest(TPoint p, const TRect& r, TAfxDocumentView* view, bool handles,
                               int layer);
   virtual bool IntersectsRect(const TRect& r, const TRect& other);

@@ -38,7 +38,8 @@ TAfxDocumentPage::~TAfxDocumentPage()
   }
 }
 
-std::unique_ptr<TAfxDocumentPage> TAfxDocumentPage::CreateNew(const TAfxClass& pageClass, void* link)
+std::unique_ptr<TAfxDocumentPage> TAfxDocumentPage::CreateNew(const TAfxClass& pageClass,
+                                                              void* link)
 {
   std::unique_ptr<TAfxPersistent> made(pageClass.create());
   if (!made->IsA(TAfxDocumentPage::StaticClass())) throw ETsxError("Not a page class");
@@ -77,7 +78,8 @@ void TAfxDocumentPage::Load(TStream& s)
   }
   // Nil entries carry no meaning on a page.
   std::erase(Objects, nullptr);
-  for (auto& o : Objects) o->AfterLoad();
+  for (auto& o : Objects)
+    o->AfterLoad();
   if (st.LoadProgress) CompleteProgress();
 }
 
@@ -134,8 +136,8 @@ void TAfxDocumentPage::PrintObjects(TCanvas& canvas, TAfxPrintInfo& job)
               (job.PrintableSize.y - scaleY(bounds.Height())) / 2 + job.PrintingOffset.y};
   job.PrintOffset = offset;
 
-  const TAfxClass* vc = DocState().Classes.view ? DocState().Classes.view
-                                                : &TAfxDocumentView::StaticClass();
+  const TAfxClass* vc =
+      DocState().Classes.view ? DocState().Classes.view : &TAfxDocumentView::StaticClass();
   std::unique_ptr<TAfxPersistent> made(vc->create());
   if (!made->IsA(TAfxDocumentView::StaticClass())) return;
   std::unique_ptr<TAfxDocumentView> view(static_cast<TAfxDocumentView*>(made.release()));
@@ -152,7 +154,8 @@ void TAfxDocumentPage::PrintObjects(TCanvas& canvas, TAfxPrintInfo& job)
   for (int layer = 0; layer < LayerCount; ++layer) {
     view->LayerVisible[size_t(layer)] = ps.PrintLayer[size_t(layer)];
     const bool ownColour = !ps.SingleColour || layer == layerA || layer == layerB || layer == 5;
-    view->LayerColours[size_t(layer)] = ownColour ? ps.PrintColour[size_t(layer)] : ps.SingleColourValue;
+    view->LayerColours[size_t(layer)] =
+        ownColour ? ps.PrintColour[size_t(layer)] : ps.SingleColourValue;
   }
   const int pageWidth = Document ? Document->PageSize.x : 0;
   const TPoint marginOrigin = Document ? Document->Margins.TopLeft() : TPoint();
@@ -255,7 +258,10 @@ int TAfxDocumentPage::IndexOf(const TAfxDocumentObj* obj) const
   return -1;
 }
 
-void TAfxDocumentPage::Append(std::unique_ptr<TAfxDocumentObj> obj) { Objects.push_back(std::move(obj)); }
+void TAfxDocumentPage::Append(std::unique_ptr<TAfxDocumentObj> obj)
+{
+  Objects.push_back(std::move(obj));
+}
 
 std::unique_ptr<TAfxDocumentObj> TAfxDocumentPage::Extract(const TAfxDocumentObj* obj)
 {

@@ -21,10 +21,18 @@ struct THandleInfo
 };
 // Codes 203 to 214.
 constexpr THandleInfo Handles[12] = {
-    {"", 0, {0, 0}},          {"", 0, {0, 0}},         {"", 0, {0, 0}},
-    {"", 0, {0, 0}},          {"bottom-right", 1008, {-1, -1}}, {"bottom", 1006, {0, -1}},
-    {"bottom-left", 1009, {1, -1}}, {"right", 1007, {-1, 0}},  {"left", 1007, {1, 0}},
-    {"top-right", 1009, {-1, 1}},   {"top", 1006, {0, 1}},     {"top-left", 1008, {1, 1}},
+    {"", 0, {0, 0}},
+    {"", 0, {0, 0}},
+    {"", 0, {0, 0}},
+    {"", 0, {0, 0}},
+    {"bottom-right", 1008, {-1, -1}},
+    {"bottom", 1006, {0, -1}},
+    {"bottom-left", 1009, {1, -1}},
+    {"right", 1007, {-1, 0}},
+    {"left", 1007, {1, 0}},
+    {"top-right", 1009, {-1, 1}},
+    {"top", 1006, {0, 1}},
+    {"top-left", 1008, {1, 1}},
 };
 const THandleInfo* Info(THandleCode code)
 {
@@ -46,26 +54,42 @@ TPoint Turn(TPoint f, int quarterTurns)
 }
 } // namespace
 
-THandleSet BoxHandles() { return {207, 208, 209, 210, 211, 212, 213, 214}; }
+THandleSet BoxHandles()
+{
+  return {207, 208, 209, 210, 211, 212, 213, 214};
+}
 
 TPoint TAfxDocumentObj::GetHandlePoint(THandleCode code)
 {
   const TRect& b = Bounds;
   const int cx = (b.left + b.right) / 2, cy = (b.top + b.bottom) / 2;
   switch (code) {
-  case 203: return {b.right, b.bottom};
-  case 204: return {b.left, b.bottom};
-  case 205: return {b.right, b.top};
-  case 206: return {b.left, b.top};
-  case 207: return {b.right + 1, b.bottom + 1};
-  case 208: return {cx, b.bottom + 1};
-  case 209: return {b.left, b.bottom + 1};
-  case 210: return {b.right + 1, cy};
-  case 211: return {b.left, cy};
-  case 212: return {b.right + 1, b.top};
-  case 213: return {cx, b.top};
-  case 214: return {b.left, b.top};
-  default: return b.TopLeft();
+  case 203:
+    return {b.right, b.bottom};
+  case 204:
+    return {b.left, b.bottom};
+  case 205:
+    return {b.right, b.top};
+  case 206:
+    return {b.left, b.top};
+  case 207:
+    return {b.right + 1, b.bottom + 1};
+  case 208:
+    return {cx, b.bottom + 1};
+  case 209:
+    return {b.left, b.bottom + 1};
+  case 210:
+    return {b.right + 1, cy};
+  case 211:
+    return {b.left, cy};
+  case 212:
+    return {b.right + 1, b.top};
+  case 213:
+    return {cx, b.top};
+  case 214:
+    return {b.left, b.top};
+  default:
+    return b.TopLeft();
   }
 }
 
@@ -114,11 +138,13 @@ void TAfxDocumentObj::DrawSelection(TCanvas& canvas, TAfxDocumentView* view, TPo
     if (code <= 214) DrawHandle(code, canvas, view, offset);
   if (ds.SelectionBorder && view) {
     const int grow = 8 + GetLineWidth(view) / 10;
-    const TRect r = InflateRect(OffsetRect(NormalizeRect(view->DocToScreen(Bounds)), offset.x, offset.y),
-                                grow, grow);
+    const TRect r = InflateRect(
+        OffsetRect(NormalizeRect(view->DocToScreen(Bounds)), offset.x, offset.y), grow, grow);
     const int level = canvas.SaveDC();
-    if (const QImage* pattern = ApplicationHook().GetPatternPicture()) canvas.SetBrushPattern(*pattern);
-    else canvas.SetBrushStyle(bsSolid);
+    if (const QImage* pattern = ApplicationHook().GetPatternPicture())
+      canvas.SetBrushPattern(*pattern);
+    else
+      canvas.SetBrushStyle(bsSolid);
     canvas.SetBrushColor(0x00FFFF00);
     const TPoint zero = view->DocToScreen(TPoint{0, 0});
     canvas.SetBrushOrigin(zero);
@@ -151,15 +177,33 @@ TRect TAfxDocumentObj::GetDraggedBounds(THandleCode code, TPoint p)
   const TRect& b = Bounds;
   TRect r;
   switch (code) {
-  case 207: r = {b.left, b.top, p.x, p.y}; break;
-  case 208: r = {b.left, b.top, b.right, p.y}; break;
-  case 209: r = {p.x, b.top, b.right, p.y}; break;
-  case 210: r = {b.left, b.top, p.x, b.bottom}; break;
-  case 211: r = {p.x, b.top, b.right, b.bottom}; break;
-  case 212: r = {b.left, p.y, p.x, b.bottom}; break;
-  case 213: r = {b.left, p.y, b.right, b.bottom}; break;
-  case 214: r = {p.x, p.y, b.right, b.bottom}; break;
-  default: r = b; break;
+  case 207:
+    r = {b.left, b.top, p.x, p.y};
+    break;
+  case 208:
+    r = {b.left, b.top, b.right, p.y};
+    break;
+  case 209:
+    r = {p.x, b.top, b.right, p.y};
+    break;
+  case 210:
+    r = {b.left, b.top, p.x, b.bottom};
+    break;
+  case 211:
+    r = {p.x, b.top, b.right, b.bottom};
+    break;
+  case 212:
+    r = {b.left, p.y, p.x, b.bottom};
+    break;
+  case 213:
+    r = {b.left, p.y, b.right, b.bottom};
+    break;
+  case 214:
+    r = {p.x, p.y, b.right, b.bottom};
+    break;
+  default:
+    r = b;
+    break;
   }
   if (r.left == r.right) r.right += 1;
   if (r.top == r.bottom) r.bottom += 1;
@@ -172,7 +216,10 @@ TPoint TAfxDocumentObj::MapToBounds(TPoint f, int xDenominator, int yDenominator
           Bounds.top + MulDiv(f.y, Bounds.Height(), yDenominator)};
 }
 
-TPoint TAfxDocumentObj::GetRotatedPivot() { return Turn(GetPivot(), QuarterTurns); }
+TPoint TAfxDocumentObj::GetRotatedPivot()
+{
+  return Turn(GetPivot(), QuarterTurns);
+}
 
 TPoint TAfxDocumentObj::GetRotatedAnchorOffset()
 {
@@ -218,21 +265,40 @@ void TurnBy(TAfxDocumentObj& o, int turns)
 }
 } // namespace
 
-void TAfxDocumentObj::RotateRight() { TurnBy(*this, 1); }
-void TAfxDocumentObj::RotateLeft() { TurnBy(*this, 3); }
-void TAfxDocumentObj::Rotate180() { TurnBy(*this, 2); }
+void TAfxDocumentObj::RotateRight()
+{
+  TurnBy(*this, 1);
+}
+void TAfxDocumentObj::RotateLeft()
+{
+  TurnBy(*this, 3);
+}
+void TAfxDocumentObj::Rotate180()
+{
+  TurnBy(*this, 2);
+}
 
 void TAfxDocumentObj::SetRotation(int target)
 {
   switch (((target - QuarterTurns) % 4 + 4) % 4) {
-  case 1: RotateRight(); break;
-  case 2: Rotate180(); break;
-  case 3: RotateLeft(); break;
-  default: break;
+  case 1:
+    RotateRight();
+    break;
+  case 2:
+    Rotate180();
+    break;
+  case 3:
+    RotateLeft();
+    break;
+  default:
+    break;
   }
 }
 
-void TAfxDocumentObj::SwapFlips() { std::swap(FlipX, FlipY); }
+void TAfxDocumentObj::SwapFlips()
+{
+  std::swap(FlipX, FlipY);
+}
 
 void TAfxDocumentObj::Flip(bool flipX, bool flipY)
 {

@@ -71,8 +71,9 @@ void TAfxDocumentObj::SetPenWidth(int width, TCanvas& canvas, TAfxDocumentView* 
   const auto& ds = DrawingState();
   int pixels;
   if (ds.Printing) {
-    pixels = MulDiv(MulDiv(width, ds.ResolutionRatioX.numerator * 10, ds.ResolutionRatioX.denominator),
-                    ds.PrintScale.numerator, ds.PrintScale.denominator);
+    pixels =
+        MulDiv(MulDiv(width, ds.ResolutionRatioX.numerator * 10, ds.ResolutionRatioX.denominator),
+               ds.PrintScale.numerator, ds.PrintScale.denominator);
   } else {
     pixels = width * (view ? view->Zoom : 100) / 100;
   }
@@ -117,7 +118,8 @@ void TAfxDocumentObj::DrawPolyline(const TPoint* points, int count, TCanvas& can
 {
   if (count <= 0) return;
   canvas.MoveTo(points[0].x, points[0].y);
-  for (int i = 1; i < count; ++i) canvas.LineTo(points[i].x, points[i].y);
+  for (int i = 1; i < count; ++i)
+    canvas.LineTo(points[i].x, points[i].y);
 }
 
 } // namespace tsx

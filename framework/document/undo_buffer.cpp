@@ -80,7 +80,10 @@ void UpdateActiveUndoControls()
 
 } // namespace
 
-void SetUndoToolReset(std::function<void()> reset) { ToolReset() = std::move(reset); }
+void SetUndoToolReset(std::function<void()> reset)
+{
+  ToolReset() = std::move(reset);
+}
 
 bool StoreUndo(TAfxDocument* doc, const std::string& caption)
 {
@@ -106,7 +109,10 @@ bool StoreUndo(TAfxDocument* doc, const std::string& caption)
   return stored;
 }
 
-bool CanUndo(const TAfxUndoBuffer& buffer) { return buffer.HasImage(); }
+bool CanUndo(const TAfxUndoBuffer& buffer)
+{
+  return buffer.HasImage();
+}
 
 std::string GetUndoCaption(const TAfxUndoBuffer& buffer)
 {
@@ -114,7 +120,10 @@ std::string GetUndoCaption(const TAfxUndoBuffer& buffer)
   return (buffer.Redo ? "Redo (&u) " : "&Undo ") + buffer.Caption;
 }
 
-void UndoLastCommand(TAfxUndoBuffer& buffer) { PerformUndo(buffer); }
+void UndoLastCommand(TAfxUndoBuffer& buffer)
+{
+  PerformUndo(buffer);
+}
 
 bool PerformUndo(TAfxUndoBuffer& buffer)
 {
@@ -157,7 +166,10 @@ void StoreSnapshot(TAfxDocument* doc)
   }
 }
 
-bool HasSnapshot(const TAfxUndoBuffer& buffer) { return buffer.HasImage(); }
+bool HasSnapshot(const TAfxUndoBuffer& buffer)
+{
+  return buffer.HasImage();
+}
 
 bool RestoreSnapshot(TAfxUndoBuffer& buffer, bool storeUndoFirst)
 {

@@ -1,15 +1,18 @@
 #include "framework/forms/document_form.h"
 
+#include "framework/app/afx_hook.h"
+#include "framework/controls/app_cursors.h"
 #include "framework/document/document.h"
 #include "framework/forms/document_form_control.h"
 #include "framework/forms/virtual_keys.h"
-#include "framework/app/afx_hook.h"
-#include "framework/controls/app_cursors.h"
+#include "platform/text_codec.h"
 
+#include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
 #include <QPainter>
 #include <QScrollBar>
+#include <QStatusTipEvent>
 #include <QTabBar>
 #include <QVBoxLayout>
 
@@ -43,7 +46,8 @@ TShiftState ShiftStateOf(Qt::KeyboardModifiers m, Qt::MouseButtons b, bool dbl)
 
 // ---- Viewport ------------------------------------------------------------------------------
 
-TAfxDocumentViewPort::TAfxDocumentViewPort(TAfxDocumentForm* form) : QAbstractScrollArea(form), form_(form)
+TAfxDocumentViewPort::TAfxDocumentViewPort(TAfxDocumentForm* form)
+    : QAbstractScrollArea(form), form_(form)
 {
   setFocusPolicy(Qt::StrongFocus);
   viewport()->setMouseTracking(true);
@@ -107,8 +111,8 @@ void TAfxDocumentViewPort::mousePressEvent(QMouseEvent* e)
   }
   pressed_ = true;
   const QPoint p = e->position().toPoint();
-  form_->FormControl->ViewMouseDown(ButtonOf(e->button()), ShiftStateOf(e->modifiers(), e->buttons()),
-                                    p.x(), p.y());
+  form_->FormControl->ViewMouseDown(ButtonOf(e->button()),
+                                    ShiftStateOf(e->modifiers(), e->buttons()), p.x(), p.y());
 }
 
 void TAfxDocumentViewPort::mouseDoubleClickEvent(QMouseEvent* e)
@@ -156,10 +160,17 @@ void TAfxDocumentViewPort::focusInEvent(QFocusEvent* e)
 
 // ---- Form ----------------------------------------------------------------------------------
 
-void TAfxDocumentForm::SetFormControlFactory(TFormControlFactory factory) { Factory() = std::move(factory); }
-int TAfxDocumentForm::FormCount() { return gFormCount; }
+void TAfxDocumentForm::SetFormControlFactory(TFormControlFactory factory)
+{
+  Factory() = std::move(factory);
+}
+int TAfxDocumentForm::FormCount()
+{
+  return gFormCount;
+}
 
-TAfxDocumentForm::TAfxDocumentForm(TAfxDocumentView* view, QWidget* parent) : QWidget(parent), View(view)
+TAfxDocumentForm::TAfxDocumentForm(TAfxDocumentView* view, QWidget* parent)
+    : QWidget(parent), View(view)
 {
   ++gFormCount;
   setAttribute(Qt::WA_DeleteOnClose, false);
@@ -221,9 +232,20 @@ void TAfxDocumentForm::ViewChanged()
 {
   if (!View || Closing) return;
   setWindowTitle(QString::fromStdString(View->Caption));
-  ViewPort->viewport()->setCursor(View->CursorId ? AppCursor(View->CursorId) : QCursor(Qt::ArrowCursor));
+  ViewPort->viewport()->setCursor(View->CursorId ? AppCursor(View->CursorId)
+                                                 : QCursor(Qt::ArrowCursor));
   const std::string& hint = View->Hint;
-  ViewPort->viewport()->setStatusTip(QString::fromStdString(hint.size() > 1 ? hint.substr(1) : ""));
+  const QString tip = StringToQString(hint.size() > 1 ? hint.substr(1) : std::string());
+  QWidget* client = ViewPort->viewport();
+  if (client->statusTip() != tip) {
+    client->setStatusTip(tip);
+    // A tool's prompt changes while the pointer rests on the view: show it now, not on the next
+    // entry.
+    if (client->underMouse()) {
+      QStatusTipEvent event(tip);
+      QApplication::sendEvent(client, &event);
+    }
+  }
   ViewPort->SyncScrollBars();
 }
 
@@ -239,16 +261,20 @@ void TAfxDocumentForm::Release()
   // The view is going: the form follows once its pending events are handled.
   Closing = true;
   View = nullptr;
-  if (QWidget* sub = parentWidget(); sub && sub->inherits("QMdiSubWindow")) sub->deleteLater();
-  else deleteLater();
+  if (QWidget* sub = parentWidget(); sub && sub->inherits("QMdiSubWindow"))
+    sub->deleteLater();
+  else
+    deleteLater();
 }
 
 bool TAfxDocumentForm::eventFilter(QObject* watched, QEvent* e)
 {
   if (watched == ViewPort && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)) {
     auto* k = static_cast<QKeyEvent*>(e);
-    if (e->type() == QEvent::KeyPress) keyPressEvent(k);
-    else keyReleaseEvent(k);
+    if (e->type() == QEvent::KeyPress)
+      keyPressEvent(k);
+    else
+      keyReleaseEvent(k);
     return true;
   }
   return QWidget::eventFilter(watched, e);

@@ -83,7 +83,8 @@ public:
   static int FormCount();
 
   // Makes the dispatcher of new forms; the application installs its own class here.
-  using TFormControlFactory = std::function<std::unique_ptr<TAfxDocumentFormControl>(TAfxDocumentForm*)>;
+  using TFormControlFactory =
+      std::function<std::unique_ptr<TAfxDocumentFormControl>(TAfxDocumentForm*)>;
   static void SetFormControlFactory(TFormControlFactory factory);
 
 protected:
@@ -98,6 +99,7 @@ protected:
 };
 
 // The shift state of a Qt event in the tools' terms.
-TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons, bool dbl = false);
+TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons,
+                         bool dbl = false);
 
 } // namespace tsx

@@ -10,7 +10,10 @@ namespace tsx {
 
 TPoint SnappedMousePoint;
 
-TAfxDocumentView* TAfxDocumentFormControl::View() const { return Form ? Form->View : nullptr; }
+TAfxDocumentView* TAfxDocumentFormControl::View() const
+{
+  return Form ? Form->View : nullptr;
+}
 
 void TAfxDocumentFormControl::FormClose()
 {
@@ -31,7 +34,10 @@ void TAfxDocumentFormControl::FormKeyDown(uint16_t& key, TShiftState shift)
   CurrentTool()->KeyDown(v, key, shift);
 }
 
-void TAfxDocumentFormControl::FormKeyPress(char& key) { CurrentTool()->KeyPress(View(), key); }
+void TAfxDocumentFormControl::FormKeyPress(char& key)
+{
+  CurrentTool()->KeyPress(View(), key);
+}
 
 void TAfxDocumentFormControl::FormKeyUp(uint16_t& key, TShiftState shift)
 {
@@ -88,8 +94,14 @@ void TAfxDocumentFormControl::SnapMousePoint(int& x, int& y)
   }
 }
 
-void TAfxDocumentFormControl::ViewClick() { CurrentTool()->Click(View()); }
-void TAfxDocumentFormControl::ViewDblClick() { CurrentTool()->DblClick(View()); }
+void TAfxDocumentFormControl::ViewClick()
+{
+  CurrentTool()->Click(View());
+}
+void TAfxDocumentFormControl::ViewDblClick()
+{
+  CurrentTool()->DblClick(View());
+}
 
 void TAfxDocumentFormControl::ViewMouseDown(TMouseButton button, TShiftState shift, int x, int y)
 {

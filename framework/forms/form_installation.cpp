@@ -12,8 +12,10 @@ void InstallDocumentForms(std::function<void(TAfxDocumentForm*)> showForm)
   DocState().ScreenViewCreated = [showForm](TAfxDocumentView* view) {
     if (!view || view->PrintMode || view->Form) return;
     auto* form = new TAfxDocumentForm(view);
-    if (showForm) showForm(form);
-    else form->show();
+    if (showForm)
+      showForm(form);
+    else
+      form->show();
   };
   TToolWindowServices services;
   services.positionOver = [](TAfxDocumentView* view) -> std::optional<TPoint> {

@@ -28,7 +28,7 @@ struct TRegistry
 {
   std::vector<TAfxObjectRegistration> entries;
   std::unordered_map<const TAfxClass*, size_t> byClass; // first entry of each class
-  std::unordered_map<uint16_t, size_t> byId;           // first entry of each identifier
+  std::unordered_map<uint16_t, size_t> byId;            // first entry of each identifier
   int depth = 0;
 };
 
@@ -138,8 +138,14 @@ void EndObjectStreaming()
   if (r.depth > 0 && --r.depth == 0) ResetStreamObjectTables();
 }
 
-TObjectStreamingScope::TObjectStreamingScope() { BeginObjectStreaming(); }
-TObjectStreamingScope::~TObjectStreamingScope() { EndObjectStreaming(); }
+TObjectStreamingScope::TObjectStreamingScope()
+{
+  BeginObjectStreaming();
+}
+TObjectStreamingScope::~TObjectStreamingScope()
+{
+  EndObjectStreaming();
+}
 
 int StreamObjectIndex(const TAfxPersistent* obj, bool fresh)
 {

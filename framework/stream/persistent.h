@@ -40,7 +40,10 @@ public:                                                                         
                                     []() -> ::tsx::TAfxPersistent* { return new Name; }};          \
     return c;                                                                                      \
   }                                                                                                \
-  const ::tsx::TAfxClass& ClassType() const override { return StaticClass(); }
+  const ::tsx::TAfxClass& ClassType() const override                                               \
+  {                                                                                                \
+    return StaticClass();                                                                          \
+  }
 
 // A record that cannot be loaded. Its message is the framework's "Load failed".
 class EAfxFileLoadFailed : public ETsxError
@@ -102,8 +105,14 @@ public:
 
 // Writing.
 void WriteObjectRef(TStream& s, const TAfxPersistent* obj, bool fresh);
-inline void WriteStreamObject(TStream& s, const TAfxPersistent* obj) { WriteObjectRef(s, obj, false); }
-inline void WriteStreamObjectCopy(TStream& s, const TAfxPersistent* obj) { WriteObjectRef(s, obj, true); }
+inline void WriteStreamObject(TStream& s, const TAfxPersistent* obj)
+{
+  WriteObjectRef(s, obj, false);
+}
+inline void WriteStreamObjectCopy(TStream& s, const TAfxPersistent* obj)
+{
+  WriteObjectRef(s, obj, true);
+}
 
 // Reading. A link is a reference that does not own what it names; an owned reference takes the
 // object over (each object can be taken over once in a load).

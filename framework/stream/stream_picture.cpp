@@ -18,7 +18,8 @@ bool IsLoadableGraphic(TPictureKind kind, const std::vector<uint8_t>& bytes)
   switch (kind) {
   case pkBitmap:
     // File header (14 bytes) and at least the size field of an info header.
-    return bytes.size() >= 18 && bytes[0] == 'B' && bytes[1] == 'M' && LongAt(bytes, 10) < bytes.size();
+    return bytes.size() >= 18 && bytes[0] == 'B' && bytes[1] == 'M' &&
+           LongAt(bytes, 10) < bytes.size();
   case pkMetafile:
     // The 22-byte placeable header followed by the 18-byte metafile header.
     return bytes.size() >= 40 && LongAt(bytes, 0) == PlaceableMetafileKey;

@@ -11,7 +11,10 @@ uint8_t ReadStreamByte(TStream& s)
   return v;
 }
 
-void WriteStreamByte(TStream& s, uint8_t v) { s.WriteBuffer(&v, 1); }
+void WriteStreamByte(TStream& s, uint8_t v)
+{
+  s.WriteBuffer(&v, 1);
+}
 
 uint16_t ReadStreamWord(TStream& s)
 {
@@ -26,8 +29,14 @@ void WriteStreamWord(TStream& s, uint16_t v)
   s.WriteBuffer(b, 2);
 }
 
-uint8_t ReadStreamByteAsWord(TStream& s) { return uint8_t(ReadStreamWord(s)); }
-void WriteStreamByteAsWord(TStream& s, uint8_t v) { WriteStreamWord(s, v); }
+uint8_t ReadStreamByteAsWord(TStream& s)
+{
+  return uint8_t(ReadStreamWord(s));
+}
+void WriteStreamByteAsWord(TStream& s, uint8_t v)
+{
+  WriteStreamWord(s, v);
+}
 
 int32_t ReadStreamLong(TStream& s)
 {
@@ -44,11 +53,23 @@ void WriteStreamLong(TStream& s, int32_t v)
   s.WriteBuffer(b, 4);
 }
 
-TColor ReadStreamColour(TStream& s) { return ReadStreamLong(s); }
-void WriteStreamColour(TStream& s, TColor v) { WriteStreamLong(s, v); }
+TColor ReadStreamColour(TStream& s)
+{
+  return ReadStreamLong(s);
+}
+void WriteStreamColour(TStream& s, TColor v)
+{
+  WriteStreamLong(s, v);
+}
 
-static int ReadSigned(TStream& s) { return int16_t(ReadStreamWord(s)); }
-static void WriteSigned(TStream& s, int v) { WriteStreamWord(s, uint16_t(ClampToInt16(v))); }
+static int ReadSigned(TStream& s)
+{
+  return int16_t(ReadStreamWord(s));
+}
+static void WriteSigned(TStream& s, int v)
+{
+  WriteStreamWord(s, uint16_t(ClampToInt16(v)));
+}
 
 TPoint ReadStreamPoint(TStream& s)
 {
@@ -148,9 +169,21 @@ static void Skip(TStream& s, int count)
   s.SetPosition(s.Position() + count);
 }
 
-void WriteLongPadding(TStream& s) { WriteZeros(s, int(s.Position() % 4)); }
-void SkipLongPadding(TStream& s) { Skip(s, int(s.Position() % 4)); }
-void WriteWordPadding(TStream& s) { WriteZeros(s, int(s.Position() % 2)); }
-void SkipWordPadding(TStream& s) { Skip(s, int(s.Position() % 2)); }
+void WriteLongPadding(TStream& s)
+{
+  WriteZeros(s, int(s.Position() % 4));
+}
+void SkipLongPadding(TStream& s)
+{
+  Skip(s, int(s.Position() % 4));
+}
+void WriteWordPadding(TStream& s)
+{
+  WriteZeros(s, int(s.Position() % 2));
+}
+void SkipWordPadding(TStream& s)
+{
+  Skip(s, int(s.Position() % 2));
+}
 
 } // namespace tsx

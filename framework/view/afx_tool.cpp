@@ -31,10 +31,19 @@ void ForEveryView(const std::function<void(TAfxDocumentView*)>& f)
 }
 } // namespace
 
-TAfxTool::TAfxTool(int16_t id) : Id(id) { Tools().push_back(this); }
-TAfxTool::~TAfxTool() { std::erase(Tools(), this); }
+TAfxTool::TAfxTool(int16_t id) : Id(id)
+{
+  Tools().push_back(this);
+}
+TAfxTool::~TAfxTool()
+{
+  std::erase(Tools(), this);
+}
 
-const std::vector<TAfxTool*>& ToolList() { return Tools(); }
+const std::vector<TAfxTool*>& ToolList()
+{
+  return Tools();
+}
 
 TAfxTool& DefaultTool()
 {
@@ -55,9 +64,15 @@ TAfxTool* TAfxTool::FindCurrent()
   return &DefaultTool();
 }
 
-TAfxTool* CurrentTool() { return TAfxTool::FindCurrent(); }
+TAfxTool* CurrentTool()
+{
+  return TAfxTool::FindCurrent();
+}
 
-void TAfxTool::Activate() { RestoreToolCursors(); }
+void TAfxTool::Activate()
+{
+  RestoreToolCursors();
+}
 
 void TAfxTool::Deactivate()
 {
@@ -231,14 +246,21 @@ void TAfxTool::NudgePointer(TAfxDocumentView* view, bool left, bool right, bool 
     if (target != *at) break;
   }
   if (!view->ViewPort) return;
-  if (!PtInRect({0, 0, view->ViewPort->ClientWidth(), view->ViewPort->ClientHeight()}, target)) return;
+  if (!PtInRect({0, 0, view->ViewPort->ClientWidth(), view->ViewPort->ClientHeight()}, target))
+    return;
   const bool shown = view->ToolMarkShown;
   HideToolCursor(view);
   Pointer().moveTo(view, target);
   if (shown) ShowToolCursor(view);
 }
 
-void SetToolWindowServices(TToolWindowServices services) { Pointer() = std::move(services); }
-const TToolWindowServices& ToolWindowServices() { return Pointer(); }
+void SetToolWindowServices(TToolWindowServices services)
+{
+  Pointer() = std::move(services);
+}
+const TToolWindowServices& ToolWindowServices()
+{
+  return Pointer();
+}
 
 } // namespace tsx

@@ -67,9 +67,14 @@ public:
   virtual void KeyDown(TAfxDocumentView* view, uint16_t& key, TShiftState shift) {}
   virtual void KeyPress(TAfxDocumentView* view, char& key) {}
   virtual void KeyUp(TAfxDocumentView* view, uint16_t& key, TShiftState shift) {}
-  virtual void MouseDown(TAfxDocumentView* view, TMouseButton button, TShiftState shift, int x, int y) {}
+  virtual void MouseDown(TAfxDocumentView* view, TMouseButton button, TShiftState shift, int x,
+                         int y)
+  {
+  }
   virtual void MouseMove(TAfxDocumentView* view, TShiftState shift, int x, int y) {}
-  virtual void MouseUp(TAfxDocumentView* view, TMouseButton button, TShiftState shift, int x, int y) {}
+  virtual void MouseUp(TAfxDocumentView* view, TMouseButton button, TShiftState shift, int x, int y)
+  {
+  }
   virtual void Reset() {}
   virtual void NudgePointer(TAfxDocumentView* view, bool left, bool right, bool up, bool down);
   virtual void AfterMouseMove(TAfxDocumentView* view, int x, int y) {}

@@ -83,7 +83,10 @@ void TAfxDocumentView::InitSettings()
   ShowPage = false;
 }
 
-TAfxDocumentView* TAfxDocumentView::GetActiveView() { return DocState().ActiveView; }
+TAfxDocumentView* TAfxDocumentView::GetActiveView()
+{
+  return DocState().ActiveView;
+}
 
 void TAfxDocumentView::SetPage(TAfxDocumentPage* page)
 {

@@ -96,8 +96,14 @@ public:
   // Co-ordinates: at 100 % one pixel is ten document units.
   TPoint DocToScreen(TPoint p) const;
   TPoint ScreenToDoc(TPoint p) const;
-  TRect DocToScreen(const TRect& r) const { return {DocToScreen(r.TopLeft()), DocToScreen(r.BottomRight())}; }
-  TRect ScreenToDoc(const TRect& r) const { return {ScreenToDoc(r.TopLeft()), ScreenToDoc(r.BottomRight())}; }
+  TRect DocToScreen(const TRect& r) const
+  {
+    return {DocToScreen(r.TopLeft()), DocToScreen(r.BottomRight())};
+  }
+  TRect ScreenToDoc(const TRect& r) const
+  {
+    return {ScreenToDoc(r.TopLeft()), ScreenToDoc(r.BottomRight())};
+  }
   int HorzScroll() const { return ViewPort ? ViewPort->HorzPosition : 0; }
   int VertScroll() const { return ViewPort ? ViewPort->VertPosition : 0; }
 

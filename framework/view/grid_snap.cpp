@@ -24,7 +24,10 @@ void RoundPointToGrid(TPoint& p, int n, int s)
   p = {round(p.x), round(p.y)};
 }
 
-void TAfxDocumentView::SnapPointToGrid(TPoint& p) const { RoundPointToGrid(p, GridDivisionsX, GridSpacingX); }
+void TAfxDocumentView::SnapPointToGrid(TPoint& p) const
+{
+  RoundPointToGrid(p, GridDivisionsX, GridSpacingX);
+}
 
 TPoint TAfxDocumentView::SnapPoint(TPoint p) const
 {

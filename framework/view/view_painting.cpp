@@ -100,7 +100,10 @@ void TAfxDocumentView::PaintBackground(TCanvas& canvas, const TRect& c, TPoint o
 
 namespace {
 // The remainder with the sign of the dividend, as the grid's phase rule wants it.
-int Mod(int a, int b) { return a % b; }
+int Mod(int a, int b)
+{
+  return a % b;
+}
 } // namespace
 
 void TAfxDocumentView::PaintGrid(TCanvas& canvas, const TRect& clip, TPoint)
@@ -140,13 +143,15 @@ void TAfxDocumentView::PaintGrid(TCanvas& canvas, const TRect& clip, TPoint)
     canvas.SetPenStyle(GridStyle == 0 ? psSolid : psDot);
     canvas.SetBrushColor(0x00FFFFFF);
     canvas.SetBrushStyle(bsClear);
-    for (int i = MulDiv(c.left - tl.x, 10, sx), last = MulDiv(c.right - tl.x, 10, sx); i <= last; ++i) {
+    for (int i = MulDiv(c.left - tl.x, 10, sx), last = MulDiv(c.right - tl.x, 10, sx); i <= last;
+         ++i) {
       if (i == 0) continue;
       const int x = MulDiv(i, sx, 10) + tl.x;
       canvas.MoveTo(x, c.top - Mod(c.top, 8));
       canvas.LineTo(x, c.bottom);
     }
-    for (int j = MulDiv(c.top - tl.y, 10, sy), last = MulDiv(c.bottom - tl.y, 10, sy); j <= last; ++j) {
+    for (int j = MulDiv(c.top - tl.y, 10, sy), last = MulDiv(c.bottom - tl.y, 10, sy); j <= last;
+         ++j) {
       if (j == 0) continue;
       const int y = MulDiv(j, sy, 10) + tl.y;
       canvas.MoveTo(c.left - Mod(c.left, 8), y);
@@ -162,23 +167,33 @@ void TAfxDocumentView::PaintGrid(TCanvas& canvas, const TRect& clip, TPoint)
     if (GridDivisionDots && GridDivisionsX > 1 && Zoom >= 100 && dx > 0 && dy > 0) {
       const int mx = MulDiv(sx, 100, dx), my = MulDiv(sy, 100, dy);
       if (mx > 0 && my > 0) {
-        for (int j = std::max(0, MulDiv(c.top - tl.y, 10, sy)), lj = MulDiv(c.bottom - tl.y, 10, sy); j <= lj; ++j) {
+        for (int j = std::max(0, MulDiv(c.top - tl.y, 10, sy)),
+                 lj = MulDiv(c.bottom - tl.y, 10, sy);
+             j <= lj; ++j) {
           const int y = DocToScreen(TPoint{0, j * GridSpacingY}).y;
-          for (int i = std::max(0, MulDiv(c.left - tl.x, 10, mx)), li = MulDiv(c.right - tl.x, 10, mx); i <= li; ++i)
+          for (int i = std::max(0, MulDiv(c.left - tl.x, 10, mx)),
+                   li = MulDiv(c.right - tl.x, 10, mx);
+               i <= li; ++i)
             canvas.SetPixel(DocToScreen(TPoint{i * mx, 0}).x, y, GridColour);
         }
-        for (int i = std::max(0, MulDiv(c.left - tl.x, 10, sx)), li = MulDiv(c.right - tl.x, 10, sx); i <= li; ++i) {
+        for (int i = std::max(0, MulDiv(c.left - tl.x, 10, sx)),
+                 li = MulDiv(c.right - tl.x, 10, sx);
+             i <= li; ++i) {
           const int x = DocToScreen(TPoint{i * GridSpacingX, 0}).x;
           if (x > c.right + 1) continue;
-          for (int k = std::max(0, MulDiv(c.top - tl.y, 10, my)), lk = MulDiv(c.bottom - tl.y, 10, my); k <= lk; ++k)
+          for (int k = std::max(0, MulDiv(c.top - tl.y, 10, my)),
+                   lk = MulDiv(c.bottom - tl.y, 10, my);
+               k <= lk; ++k)
             canvas.SetPixel(x, DocToScreen(TPoint{0, k * my}).y, GridColour);
         }
       }
     }
-    for (int i = std::max(0, MulDiv(c.left - tl.x, 10, sx)), li = MulDiv(c.right - tl.x, 10, sx); i <= li; ++i) {
+    for (int i = std::max(0, MulDiv(c.left - tl.x, 10, sx)), li = MulDiv(c.right - tl.x, 10, sx);
+         i <= li; ++i) {
       const int x = DocToScreen(TPoint{i * GridSpacingX, 0}).x;
       if (x > c.right + 4) continue;
-      for (int k = std::max(0, MulDiv(c.top - tl.y, 10, sy)), lk = MulDiv(c.bottom - tl.y, 10, sy); k <= lk; ++k)
+      for (int k = std::max(0, MulDiv(c.top - tl.y, 10, sy)), lk = MulDiv(c.bottom - tl.y, 10, sy);
+           k <= lk; ++k)
         cross(x, DocToScreen(TPoint{0, k * GridSpacingY}).y);
     }
     break;
@@ -194,16 +209,24 @@ void TAfxDocumentView::PaintGrid(TCanvas& canvas, const TRect& clip, TPoint)
     const int64_t s = int64_t(sx) * K / 10;
     const int64_t u = s * 100 / Zoom;
     if (s <= 0) break;
-    for (int64_t r = std::max<int64_t>(0, (c.top - tl.y - 3) * K / s), lr = (c.bottom - tl.y + 3) * K / s; r <= lr; ++r)
-      for (int64_t col = std::max<int64_t>(0, (c.left - tl.x - 3) * K / s), lc = (c.right - tl.x + 3) * K / s; col <= lc; ++col)
+    for (int64_t r = std::max<int64_t>(0, (c.top - tl.y - 3) * K / s),
+                 lr = (c.bottom - tl.y + 3) * K / s;
+         r <= lr; ++r)
+      for (int64_t col = std::max<int64_t>(0, (c.left - tl.x - 3) * K / s),
+                   lc = (c.right - tl.x + 3) * K / s;
+           col <= lc; ++col)
         cross(screenX(col * 10 * u / K), screenY(r * 10 * u / K));
     if (GridDivisionsX <= 0) break;
     const int64_t s2 = int64_t(sx) * K / (int64_t(GridDivisionsX) * 10);
     const int64_t u2 = s2 * 100 / Zoom;
     const int64_t d = u2 * 10 / K;
     if (s2 <= 0 || screenX(d) - screenX(0) < 5) break;
-    for (int64_t r = std::max<int64_t>(0, (c.top - tl.y - 3) * K / s2), lr = (c.bottom - tl.y + 3) * K / s2; r <= lr; ++r)
-      for (int64_t col = std::max<int64_t>(0, (c.left - tl.x - 3) * K / s2), lc = (c.right - tl.x + 3) * K / s2; col <= lc; ++col)
+    for (int64_t r = std::max<int64_t>(0, (c.top - tl.y - 3) * K / s2),
+                 lr = (c.bottom - tl.y + 3) * K / s2;
+         r <= lr; ++r)
+      for (int64_t col = std::max<int64_t>(0, (c.left - tl.x - 3) * K / s2),
+                   lc = (c.right - tl.x + 3) * K / s2;
+           col <= lc; ++col)
         canvas.SetPixel(screenX(col * 10 * u2 / K), screenY(r * 10 * u2 / K), GridColour);
     break;
   }
@@ -248,7 +271,8 @@ void TAfxDocumentView::Refresh(int kind, TAfxDocumentObj* obj)
     if (layer != AllLayers && !IsLayerVisible(layer)) return;
     const int lw = obj->GetLineWidth(this);
     const int grow = DocState().HandleSize / 2 + 1 + 2;
-    const TRect r = InflateRect(NormalizeRect(DocToScreen(InflateRect(obj->Bounds, lw, lw))), grow, grow);
+    const TRect r =
+        InflateRect(NormalizeRect(DocToScreen(InflateRect(obj->Bounds, lw, lw))), grow, grow);
     InvalidateScreenRect(r);
     return;
   }

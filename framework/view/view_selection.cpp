@@ -45,7 +45,8 @@ bool TAfxDocumentView::IsSelected(const TAfxDocumentObj* obj) const
 void TAfxDocumentView::PaintSelection(TCanvas& canvas, const TRect&, TPoint offset)
 {
   if (SuppressDrawing) return;
-  for (TAfxDocumentObj* o : Selection) o->DrawSelection(canvas, this, offset);
+  for (TAfxDocumentObj* o : Selection)
+    o->DrawSelection(canvas, this, offset);
 }
 
 void TAfxDocumentView::SelectInRect(const TRect& r, bool add)
@@ -68,11 +69,15 @@ void TAfxDocumentView::SelectInRect(const TRect& r, bool add)
   NotifySelectionChanged();
 }
 
-void TAfxDocumentView::NotifySelectionChanged() { SelectionChanged(!Selection.empty(), Selection); }
+void TAfxDocumentView::NotifySelectionChanged()
+{
+  SelectionChanged(!Selection.empty(), Selection);
+}
 
 void TAfxDocumentView::SelectionChanged(bool, const std::vector<TAfxDocumentObj*>& list)
 {
-  for (TAfxDocumentObj* o : list) o->SetAsDefault();
+  for (TAfxDocumentObj* o : list)
+    o->SetAsDefault();
 }
 
 bool TAfxDocumentView::SelectionOnVisibleLayer() const

@@ -6,7 +6,10 @@
 
 namespace tsx {
 
-TDocumentView::TDocumentView() { TDocumentView::InitSettings(); }
+TDocumentView::TDocumentView()
+{
+  TDocumentView::InitSettings();
+}
 
 void TDocumentView::InitSettings()
 {

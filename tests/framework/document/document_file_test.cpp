@@ -12,7 +12,10 @@ using Bytes = std::vector<uint8_t>;
 
 namespace {
 
-Bytes FileBytes(const std::string& path) { return ReadFileBytes(path); }
+Bytes FileBytes(const std::string& path)
+{
+  return ReadFileBytes(path);
+}
 
 void WriteBytes(const std::string& path, const Bytes& b)
 {
@@ -23,22 +26,22 @@ void WriteBytes(const std::string& path, const Bytes& b)
 
 // The record of a document with an empty page, worked out by hand.
 const Bytes EmptyDocument = {
-    0x19, 0xFC,             // class 64537
-    0x96, 0x5D, 0x2D, 0x01, // version
-    0x01, 0x00,             // format
-    0xFF, 0, 0, 0,          // title (pos 8: 3 bytes, pad 1)
-    0xFF, 0, 0, 0,          // author
-    0xFF, 0, 0, 0,          // comments
-    0xE8, 0x03, 0xD0, 0x07, // page size 1000 x 2000
-    10, 0, 20, 0, 30, 0, 40, 0, // margins
-    1, 0, 1,                // PageFitsPrinter, flag 2, flag 3
-    0x01, 0x00,             // page count (pos 35)
-    0x1A, 0xFC, 0x01, 0x00, // page reference: class 64538, index 1 (pos 37)
-    0x00,                   // long padding at 41
-    0x1A, 0xFC,             // page header
-    0xFF, 0, 0, 0,          // name (pos 44)
-    0, 0, 0, 0,             // origin
-    0, 0,                   // object count
+    0x19, 0xFC,                           // class 64537
+    0x96, 0x5D, 0x2D, 0x01,               // version
+    0x01, 0x00,                           // format
+    0xFF, 0,    0,    0,                  // title (pos 8: 3 bytes, pad 1)
+    0xFF, 0,    0,    0,                  // author
+    0xFF, 0,    0,    0,                  // comments
+    0xE8, 0x03, 0xD0, 0x07,               // page size 1000 x 2000
+    10,   0,    20,   0,    30, 0, 40, 0, // margins
+    1,    0,    1,                        // PageFitsPrinter, flag 2, flag 3
+    0x01, 0x00,                           // page count (pos 35)
+    0x1A, 0xFC, 0x01, 0x00,               // page reference: class 64538, index 1 (pos 37)
+    0x00,                                 // long padding at 41
+    0x1A, 0xFC,                           // page header
+    0xFF, 0,    0,    0,                  // name (pos 44)
+    0,    0,    0,    0,                  // origin
+    0,    0,                              // object count
 };
 
 struct TFileFixture : TDocFixture
@@ -87,15 +90,15 @@ TEST(DocumentFile, DocumentWithObjectsMatchesTheHandWorkedBytes)
   Bytes expected = EmptyDocument;
   expected[expected.size() - 2] = 2; // object count
   const Bytes objects = {
-      0x1C, 0xFC, 0x01, 0x00,     // reference: class 64540, index 1 (pos 54)
-      0x00, 0x00,                 // long padding at 58
-      0x1C, 0xFC,                 // header
-      10, 0, 20, 0, 30, 0, 40, 0, // bounds
-      0x0F, 0xA6,                 // flags 0xA60F
-      0x1C, 0xFC, 0x02, 0x00,     // second reference, index 2 (pos 72); 76 needs no padding
-      0x1C, 0xFC,                 // header
-      0xFB, 0xFF, 0xFA, 0xFF, 7, 0, 8, 0, // bounds (-5, -6, 7, 8)
-      0x04, 0x80,                 // flags: layer 4
+      0x1C, 0xFC, 0x01, 0x00,               // reference: class 64540, index 1 (pos 54)
+      0x00, 0x00,                           // long padding at 58
+      0x1C, 0xFC,                           // header
+      10,   0,    20,   0,    30, 0, 40, 0, // bounds
+      0x0F, 0xA6,                           // flags 0xA60F
+      0x1C, 0xFC, 0x02, 0x00, // second reference, index 2 (pos 72); 76 needs no padding
+      0x1C, 0xFC,             // header
+      0xFB, 0xFF, 0xFA, 0xFF, 7,  0, 8,  0, // bounds (-5, -6, 7, 8)
+      0x04, 0x80,                           // flags: layer 4
   };
   expected.insert(expected.end(), objects.begin(), objects.end());
   EXPECT_EQ(FileBytes(path), expected);
@@ -156,9 +159,10 @@ TEST(DocumentFile, OldFlagsFormAndPreviousVersionAreRead)
   Bytes b = EmptyDocument;
   b[2] = 0x95; // previous version
   b[b.size() - 2] = 1;
-  const Bytes obj = {0x1C, 0xFC, 0x01, 0x00, 0x00, 0x00, 0x1C, 0xFC, 1, 0, 2, 0, 3, 0, 4, 0,
-                     0x03, 0x00, // old form: layer 3
-                     1, 0, 2, 1, 0}; // group member, not locked, two turns, flip x, not flip y
+  const Bytes obj = {
+      0x1C, 0xFC, 0x01, 0x00, 0x00, 0x00, 0x1C, 0xFC, 1,
+      0,    2,    0,    3,    0,    4,    0,    0x03, 0x00, // old form: layer 3
+      1,    0,    2,    1,    0}; // group member, not locked, two turns, flip x, not flip y
   b.insert(b.end(), obj.begin(), obj.end());
   const std::string path = f.Path("old.zqz");
   WriteBytes(path, b);
@@ -189,7 +193,8 @@ TEST(DocumentFile, DamagedFilesAreRefusedWithTheMessage)
   };
   std::vector<Case> cases;
   for (size_t n = 0; n < valid.size(); ++n)
-    cases.push_back({"truncated at " + std::to_string(n), Bytes(valid.begin(), valid.begin() + long(n))});
+    cases.push_back(
+        {"truncated at " + std::to_string(n), Bytes(valid.begin(), valid.begin() + long(n))});
   auto patched = [&](const char* name, size_t at, std::initializer_list<uint8_t> with) {
     Bytes b = valid;
     std::copy(with.begin(), with.end(), b.begin() + long(at));

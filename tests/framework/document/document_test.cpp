@@ -87,7 +87,8 @@ TEST(DocumentPage, ObjectAtSearchesHighLayersFirstAndHonoursTheFilter)
   EXPECT_EQ(f.page().ObjectAt(&view, {250, 50}, 8), top) << "drawn last wins within a layer";
   view.LayerVisible[15] = false;
   EXPECT_EQ(f.page().ObjectAt(&view, {50, 50}, AllLayers), low);
-  EXPECT_EQ(f.page().ObjectAt(&view, {100, 50}, AllLayers), low) << "hit width widens the rectangle";
+  EXPECT_EQ(f.page().ObjectAt(&view, {100, 50}, AllLayers), low)
+      << "hit width widens the rectangle";
   EXPECT_EQ(f.page().ObjectAt(&view, {101, 50}, AllLayers), nullptr) << "right edge excluded";
 }
 

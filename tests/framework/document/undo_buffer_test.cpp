@@ -8,7 +8,8 @@ namespace {
 std::vector<TRect> BoundsOf(TAfxDocument* doc)
 {
   std::vector<TRect> r;
-  for (auto& o : doc->FirstPage()->Objects) r.push_back(o->Bounds);
+  for (auto& o : doc->FirstPage()->Objects)
+    r.push_back(o->Bounds);
   return r;
 }
 } // namespace
@@ -47,7 +48,8 @@ TEST(UndoBuffer, DisabledUndoKeepsNothing)
 {
   TDocFixture f;
   f.doc->UndoEnabled = false;
-  for (int i = 0; i < 3; ++i) StoreUndo(f.doc, "Delete");
+  for (int i = 0; i < 3; ++i)
+    StoreUndo(f.doc, "Delete");
   EXPECT_EQ(GetUndoCaption(f.doc->UndoBuffer), "Can't Undo");
 }
 

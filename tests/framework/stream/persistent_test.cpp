@@ -33,8 +33,8 @@ TEST_F(ObjectReferences, SecondReferenceIsClassAndIndexOnly)
     EXPECT_EQ(s.Size() - first, 4);
   }
   // 1C FC 01 00, padding to 6 (4 mod 4 = 0: none), header 1C FC, rect, flags, then 1C FC 01 00.
-  const Bytes expected = {0x1C, 0xFC, 0x01, 0x00, 0x1C, 0xFC, 1, 0, 2, 0, 3, 0, 4, 0, 0x00, 0x80,
-                          0x1C, 0xFC, 0x01, 0x00};
+  const Bytes expected = {0x1C, 0xFC, 0x01, 0x00, 0x1C, 0xFC, 1,    0,    2,    0,
+                          3,    0,    4,    0,    0x00, 0x80, 0x1C, 0xFC, 0x01, 0x00};
   EXPECT_EQ(s.Bytes(), expected);
 }
 
@@ -195,7 +195,8 @@ TEST_F(ObjectReferences, DamagedGraphsAreRefused)
          header(s, 64540);
          WriteStreamRect(s, {0, 0, 1, 1});
          WriteStreamWord(s, 0x1234);
-         for (int i = 0; i < 5; ++i) WriteStreamByte(s, 0);
+         for (int i = 0; i < 5; ++i)
+           WriteStreamByte(s, 0);
        }},
       {"old flags form with five quarter turns",
        [&](TMemoryStream& s) {
@@ -206,10 +207,10 @@ TEST_F(ObjectReferences, DamagedGraphsAreRefused)
          WriteStreamRect(s, {0, 0, 1, 1});
          WriteStreamWord(s, 3);
          const uint8_t flags[] = {0, 0, 5, 0, 0};
-         for (uint8_t b : flags) WriteStreamByte(s, b);
+         for (uint8_t b : flags)
+           WriteStreamByte(s, b);
        }},
-      {"object count beyond the data",
-       [&](TMemoryStream& s) { pageHead(s, 60000); }},
+      {"object count beyond the data", [&](TMemoryStream& s) { pageHead(s, 60000); }},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

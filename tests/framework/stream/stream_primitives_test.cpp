@@ -12,7 +12,8 @@ using Bytes = std::vector<uint8_t>;
 template <class F> Bytes WrittenAt(int offset, F write)
 {
   TMemoryStream s;
-  for (int i = 0; i < offset; ++i) WriteStreamByte(s, 0xEE);
+  for (int i = 0; i < offset; ++i)
+    WriteStreamByte(s, 0xEE);
   write(s);
   return Bytes(s.Bytes().begin() + offset, s.Bytes().end());
 }
@@ -23,7 +24,10 @@ TEST(StreamPrimitives, FixedWidthValuesAreLittleEndian)
   EXPECT_EQ(WrittenAt(0, [](TStream& s) { WriteStreamLong(s, 0x012D5D96); }),
             (Bytes{0x96, 0x5D, 0x2D, 0x01}));
   EXPECT_EQ(WrittenAt(0, [](TStream& s) { WriteStreamByteAsWord(s, 0xAB); }), (Bytes{0xAB, 0x00}));
-  EXPECT_EQ(WrittenAt(0, [](TStream& s) { WriteStreamRect(s, {1, -1, 300, -300}); }),
+  EXPECT_EQ(WrittenAt(0,
+                      [](TStream& s) {
+                        WriteStreamRect(s, {1, -1, 300, -300});
+                      }),
             (Bytes{1, 0, 0xFF, 0xFF, 0x2C, 0x01, 0xD4, 0xFE}));
   TMemoryStream s(Bytes{0xFF, 0xFF, 0x00, 0x80});
   EXPECT_EQ(ReadStreamPoint(s), (TPoint{-1, -32768}));
@@ -31,7 +35,10 @@ TEST(StreamPrimitives, FixedWidthValuesAreLittleEndian)
 
 TEST(StreamPrimitives, CoordinatesOutsideSixteenBitsAreClamped)
 {
-  EXPECT_EQ(WrittenAt(0, [](TStream& s) { WriteStreamPoint(s, {40000, -40000}); }),
+  EXPECT_EQ(WrittenAt(0,
+                      [](TStream& s) {
+                        WriteStreamPoint(s, {40000, -40000});
+                      }),
             (Bytes{0xFF, 0x7F, 0x00, 0x80}));
 }
 
@@ -55,7 +62,8 @@ TEST(StreamPrimitives, CompactStringsWithPadding)
     SCOPED_TRACE(testing::Message() << "offset " << c.offset << " text '" << c.text << "'");
     EXPECT_EQ(WrittenAt(c.offset, [&](TStream& s) { WriteCompactString(s, c.text); }), c.expected);
     TMemoryStream s;
-    for (int i = 0; i < c.offset; ++i) WriteStreamByte(s, 0xEE);
+    for (int i = 0; i < c.offset; ++i)
+      WriteStreamByte(s, 0xEE);
     WriteCompactString(s, c.text);
     WriteStreamByte(s, 0x5A);
     s.SetPosition(c.offset);
@@ -101,7 +109,8 @@ TEST(StreamPrimitives, LongPaddingCountsThePosition)
   const int expected[] = {0, 1, 2, 3, 0};
   for (int pos = 0; pos <= 4; ++pos) {
     TMemoryStream s;
-    for (int i = 0; i < pos; ++i) WriteStreamByte(s, 1);
+    for (int i = 0; i < pos; ++i)
+      WriteStreamByte(s, 1);
     WriteLongPadding(s);
     EXPECT_EQ(s.Size() - pos, expected[pos]) << "at position " << pos;
     s.SetPosition(pos);
@@ -124,9 +133,9 @@ namespace {
 Bytes SmallBitmap()
 {
   // A 1x1 24-bit BMP: file header, info header, one padded pixel row.
-  Bytes b = {'B', 'M', 58, 0, 0, 0, 0, 0, 0, 0, 54, 0, 0, 0, 40, 0, 0, 0, 1, 0, 0, 0, 1, 0,
-             0, 0, 1, 0, 24, 0, 0, 0, 0, 0, 4, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-             0, 0, 0, 0, 0xFF, 0, 0, 0};
+  Bytes b = {'B', 'M', 58, 0, 0, 0, 0, 0, 0,  0, 54, 0, 0, 0, 40,   0, 0, 0, 1, 0,
+             0,   0,   1,  0, 0, 0, 1, 0, 24, 0, 0,  0, 0, 0, 4,    0, 0, 0, 0, 0,
+             0,   0,   0,  0, 0, 0, 0, 0, 0,  0, 0,  0, 0, 0, 0xFF, 0, 0, 0};
   return b;
 }
 } // namespace

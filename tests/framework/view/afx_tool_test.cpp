@@ -76,13 +76,15 @@ TEST(ToolMachinery, SwitchingDeactivatesThenActivatesAndFollowsThePointer)
     TPointerAt nowhere(nullptr, {});
     TAfxTool::MakeCurrent(&f.a);
   }
-  EXPECT_EQ(f.log, (std::vector<std::string>{"activate 3001"})) << "no view under the pointer: no move";
+  EXPECT_EQ(f.log, (std::vector<std::string>{"activate 3001"}))
+      << "no view under the pointer: no move";
   f.log.clear();
   TPointerAt over(f.view, {60, 40});
   TAfxTool::MakeCurrent(&f.b);
   const TPoint d = f.view->ScreenToDoc(TPoint{60, 40});
-  EXPECT_EQ(f.log, (std::vector<std::string>{"deactivate 3001", "activate 3002",
-                                              "move " + std::to_string(d.x) + "," + std::to_string(d.y)}));
+  EXPECT_EQ(f.log,
+            (std::vector<std::string>{"deactivate 3001", "activate 3002",
+                                      "move " + std::to_string(d.x) + "," + std::to_string(d.y)}));
   EXPECT_EQ(CurrentTool(), &f.b);
 }
 
