@@ -22,7 +22,7 @@ bool IsLoadableGraphic(TPictureKind kind, const std::vector<uint8_t>& bytes)
            LongAt(bytes, 10) < bytes.size();
   case pkMetafile:
     // The 22-byte placeable header followed by the 18-byte metafile header.
-    return bytes.size() >= 40 && LongAt(bytes, 0) == PlaceableMetafileKey;
+    return bytes.size() >= 40 && LongAt(bytes, 0) == WmfPlaceableKey;
   default:
     return false;
   }

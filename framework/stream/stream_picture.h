@@ -2,6 +2,7 @@
 // A picture as the object stream carries it: a kind and the graphic's own bytes (a BMP file for
 // a bitmap, a placeable WMF for a metafile).
 #include "platform/byte_stream.h"
+#include "platform/metafile_records.h"
 
 #include <cstdint>
 #include <vector>
@@ -17,8 +18,6 @@ struct TAfxPicture
   bool HasGraphic() const { return kind != pkNone && !bytes.empty(); }
 };
 
-// Key at the start of a placeable metafile.
-constexpr uint32_t PlaceableMetafileKey = 0x9AC6CDD7;
 
 // Whether the bytes are a graphic of the kind that the reader can load back.
 bool IsLoadableGraphic(TPictureKind kind, const std::vector<uint8_t>& bytes);
