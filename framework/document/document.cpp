@@ -304,8 +304,8 @@ TDocumentSummary ReadDocumentSummary(const std::string& fileName, int32_t startO
 
 void TAfxDocument::InsertFile(const std::string& fileName)
 {
-  // Pasting the inserted objects goes through the private clipboard and the active view, which
-  // the clipboard and command layers provide.
+  // The loaded objects move over whole, links between them intact, as a paste without offset
+  // would place them; the user's clipboard is left alone.
   TLoadOptions o;
   o.caption = "Inserting file '" + fileName + "'...";
   o.setFileName = true;
@@ -315,11 +315,9 @@ void TAfxDocument::InsertFile(const std::string& fileName)
     delete loaded;
     return;
   }
-  auto& st = DocState();
   TAfxDocumentPage* src = loaded->FirstPage();
   TAfxDocumentPage* dst = FirstPage();
   if (dst) {
-    // Move the objects over whole: the same effect as a paste without offset.
     auto objects = std::move(src->Objects);
     src->Objects.clear();
     for (auto& o2 : objects) {
@@ -328,7 +326,6 @@ void TAfxDocument::InsertFile(const std::string& fileName)
       AddObjectToPage(dst, std::move(o2));
     }
   }
-  (void)st;
   delete loaded;
 }
 

@@ -304,3 +304,31 @@ TEST(DocumentFile, LongPathsAreKeptWhole)
 }
 
 } // namespace tsx
+
+namespace tsx {
+
+TEST(DocumentFile, InsertedFileAddsItsObjectsWithTheirLinks)
+{
+  TFileFixture f;
+  auto* target = f.Add({0, 0, 10, 10}, 8);
+  f.Add<TTestLinkObj>({20, 0, 30, 10}, 8)->Target = target;
+  const std::string path = f.Path("part.zqz");
+  f.doc->SaveToFile(path, "", true, 0, false);
+
+  TDocFixture other;
+  other.Add({500, 500, 600, 600});
+  const size_t documents = DocState().DocumentList.size();
+  other.doc->InsertFile(path);
+  auto& objects = other.page().Objects;
+  ASSERT_EQ(objects.size(), 3u);
+  EXPECT_EQ(objects[1]->Bounds, (TRect{0, 0, 10, 10})) << "placed without offset";
+  auto* link = dynamic_cast<TTestLinkObj*>(objects[2].get());
+  ASSERT_NE(link, nullptr);
+  EXPECT_EQ(link->Target, objects[1].get());
+  EXPECT_EQ(link->Document, other.doc);
+  EXPECT_EQ(link->Page, &other.page());
+  EXPECT_TRUE(other.doc->Modified);
+  EXPECT_EQ(DocState().DocumentList.size(), documents) << "the loaded file's document is gone";
+}
+
+} // namespace tsx
