@@ -1,6 +1,7 @@
 #include "platform/canvas_raster.h"
 
 #include "platform/muldiv.h"
+#include "platform/qt_colour.h"
 #include "platform/text_codec.h"
 
 #include <QFontMetrics>
@@ -15,11 +16,8 @@ namespace tsx {
 
 namespace {
 
-QColor ToQColor(TColor c)
-{
-  if (c < 0) c = 0;
-  return QColor(GetRValue(c), GetGValue(c), GetBValue(c));
-}
+// A colour of "none" reaching the device paints black.
+QColor DeviceColour(TColor c) { return ToQColor(c < 0 ? 0 : c); }
 
 QRect ToQRect(const TRect& r)
 {
@@ -301,14 +299,14 @@ void TRasterCanvas::DrawFigure(const TOutline& outline, TFigure figure)
     if (opaque) fill -= gaps;
     PaintRegion(fill, BrushOf(), state_.pen.mode, opaque);
   }
-  PaintRegion(on, QBrush(ToQColor(state_.pen.color)), state_.pen.mode, false);
-  if (opaque) PaintRegion(gaps, QBrush(ToQColor(state_.bkColor)), state_.pen.mode, false);
+  PaintRegion(on, QBrush(DeviceColour(state_.pen.color)), state_.pen.mode, false);
+  if (opaque) PaintRegion(gaps, QBrush(DeviceColour(state_.bkColor)), state_.pen.mode, false);
 }
 
 QBrush TRasterCanvas::BrushOf() const
 {
   const TBrush& b = state_.brush;
-  const QColor color = ToQColor(b.color);
+  const QColor color = DeviceColour(b.color);
   QBrush brush(color);
   switch (b.style) {
   case bsHorizontal:
@@ -333,7 +331,7 @@ QBrush TRasterCanvas::BrushOf() const
     if (b.pattern.depth() == 1) {
       QImage tile(b.pattern.size(), QImage::Format_ARGB32_Premultiplied);
       const QRgb back =
-          state_.bkMode == bkOpaque ? ToQColor(state_.bkColor).rgb() : qRgba(0, 0, 0, 0);
+          state_.bkMode == bkOpaque ? DeviceColour(state_.bkColor).rgb() : qRgba(0, 0, 0, 0);
       for (int y = 0; y < tile.height(); ++y)
         for (int x = 0; x < tile.width(); ++x)
           tile.setPixel(x, y, qGray(b.pattern.pixel(x, y)) < 128 ? color.rgb() : back);
@@ -368,7 +366,7 @@ void TRasterCanvas::PaintRegionWith(QPainter& p, const QRegion& region, const QB
   if (mode == pmWhite) b = QBrush(Qt::white);
   p.setCompositionMode(CompositionOf(mode));
   p.setBackgroundMode(opaqueBk ? Qt::OpaqueMode : Qt::TransparentMode);
-  if (opaqueBk) p.setBackground(ToQColor(state_.bkColor));
+  if (opaqueBk) p.setBackground(DeviceColour(state_.bkColor));
   // Each band of the region on its own: a clip region of many rectangles would make the painter
   // build a mask of the whole image for every figure.
   for (const QRect& q : r) p.fillRect(q, b);
@@ -409,7 +407,7 @@ void TRasterCanvas::Rectangle(int left, int top, int right, int bottom)
     if (state_.brush.style != bsClear && w > 2 && h > 2)
       PaintRegionWith(p, QRegion(b.left + 1, b.top + 1, w - 2, h - 2), BrushOf(), state_.pen.mode,
                       state_.bkMode == bkOpaque);
-    PaintRegionWith(p, on, QBrush(ToQColor(state_.pen.color)), state_.pen.mode, false);
+    PaintRegionWith(p, on, QBrush(DeviceColour(state_.pen.color)), state_.pen.mode, false);
     return;
   }
   DrawFigure({QPolygon({QPoint(b.left, b.top), QPoint(b.right, b.top), QPoint(b.right, b.bottom),
@@ -567,7 +565,7 @@ void TRasterCanvas::DrawFocusRect(const TRect& r)
 void TRasterCanvas::SetPixel(int x, int y, TColor c)
 {
   const TPoint d = LPtoDP({x, y});
-  if (DeviceClip().contains(d.x, d.y)) image_.setPixel(d.x, d.y, ToQColor(c).rgb());
+  if (DeviceClip().contains(d.x, d.y)) image_.setPixel(d.x, d.y, DeviceColour(c).rgb());
 }
 
 TColor TRasterCanvas::GetPixel(int x, int y) const
@@ -630,9 +628,9 @@ void TRasterCanvas::TextOut(int x, int y, const std::string& text)
   p.rotate(-state_.font.escapement / 10.0);
   if (state_.bkMode == bkOpaque)
     p.fillRect(QRect(dx, baseline - m.ascent(), width, m.ascent() + m.descent()),
-               ToQColor(state_.bkColor));
+               DeviceColour(state_.bkColor));
   p.setFont(font);
-  p.setPen(ToQColor(state_.font.color));
+  p.setPen(DeviceColour(state_.font.color));
   p.drawText(dx, baseline, s);
 }
 

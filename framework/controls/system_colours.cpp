@@ -64,14 +64,4 @@ QColor GetFaceHighlightColour()
                              SysColour(scBtnHighlight));
 }
 
-QColor ToQColor(TColor colour)
-{
-  return QColor(GetRValue(colour), GetGValue(colour), GetBValue(colour));
-}
-
-TColor FromQColor(const QColor& colour)
-{
-  return RGB(colour.red(), colour.green(), colour.blue());
-}
-
 } // namespace tsx

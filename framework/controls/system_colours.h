@@ -1,6 +1,7 @@
 #pragma once
 // The desktop's system colours the framework's controls draw with, resolved from the
 // application's palette each time they are drawn, and the shared colour routines.
+#include "platform/qt_colour.h"
 #include "platform/types.h"
 
 #include <QColor>
@@ -30,8 +31,5 @@ int16_t ScreenBitsPerPixel();
 // halfway between face and highlight.
 QColor GetFaceHighlightColour();
 QColor FaceHighlightColour(bool newShellLook, int bitsPerPixel, QColor face, QColor highlight);
-
-QColor ToQColor(TColor colour);
-TColor FromQColor(const QColor& colour);
 
 } // namespace tsx

@@ -6,6 +6,7 @@
 #include "framework/app/shell_look.h"
 #include "framework/document/document.h"
 #include "framework/document/drawing_state.h"
+#include "platform/qt_colour.h"
 #include "framework/view/document_view.h"
 #include "platform/canvas_metafile.h"
 #include "platform/canvas_raster.h"
@@ -34,8 +35,7 @@ constexpr int ScreenPixelsPerInch = 96; // logical pixels are fixed at 96 per in
 TColor ButtonFaceColour()
 {
   if (!qGuiApp) return RGB(192, 192, 192);
-  const QColor c = QGuiApplication::palette().color(QPalette::Button);
-  return RGB(c.red(), c.green(), c.blue());
+  return FromQColor(QGuiApplication::palette().color(QPalette::Button));
 }
 
 TRect PictureRect(TAfxDocumentObj& o)
