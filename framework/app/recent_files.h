@@ -35,10 +35,4 @@ void AddRecentFile(const std::string& fileName);
 // "&" + number + " " + the name shortened to two folder levels, its own "&" doubled.
 std::string RecentFileCaption(const std::string& fileName, int number);
 
-// The document's load and save still call the list by this name.
-inline void AddToRecentFiles(const std::string& fileName)
-{
-  AddRecentFile(fileName);
-}
-
 } // namespace tsx

@@ -245,7 +245,7 @@ TAfxDocument* TAfxDocument::LoadFromFile(const std::string& fileName, const TLoa
       view->SetPage(d->FirstPage());
     }
   }
-  if (o.addToRecent) AddToRecentFiles(fileName);
+  if (o.addToRecent) AddRecentFile(fileName);
   if (view) view->UpdateLayerControls();
   d->Modified = false;
   return d;
@@ -282,7 +282,7 @@ void TAfxDocument::SaveToFile(const std::string& fileName, const std::string& ca
     FileName = fileName;
     Modified = false;
     UpdateAllViewCaptions();
-    AddToRecentFiles(fileName);
+    AddRecentFile(fileName);
   }
 }
 
@@ -505,7 +505,7 @@ void TAfxDocument::ForEachView(const std::function<void(TAfxDocumentView*)>& f)
 void TAfxDocument::RefreshObjectInViews(int mode, TAfxDocumentObj* obj)
 {
   for (TAfxDocumentView* v : Views)
-    if (v) v->RefreshObject(mode, obj);
+    if (v) v->Refresh(mode, obj);
 }
 
 void TAfxDocument::UpdateViewCaption(TAfxDocumentView* view)
@@ -585,7 +585,7 @@ void ForEachDocument(const std::function<void(TAfxDocument*)>& f)
 void SetSnapToGrid(bool on)
 {
   DocState().SnapToGridSetting = on;
-  if (auto* v = DocState().ActiveView) v->Snap = on;
+  if (auto* v = DocState().ActiveView) v->SetSnap(on);
 }
 
 bool GetSnapToGrid()

@@ -52,7 +52,6 @@ public:
 
   void Load(TStream& s) override;
   void Store(TStream& s) override;
-  void DetachForDiscard() override {}
 
   // A new empty document of the current document class, joined to DocumentList. It has no page:
   // the caller adds one.

@@ -4,6 +4,7 @@
 #include "framework/document/drawing_state.h"
 #include "framework/stream/stream_primitives.h"
 #include "framework/view/document_view.h"
+#include "framework/view/grid_snap.h"
 #include "platform/muldiv.h"
 
 namespace tsx {
@@ -136,7 +137,7 @@ void TAfxDocumentObj::CreateAtPoint(TAfxDocumentView* view, TPoint p)
 {
   const TPoint size = GetDefaultSize();
   TPoint topLeft{p.x - size.x / 2, p.y - size.y / 2};
-  if (view && view->Snap) topLeft = view->SnapPoint(topLeft);
+  if (view) SnapPointToGridIfEnabled(topLeft, *view);
   CreateRect({topLeft.x, topLeft.y, topLeft.x + size.x, topLeft.y + size.y});
 }
 
@@ -184,7 +185,7 @@ void TAfxDocumentObj::Redraw()
 
 void TAfxDocumentObj::RedrawInView(TAfxDocumentView* view)
 {
-  if (view) view->RefreshObject(1, this);
+  if (view) view->Refresh(1, this);
 }
 
 void TAfxDocumentObj::BringToFront()

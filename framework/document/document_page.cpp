@@ -247,7 +247,7 @@ void TAfxDocumentPage::DrawViewObjects(TCanvas& canvas, TAfxDocumentView* view,
       o->Draw(canvas, view, view->DrawMode, view->DocToScreen(r), layer);
     }
   }
-  if (view->ShowOrigin) view->DrawOriginMark(canvas, view->DocToScreen(Origin));
+  if (view->ShowOrigin) view->DrawOriginMarker(canvas, view->DocToScreen(Origin), view->DrawMode);
   if (view->NotifyAfterPaint) ApplicationHook().AfterViewPaint(view);
 }
 

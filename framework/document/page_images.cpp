@@ -6,11 +6,11 @@
 #include "framework/app/shell_look.h"
 #include "framework/document/document.h"
 #include "framework/document/drawing_state.h"
-#include "platform/qt_colour.h"
 #include "framework/view/document_view.h"
 #include "platform/canvas_metafile.h"
 #include "platform/canvas_raster.h"
 #include "platform/muldiv.h"
+#include "platform/qt_colour.h"
 
 #include <QGuiApplication>
 #include <QPalette>

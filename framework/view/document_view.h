@@ -126,9 +126,7 @@ public:
   // 0 invalidate the object's area, 1 draw it at once, 2 invalidate everything, 3 toggle the
   // selection handles.
   void Refresh(int kind, TAfxDocumentObj* obj);
-  void RefreshObject(int kind, TAfxDocumentObj* obj) { Refresh(kind, obj); }
   void DrawOriginMarker(TCanvas& canvas, TPoint p, uint8_t mode);
-  void DrawOriginMark(TCanvas& canvas, TPoint p) { DrawOriginMarker(canvas, p, DrawMode); }
   // Repaints what is invalid into the surface now.
   void UpdateNow();
   void InvalidateScreenRect(const TRect& r);
@@ -151,9 +149,6 @@ public:
   void SnapPointToGrid(TPoint& p) const;
   virtual TPoint AdjustHitPoint(TPoint p) { return p; }
   virtual TPoint AdjustDrawPoint(TPoint p) { return p; }
-  // Where a new object's corner lands: on the grid when the view snaps.
-  TPoint SnapPoint(TPoint p) const;
-  bool Snap = true; // the program-wide snap-to-grid setting as the active view took it
 
   // Settings, each with its notification when the view is active.
   void SetLayerVisible(int layer, bool visible);

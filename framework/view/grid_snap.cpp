@@ -29,12 +29,6 @@ void TAfxDocumentView::SnapPointToGrid(TPoint& p) const
   RoundPointToGrid(p, GridDivisionsX, GridSpacingX);
 }
 
-TPoint TAfxDocumentView::SnapPoint(TPoint p) const
-{
-  if (GridSnap) SnapPointToGrid(p);
-  return p;
-}
-
 void SnapPointToGridIfEnabled(TPoint& p, const TAfxDocumentView& view)
 {
   if (view.GridSnap) view.SnapPointToGrid(p);

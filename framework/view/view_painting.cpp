@@ -259,7 +259,7 @@ void TAfxDocumentView::RedrawAll()
     }
   }
   if (ShowOrigin) DrawOriginMarker(canvas, DocToScreen(Page->Origin), DrawMode);
-  if (ViewPort) ViewPort->Surface.NotifyChanged(ViewPort->Surface.Image().rect());
+  SurfaceChanged();
 }
 
 void TAfxDocumentView::Refresh(int kind, TAfxDocumentObj* obj)
@@ -295,7 +295,7 @@ void TAfxDocumentView::Refresh(int kind, TAfxDocumentObj* obj)
     return;
   case 3:
     PaintSelection(GetCanvas(), {-32768, -32768, 32767, 32767}, {0, 0});
-    if (ViewPort) ViewPort->Surface.NotifyChanged(ViewPort->Surface.Image().rect());
+    SurfaceChanged();
     return;
   default:
     return;

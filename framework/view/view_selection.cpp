@@ -14,7 +14,7 @@ void TAfxDocumentView::Select(TAfxDocumentObj* obj, bool add)
   Selection.push_back(obj);
   if (!SuppressDrawing) {
     obj->DrawSelection(GetCanvas(), this, {0, 0});
-    if (ViewPort) ViewPort->Surface.NotifyChanged(ViewPort->Surface.Image().rect());
+    SurfaceChanged();
   }
 }
 
@@ -27,7 +27,7 @@ void TAfxDocumentView::Deselect(TAfxDocumentObj* obj)
   // drawing is suppressed would leave inverted squares behind.
   if (!SuppressDrawing) {
     obj->DrawSelection(GetCanvas(), this, {0, 0});
-    if (ViewPort) ViewPort->Surface.NotifyChanged(ViewPort->Surface.Image().rect());
+    SurfaceChanged();
   }
 }
 

@@ -9,7 +9,6 @@ void TAfxDocumentView::Activate()
 {
   DocState().ActiveView = this;
   GridSnap = GetSnapToGrid();
-  Snap = GridSnap;
   UpdateLayerControls();
   UpdateDrawModeControls();
   UpdateZoomControls();
@@ -43,7 +42,6 @@ void TAfxDocumentView::SetDrawMode(uint8_t mode)
 void TAfxDocumentView::SetSnap(bool on)
 {
   GridSnap = on;
-  Snap = on;
   if (IsActive()) UpdateGridControls();
 }
 
