@@ -372,21 +372,30 @@ void TAfxDocument::CloseViews()
     v->Release();
 }
 
+namespace {
+// Printer figures arrive in millimetres; a document unit is a thirty-sixth of one.
+int MmToDocumentUnits(int mm)
+{
+  return MulDiv(mm, 360, 10);
+}
+TRect PrinterMargins(const TPrinterPage& p)
+{
+  return {MmToDocumentUnits(p.marginsMm.left), MmToDocumentUnits(p.marginsMm.top),
+          MmToDocumentUnits(p.marginsMm.right), MmToDocumentUnits(p.marginsMm.bottom)};
+}
+} // namespace
+
 void TAfxDocument::UsePrinterPageSize()
 {
-  const TPrinterPage p = GetPrinterPage();
-  const TRect m{MulDiv(p.marginsMm.left, 360, 10), MulDiv(p.marginsMm.top, 360, 10),
-                MulDiv(p.marginsMm.right, 360, 10), MulDiv(p.marginsMm.bottom, 360, 10)};
-  SetPageSize(PageSize, m);
+  SetPageSize(PageSize, PrinterMargins(GetPrinterPage()));
 }
 
 void TAfxDocument::FitToPrinterPage()
 {
   if (!PageFitsPrinter) return;
   const TPrinterPage p = GetPrinterPage();
-  const TPoint size = ClampPoint({MulDiv(p.sizeMm.x, 360, 10), MulDiv(p.sizeMm.y, 360, 10)});
-  const TRect m{MulDiv(p.marginsMm.left, 360, 10), MulDiv(p.marginsMm.top, 360, 10),
-                MulDiv(p.marginsMm.right, 360, 10), MulDiv(p.marginsMm.bottom, 360, 10)};
+  const TPoint size = ClampPoint({MmToDocumentUnits(p.sizeMm.x), MmToDocumentUnits(p.sizeMm.y)});
+  const TRect m = PrinterMargins(p);
   if (size != PageSize || m != Margins) SetPageSize(size, m);
 }
 

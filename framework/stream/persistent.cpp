@@ -259,15 +259,12 @@ std::unique_ptr<TAfxPersistent> ReadRootObjectOf(TStream& s, const TAfxClass& ex
   TObjectStreamingScope scope;
   std::unique_ptr<TAfxPersistent> root;
   auto freeUnowned = [&] {
-    // Objects made through links whose owner never took them over.
-    while (!tracker.created.empty()) {
-      TAfxPersistent* orphan = nullptr;
-      for (TAfxPersistent* p : tracker.created)
-        if (!tracker.owned.count(p)) {
-          orphan = p;
-          break;
-        }
-      if (!orphan) break;
+    // Objects made through links whose owner never took them over. Nothing owns them, so freeing
+    // one (and what it owns) never frees another of them.
+    std::vector<TAfxPersistent*> orphans;
+    for (TAfxPersistent* p : tracker.created)
+      if (!tracker.owned.count(p)) orphans.push_back(p);
+    for (TAfxPersistent* orphan : orphans) {
       orphan->DetachForDiscard();
       delete orphan; // its destructor leaves the tracker and frees what it owns
     }
