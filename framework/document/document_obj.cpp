@@ -68,17 +68,12 @@ void TAfxDocumentObj::Load(TStream& s)
     FlipY = w & FlipYBit;
     QuarterTurns = uint8_t((w >> 12) & 3);
     Layer = int16_t(w & 0x1F);
+    CheckLayerAndTurns();
   } else {
     // The older form: a layer word, then five flag bytes.
     Layer = int16_t(w);
-    GroupMember = ReadStreamByte(s) != 0;
-    Locked = ReadStreamByte(s) != 0;
-    QuarterTurns = ReadStreamByte(s);
-    FlipX = ReadStreamByte(s) != 0;
-    FlipY = ReadStreamByte(s) != 0;
+    ReadFlagBytes(s);
   }
-  // Layers and quarter turns index fixed tables: a value out of range is a damaged record.
-  if (Layer < 0 || Layer > AllLayers || QuarterTurns > 3) throw EAfxFileLoadFailed();
   LabelOwner = nullptr;
 }
 
@@ -100,17 +95,28 @@ void TAfxDocumentObj::StoreCopy(TStream& s)
   WriteStreamByte(s, FlipY);
 }
 
-void TAfxDocumentObj::LoadCopy(TStream& s)
+void TAfxDocumentObj::ReadFlagBytes(TStream& s)
 {
-  Parent = nullptr;
-  Bounds = ReadStreamRect(s);
-  Layer = int16_t(ReadStreamWord(s));
   GroupMember = ReadStreamByte(s) != 0;
   Locked = ReadStreamByte(s) != 0;
   QuarterTurns = ReadStreamByte(s);
   FlipX = ReadStreamByte(s) != 0;
   FlipY = ReadStreamByte(s) != 0;
+  CheckLayerAndTurns();
+}
+
+void TAfxDocumentObj::CheckLayerAndTurns() const
+{
+  // Layers and quarter turns index fixed tables: a value out of range is a damaged record.
   if (Layer < 0 || Layer > AllLayers || QuarterTurns > 3) throw EAfxFileLoadFailed();
+}
+
+void TAfxDocumentObj::LoadCopy(TStream& s)
+{
+  Parent = nullptr;
+  Bounds = ReadStreamRect(s);
+  Layer = int16_t(ReadStreamWord(s));
+  ReadFlagBytes(s);
   if (!GroupMember) {
     const TPoint d = DocState().PasteOffset;
     Bounds = ClampRect(OffsetRect(Bounds, d.x, d.y));

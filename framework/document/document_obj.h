@@ -218,6 +218,11 @@ public:
 
   // The flags word of the current record form.
   uint16_t FlagsWord() const;
+
+private:
+  // The five flag bytes of the older record form and of the copy record, checked.
+  void ReadFlagBytes(TStream& s);
+  void CheckLayerAndTurns() const;
 };
 
 } // namespace tsx
