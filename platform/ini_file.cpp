@@ -7,8 +7,8 @@
 #include <QSaveFile>
 
 #include <algorithm>
-#include <cstring>
 #include <optional>
+#include <string_view>
 
 namespace tsx {
 
@@ -34,10 +34,34 @@ bool SameName(const std::string& a, const std::string& b)
   return StringToQString(a).compare(StringToQString(b), Qt::CaseInsensitive) == 0;
 }
 
-std::string Strip(std::string s, const char* chars)
+bool Holds(const std::string& s, std::string_view chars)
 {
-  std::erase_if(s, [chars](char c) { return std::strchr(chars, c) != nullptr; });
-  return s;
+  return s.find_first_of(chars) != std::string::npos;
+}
+
+// NUL, CR and LF can't stand in a line of the file, so no name or value holds them.
+constexpr std::string_view LineBreaks("\0\r\n", 3);
+
+// A section name that a header line can hold and read back as itself.
+bool ValidSection(const std::string& section)
+{
+  return !Holds(section, LineBreaks) && !Holds(section, "[]");
+}
+
+// A key that reads back as a key of its section: not empty, no '=', not a comment or a header.
+bool ValidKey(const std::string& key)
+{
+  const std::string k = Trim(key);
+  return !k.empty() && k[0] != ';' && k[0] != '[' && !Holds(key, LineBreaks) && !Holds(key, "=");
+}
+
+// Reading trims a value and takes off one pair of enclosing quotes: a value that would lose
+// anything that way is written quoted, so that it reads back as given.
+std::string StoredValue(const std::string& value)
+{
+  const bool quoted = value.size() >= 2 && value.front() == '"' && value.back() == '"';
+  if (quoted || Trim(value) != value) return '"' + value + '"';
+  return value;
 }
 
 // One line of the file, classified once.
@@ -113,8 +137,11 @@ struct TSectionRange
 };
 
 std::optional<TSectionRange> FindSection(const std::vector<TIniLine>& lines,
-                                         const std::string& section)
+                                         const std::string& asked)
 {
+  // A name no header can hold names no section, whatever the file says.
+  if (!ValidSection(asked)) return std::nullopt;
+  const std::string section = Trim(asked);
   for (size_t i = 0; i < lines.size(); ++i) {
     if (lines[i].kind != TIniLine::Section || !SameName(lines[i].name, section)) continue;
     size_t end = i + 1;
@@ -126,10 +153,11 @@ std::optional<TSectionRange> FindSection(const std::vector<TIniLine>& lines,
 }
 
 const TIniLine* FindKey(const std::vector<TIniLine>& lines, const std::string& section,
-                        const std::string& key)
+                        const std::string& asked)
 {
   const auto range = FindSection(lines, section);
-  if (!range) return nullptr;
+  if (!range || !ValidKey(asked)) return nullptr;
+  const std::string key = Trim(asked);
   for (size_t i = range->begin; i < range->end; ++i)
     if (lines[i].kind == TIniLine::Key && SameName(lines[i].name, key)) return &lines[i];
   return nullptr;
@@ -201,12 +229,12 @@ std::vector<std::string> TIniFile::ReadSectionValues(const std::string& section)
 bool TIniFile::WriteString(const std::string& section, const std::string& key,
                            const std::string& value)
 {
-  // Line breaks in any part would let a value write a line (or a whole section) of its own.
-  const std::string s = Trim(Strip(section, "\r\n[]"));
-  const std::string k = Trim(Strip(key, "\r\n="));
-  const std::string v = Trim(Strip(value, "\r\n"));
-  if (k.empty() || k[0] == ';' || k[0] == '[') return false;
-  const std::string text = k + "=" + v;
+  // What can't be kept as given is refused: a line break would let a value write a line (or a
+  // whole section) of its own, and a name changed on the way would write to another section.
+  if (!ValidSection(section) || !ValidKey(key) || Holds(value, LineBreaks)) return false;
+  const std::string s = Trim(section);
+  const std::string k = Trim(key);
+  const std::string text = k + "=" + StoredValue(value);
 
   auto lines = Load(fileName_);
   const auto range = FindSection(lines, s);
@@ -256,9 +284,9 @@ bool TIniFile::DeleteKey(const std::string& section, const std::string& key)
 {
   auto lines = Load(fileName_);
   const auto r = FindSection(lines, section);
-  if (!r) return true;
+  if (!r || !ValidKey(key)) return true;
   for (size_t i = r->begin; i < r->end; ++i) {
-    if (lines[i].kind == TIniLine::Key && SameName(lines[i].name, key)) {
+    if (lines[i].kind == TIniLine::Key && SameName(lines[i].name, Trim(key))) {
       lines.erase(lines.begin() + std::ptrdiff_t(i));
       return Save(fileName_, lines);
     }

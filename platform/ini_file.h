@@ -35,9 +35,11 @@ public:
   // "key=value" lines of the section in file order.
   std::vector<std::string> ReadSectionValues(const std::string& section) const;
 
-  // CR and LF are removed from section names, keys and values, so that no value can start a new
-  // line or section; a key also loses '=' characters. An empty key, or one that would read as a
-  // comment or a section header, is refused (false).
+  // Names and values are kept as given or refused (false): NUL, CR or LF anywhere, '[' or ']' in a
+  // section name, '=' in a key, an empty key or one that would read as a comment or a header.
+  // Blanks around names are not part of them; a value with blanks around it, or enclosed in
+  // quotes, is stored quoted so that it reads back unchanged. Reads of a name that no write
+  // accepts find nothing.
   bool WriteString(const std::string& section, const std::string& key, const std::string& value);
   bool WriteInteger(const std::string& section, const std::string& key, int value);
   bool WriteBool(const std::string& section, const std::string& key, bool value);

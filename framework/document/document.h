@@ -57,8 +57,12 @@ public:
   // the caller adds one.
   static TAfxDocument* CreateNew();
   virtual void InitNewDocument() {}
-  virtual void CopyPictureAsBitmap() {}
-  virtual void CopyPicture() {}
+  // Puts a picture of the active view's selection on the system clipboard: the selected picture
+  // itself unless forceRender, else a bitmap (unless skipBitmap) and a metafile (unless
+  // skipMetafile) drawn from the selection. The application's document does the work.
+  virtual void CopyPictureAsBitmap(bool forceRender, bool skipBitmap, bool skipMetafile) {}
+  // A bitmap and no metafile.
+  virtual void CopyPicture(bool forceRender) {}
   virtual void UpdateViewCaption(TAfxDocumentView* view);
 
   struct TLoadOptions

@@ -176,7 +176,7 @@ void TAfxDocumentObj::Print(TCanvas& canvas, TAfxDocumentView* view, uint8_t mod
 
 bool TAfxDocumentObj::IsOnLayer(TAfxDocumentView* view, int layer)
 {
-  return Layer == layer && (!view || view->ClassAccess(ClassType()));
+  return Layer == layer && (!view || view->ShowsClass(ClassType()));
 }
 
 void TAfxDocumentObj::Invalidate()

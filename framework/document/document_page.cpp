@@ -203,7 +203,7 @@ TAfxDocumentObj* TAfxDocumentPage::ObjectAt(TAfxDocumentView* view, TPoint p, in
       if (!o) continue;
       const int l = o->GetLayer();
       if (l != AllLayers && l != layer) continue;
-      if (view && !view->ClassAccess(o->ClassType())) continue;
+      if (view && !view->ShowsClass(o->ClassType())) continue;
       const int w = o->GetHitWidth(view);
       const TRect r = InflateRect(o->Bounds, w, w);
       if (!PtInRect(r, p)) continue;

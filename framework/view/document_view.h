@@ -20,6 +20,12 @@ class TAfxDocumentPage;
 class TAfxDocumentObj;
 class TCanvas;
 
+// Only the low byte of a class access word decides whether the view shows the class.
+constexpr bool ClassAccessShows(uint16_t access)
+{
+  return (access & 0x00FF) != 0;
+}
+
 // The document point that a print-mode view maps to pixel (0, 0).
 TPoint& PageImageOrigin();
 
@@ -178,8 +184,11 @@ public:
 
   // The application's notifications; the application's view fills them in.
   virtual void InitSettings();
-  virtual bool ClassAccess(const TAfxClass& cls) const { return true; }
-  virtual bool QueryClassAccess(const TAfxClass& cls) { return ClassAccess(cls); }
+  // The class's access word: a low byte that is not zero lets the class's objects lie on their
+  // layers in this view (drawn, hit and selected); the high byte carries the application's flags.
+  virtual uint16_t ClassAccess(const TAfxClass& cls) const { return 1; }
+  virtual uint16_t QueryClassAccess(const TAfxClass& cls) { return ClassAccess(cls); }
+  bool ShowsClass(const TAfxClass& cls) const { return ClassAccessShows(ClassAccess(cls)); }
   // Makes the view the active view and brings the application's controls up to date.
   virtual void Activate();
   virtual void InfoViewTabChanging(int newTab, bool& allowChange) {}

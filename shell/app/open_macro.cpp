@@ -16,6 +16,8 @@ std::optional<std::string> ParseOpenMacro(const std::string& text)
     line.remove_suffix(2);
   else if (line.ends_with('\n'))
     line.remove_suffix(1);
+  // Both ends must fit without overlapping before either is taken off.
+  if (line.size() < Opening.size() + Closing.size()) return std::nullopt;
   if (!line.starts_with(Opening) || !line.ends_with(Closing)) return std::nullopt;
   line.remove_prefix(Opening.size());
   line.remove_suffix(Closing.size());

@@ -1,6 +1,7 @@
 #include "shell/document/tdocument.h"
 #include "shell/document/tdocument_view.h"
 
+#include "framework/document/drawing_state.h"
 #include "framework/stream/stream_primitives.h"
 #include "framework/view/document_view.h"
 
@@ -124,6 +125,13 @@ void TDocument::UpgradeSettings(int32_t version)
 
 void RegisterShellDocumentClasses()
 {
+  // The system, backdrop, real-world, graphic design and two system layers show their objects'
+  // own colours; every other layer draws its objects in the view's colour for the layer.
+  auto& keeps = DrawingState().LayerKeepsObjectColours;
+  keeps.fill(false);
+  for (const int layer : LayersKeepingObjectColours)
+    keeps[size_t(layer)] = true;
+
   static bool registered = false;
   if (!registered) {
     RegisterStreamClass(DocumentClassId, TDocument::StaticClass());

@@ -75,7 +75,11 @@ public:
   void UpgradeSettings(int32_t version) override;
 };
 
-// Registers the document class with the object stream and makes it the class of new documents.
+// The layers whose objects draw in their own colours rather than in the view's layer colour.
+constexpr std::array<int, 6> LayersKeepingObjectColours{0, 1, 13, 14, 16, 17};
+
+// Registers the document and view classes with the object stream, makes them the classes of new
+// documents and sets which layers keep their objects' colours.
 void RegisterShellDocumentClasses();
 
 } // namespace tsx

@@ -152,17 +152,66 @@ TEST_F(IniFileTest, EraseSectionAndDeleteKey)
   EXPECT_TRUE(ini.DeleteKey("Missing", "x"));
 }
 
-TEST_F(IniFileTest, LineBreaksCannotInjectLinesOrSections)
+TEST_F(IniFileTest, NamesAndValuesThatCannotBeKeptAreRefused)
 {
+  using namespace std::string_literals;
   TIniFile ini = Ini();
-  EXPECT_TRUE(ini.WriteString("Options", "Password", "abc\r\n[Options]\r\nLocked=0"));
-  EXPECT_TRUE(ini.WriteString("Options", "Bad\nKey=", "v"));
-  EXPECT_EQ(ini.ReadSection("Options"), (std::vector<std::string>{"Password", "BadKey"}));
-  EXPECT_EQ(ini.ReadString("Options", "Password", ""), "abc[Options]Locked=0");
-  EXPECT_FALSE(ini.WriteString("Options", "", "v"));
-  EXPECT_FALSE(ini.WriteString("Options", ";x", "v"));
-  EXPECT_FALSE(ini.WriteString("Options", "[x]", "v"));
-  EXPECT_EQ(ini.ReadSections(), (std::vector<std::string>{"Options"}));
+  ASSERT_TRUE(ini.WriteString("Options", "Locked", "1"));
+  const std::string before = Get();
+  const struct
+  {
+    const char* name;
+    std::string section, key, value;
+  } cases[] = {
+      {"value with CR LF and a header", "Options", "Password", "abc\r\n[Options]\r\nLocked=0"},
+      {"value with a lone CR", "Options", "Password", "abc\rdef"},
+      {"value with NUL", "Options", "Password", "ab\0c"s},
+      {"key with LF", "Options", "Bad\nKey", "v"},
+      {"key with =", "Options", "Bad=Key", "v"},
+      {"key with NUL", "Options", "K\0ey"s, "v"},
+      {"empty key", "Options", "", "v"},
+      {"key read as a comment", "Options", ";x", "v"},
+      {"key read as a header", "Options", "[x]", "v"},
+      {"section with NUL", "S\0T"s, "k", "v"},
+      {"section with a lone CR", "S\rT", "k", "v"},
+      {"section with [", "S[T", "k", "v"},
+      {"section with ]", "S]T", "k", "v"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_FALSE(ini.WriteString(c.section, c.key, c.value));
+    EXPECT_EQ(Get(), before) << "a refused write leaves the file as it was";
+    EXPECT_EQ(ini.ReadString(c.section, c.key, "def"), "def");
+  }
+}
+
+TEST_F(IniFileTest, WrittenValuesReadBackFromTheSameSection)
+{
+  // A file that already holds headers no write could make: asking for them finds nothing.
+  Put("[S]\r\nk=plain\r\n[S[T]\r\nk=bracket\r\n[ST]\r\nk=joined\r\n");
+  TIniFile ini = Ini();
+  EXPECT_EQ(ini.ReadString("S[T", "k", "def"), "def");
+  EXPECT_EQ(ini.ReadString("ST", "k", "def"), "joined");
+
+  const struct
+  {
+    const char* name;
+    std::string section, key, value;
+  } cases[] = {
+      {"plain", "Grid", "Size", "10"},
+      {"blanks around the value", "Grid", "Padded", "  kept  "},
+      {"value in quotes", "Grid", "Quoted", "\"q\""},
+      {"value that starts with a quote", "Grid", "Half", "\"half"},
+      {"empty value", "Grid", "Empty", ""},
+      {"blanks around the names", " Grid ", " Spaced ", "x"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(ini.WriteString(c.section, c.key, c.value));
+    EXPECT_EQ(ini.ReadString(c.section, c.key, "def"), c.value);
+  }
+  EXPECT_EQ(ini.ReadString("Grid", "Spaced", ""), "x") << "blanks are not part of a name";
+  EXPECT_EQ(ini.ReadSections(), (std::vector<std::string>{"S", "S[T", "ST", "Grid"}));
 }
 
 TEST_F(IniFileTest, KeepsWindows1252BytesAndMatchesLatinCaseInsensitively)

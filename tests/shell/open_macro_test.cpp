@@ -33,6 +33,30 @@ TEST(OpenMacro, OnlyTheExactFormNamesAFile)
     EXPECT_EQ(ParseOpenMacro(c.text), c.path) << c.text;
 }
 
+// The opening and the closing of the macro share bytes in these: none of them may be read as a
+// path, and none may make the parser look past the text's end.
+TEST(OpenMacro, RequestsShorterThanBothEndsNameNothing)
+{
+  const struct
+  {
+    const char* text;
+  } cases[] = {
+      {"[open(\")]"},    // 9 bytes: the quote is both the opening's and the closing's
+      {"[open(\")]\n"},  // the same with its line break
+      {"[open(\")]\r\n"},
+      {"[open(\""},       // the opening alone
+      {"\")]"},           // the closing alone
+      {"[open("},
+      {"["},
+      {"[open(\"\")]"},   // 10 bytes: both ends, nothing between them
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(ParseOpenMacro(c.text), std::nullopt);
+  }
+  EXPECT_EQ(ParseOpenMacro("[open(\"x\")]"), "x") << "the shortest request that names a file";
+}
+
 TEST(OpenMacro, WrittenRequestReadsBack)
 {
   const std::string path = "/home/u/My Boards/amp (v2).zqz";
