@@ -181,12 +181,12 @@ QImage* TAfxHook::GetLibraryGroupImages(int16_t)
 {
   return nullptr;
 }
-std::string TAfxHook::GetLibraryGroupName(int16_t)
+void TAfxHook::GetLibraryGroupName(int16_t, std::string& name)
 {
-  return {};
+  name.clear();
 }
-void TAfxHook::GetLibraryGroupTitle(int16_t) {}
-void TAfxHook::GetSymbolGroupTitle(int16_t) {}
+void TAfxHook::GetLibraryGroupTitle(int16_t, std::string&) {}
+void TAfxHook::GetSymbolGroupTitle(int16_t, std::string&) {}
 int16_t TAfxHook::GetDefaultLayer(const TAfxClass*, int16_t layer)
 {
   return layer;

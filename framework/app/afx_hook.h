@@ -118,9 +118,11 @@ public:
   // Library, editing notifications and printing layers.
   virtual TPoint GetInsertOffset(int32_t a, int32_t b, int32_t c, int32_t d);
   virtual QImage* GetLibraryGroupImages(int16_t group);
-  virtual std::string GetLibraryGroupName(int16_t group);
-  virtual void GetLibraryGroupTitle(int16_t group);
-  virtual void GetSymbolGroupTitle(int16_t group);
+  // The names of a library category: the default empties the name and leaves both titles; an
+  // application leaves the text unchanged for a category it does not know.
+  virtual void GetLibraryGroupName(int16_t group, std::string& name);
+  virtual void GetLibraryGroupTitle(int16_t group, std::string& title);
+  virtual void GetSymbolGroupTitle(int16_t group, std::string& title);
   virtual int16_t GetDefaultLayer(const TAfxClass* cls, int16_t layer);
   virtual void FileOpenCancelled();
   virtual void ReservedH();

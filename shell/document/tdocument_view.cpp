@@ -65,4 +65,7 @@ void TDocumentView::SaveDocumentSettings()
   s.Zoom = Zoom;
 }
 
+void SetViewMode(TDocumentView&, uint8_t) {}
+void ToggleBillOfMaterialsView() {}
+
 } // namespace tsx

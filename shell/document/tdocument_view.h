@@ -18,4 +18,9 @@ public:
   void SaveDocumentSettings() override;
 };
 
+// Switches the view between design mode (0) and bill-of-materials mode (1).
+void SetViewMode(TDocumentView& view, uint8_t mode);
+// View > Bill of Materials > Show Bill of Materials on the active view.
+void ToggleBillOfMaterialsView();
+
 } // namespace tsx

@@ -6,6 +6,7 @@
 #include "shell/main_window/startup_flags.h"
 #include "shell/main_window/startup_services.h"
 #include "shell/main_window/status_bar.h"
+#include "shell/options/settings_loader.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -22,6 +23,11 @@ TMainStatusBar* Bar()
   return MainForm ? MainForm->StatusBar : nullptr;
 }
 } // namespace
+
+void TUserHook::LoadSettings(TIniFile& config)
+{
+  LoadStartupSettings(config);
+}
 
 void TUserHook::ShowStatusText(const std::string& text)
 {

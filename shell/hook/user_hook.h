@@ -9,6 +9,8 @@ namespace tsx {
 class TUserHook : public TAfxHook
 {
 public:
+  // Every options section of CONFIG.INI in its fixed order, then the libraries.
+  void LoadSettings(TIniFile& config) override;
   void ShowStatusText(const std::string& text) override;
   void Idle(bool& done) override;
 

@@ -20,6 +20,7 @@
 #include "shell/app/open_macro.h"
 #include "shell/app/single_instance.h"
 #include "shell/main_window/coords_bar.h"
+#include "shell/main_window/main_menu.h"
 #include "shell/main_window/parts_bin_panel.h"
 #include "shell/main_window/startup_flags.h"
 #include "shell/main_window/startup_services.h"
@@ -82,6 +83,7 @@ TMainForm::TMainForm(const QStringList& arguments, QWidget* parent)
   row->addWidget(LibrarySplit);
   setCentralWidget(client);
 
+  BuildMainMenu(*this);
   CoordsBar = new TCoordsBar(this);
   addToolBar(Qt::BottomToolBarArea, CoordsBar);
   StatusBar = new TMainStatusBar(this);
@@ -90,8 +92,10 @@ TMainForm::TMainForm(const QStringList& arguments, QWidget* parent)
   InstallDocumentForms([this](TAfxDocumentForm* form) {
     QMdiSubWindow* window = MdiClient->addSubWindow(form);
     // The only document window fills the document area.
-    if (MdiClient->subWindowList().size() == 1) window->showMaximized();
-    else window->show();
+    if (MdiClient->subWindowList().size() == 1)
+      window->showMaximized();
+    else
+      window->show();
     MdiClient->setActiveSubWindow(window);
   });
   connect(MdiClient, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* sub) {
@@ -115,6 +119,7 @@ TMainForm::~TMainForm()
   handlers.ActiveDocumentWindowMaximised = nullptr;
   handlers.DocumentWindowCount = nullptr;
   SetMainWindowHandlers(handlers);
+  ForgetMainMenu();
   if (MainForm == this) MainForm = nullptr;
 }
 

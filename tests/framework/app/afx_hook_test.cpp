@@ -53,7 +53,20 @@ TEST(AfxHookTest, DefaultsWithAResult)
       {"ReservedG", [&] { return Text(hook.ReservedG(1, 2, 3, 4)); }, "true"},
       {"GetInsertOffset", [&] { return Text(hook.GetInsertOffset(5, 6, 7, 8)); }, "(0,0)"},
       {"GetLibraryGroupImages", [&] { return Text(hook.GetLibraryGroupImages(0)); }, "nil"},
-      {"GetLibraryGroupName", [&] { return hook.GetLibraryGroupName(0); }, ""},
+      {"GetLibraryGroupName",
+       [&] {
+         std::string name = "caller's";
+         hook.GetLibraryGroupName(0, name);
+         return name;
+       },
+       ""},
+      {"GetLibraryGroupTitle",
+       [&] {
+         std::string title = "caller's";
+         hook.GetLibraryGroupTitle(0, title);
+         return title;
+       },
+       "caller's"},
       {"GetDefaultLayer", [&] { return Text(int64_t(hook.GetDefaultLayer(nullptr, 11))); }, "11"},
       {"ReservedI", [&] { return Text(hook.ReservedI()); }, "nil"},
       {"ReservedJ", [&] { return Text(hook.ReservedJ()); }, "nil"},
@@ -163,8 +176,8 @@ TEST(AfxHookTest, DefaultsWithoutDocumentsDoNothing)
   hook.PasteText(nullptr);
   hook.PasteBitmap(nullptr);
   hook.PasteMetafile(nullptr);
-  hook.GetLibraryGroupTitle(0);
-  hook.GetSymbolGroupTitle(0);
+  std::string title;
+  hook.GetSymbolGroupTitle(0, title);
   hook.FileOpenCancelled();
   hook.ReservedH();
   hook.EnsurePartsBinOpen();

@@ -1,0 +1,183 @@
+#include "shell/main_window/main_menu.h"
+
+#include "framework/app/afx_app.h"
+#include "framework/app/afx_hook.h"
+#include "framework/app/main_window_redraw.h"
+#include "platform/text_codec.h"
+#include "shell/document/group_commands.h"
+#include "shell/document/tdocument_view.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
+#include <QPointer>
+
+#include <functional>
+#include <map>
+
+namespace tsx {
+
+namespace {
+
+std::map<std::string, QPointer<QAction>>& Items()
+{
+  static std::map<std::string, QPointer<QAction>> items;
+  return items;
+}
+
+// One line of a menu: an item with its command, a submenu (no command, items follow up to its
+// End), or a separator (no name).
+struct TMenuLine
+{
+  const char* name;
+  const char* caption;
+  const char* shortcut;
+  std::function<void()> command;
+  enum { Item, Submenu, End, Separator } kind = Item;
+  bool checkable = false;
+};
+
+TMenuLine Sub(const char* name, const char* caption)
+{
+  return {name, caption, "", {}, TMenuLine::Submenu};
+}
+TMenuLine End()
+{
+  return {"", "", "", {}, TMenuLine::End};
+}
+TMenuLine Sep()
+{
+  return {"", "", "", {}, TMenuLine::Separator};
+}
+
+// A command of the application object, which hands it to the hook.
+std::function<void()> AppCommand(void (TAfx::*command)())
+{
+  return [command] { (AfxApp.*command)(); };
+}
+
+void AddLines(QMenu* menu, const std::vector<TMenuLine>& lines, size_t& at)
+{
+  while (at < lines.size()) {
+    const TMenuLine& line = lines[at++];
+    switch (line.kind) {
+    case TMenuLine::End:
+      return;
+    case TMenuLine::Separator:
+      menu->addSeparator();
+      break;
+    case TMenuLine::Submenu: {
+      QMenu* sub = menu->addMenu(QString::fromLatin1(line.caption));
+      sub->setObjectName(line.name);
+      sub->menuAction()->setObjectName(line.name);
+      Items()[line.name] = sub->menuAction();
+      AddLines(sub, lines, at);
+      break;
+    }
+    case TMenuLine::Item: {
+      QAction* action = menu->addAction(QString::fromLatin1(line.caption));
+      action->setObjectName(line.name);
+      action->setShortcut(QKeySequence(QString::fromLatin1(line.shortcut)));
+      action->setCheckable(line.checkable);
+      if (line.command) QObject::connect(action, &QAction::triggered, action, line.command);
+      Items()[line.name] = action;
+      break;
+    }
+    }
+  }
+}
+
+QMenu* AddMenu(QMenuBar* bar, const char* name, const char* caption,
+               const std::vector<TMenuLine>& lines)
+{
+  QMenu* menu = bar->addMenu(QString::fromLatin1(caption));
+  menu->setObjectName(name);
+  menu->menuAction()->setObjectName(name);
+  Items()[name] = menu->menuAction();
+  size_t at = 0;
+  AddLines(menu, lines, at);
+  return menu;
+}
+
+} // namespace
+
+void BuildMainMenu(QMainWindow& window)
+{
+  ForgetMainMenu();
+  QMenuBar* bar = window.menuBar();
+  bar->setObjectName("MainMenu");
+
+  AddMenu(bar, "FileMenu", "&File",
+          {
+              {"FileNew", "&New", "Ctrl+N", AppCommand(&TAfx::FileNew)},
+              Sep(),
+              {"FileExit", "E&xit", "", [&window] { window.close(); }},
+          });
+  QMenu* edit = AddMenu(
+      bar, "EditMenu", "&Edit",
+      {
+          {"EditUndo", "&Undo", "Ctrl+Z", AppCommand(&TAfx::EditUndo)},
+          Sep(),
+          {"EditCopy", "&Copy", "Ctrl+C", AppCommand(&TAfx::EditCopy)},
+          {"EditPaste", "&Paste", "Ctrl+V", AppCommand(&TAfx::EditPaste)},
+          Sep(),
+          {"EditSelectAll", "Select &All", "Ctrl+A", AppCommand(&TAfx::EditSelectAll)},
+          {"EditClearSelection", "C&lear Selection", "", AppCommand(&TAfx::EditClearSelection)},
+          Sep(),
+          Sub("EditArrange", "&Arrange"),
+          {"ArrangeGroup", "&Group", "Ctrl+G", [] { EditGroupClick(); }},
+          {"ArrangeUngroup", "&Ungroup", "Ctrl+U", [] { EditUngroupClick(); }},
+          End(),
+      });
+  // Opening the menu: Paste as the hook allows it.
+  QObject::connect(edit, &QMenu::aboutToShow, edit, [] {
+    if (DocumentWindowCount() > 0) EnableMenuItem("EditPaste", ApplicationHook().CanPaste());
+  });
+  AddMenu(bar, "ViewMenu", "&View",
+          {
+              Sub("ViewBillOfMaterials", "&Bill of Materials"),
+              {"ViewShowBillOfMaterials", "&Show Bill of Materials", "",
+               [] { ToggleBillOfMaterialsView(); }, TMenuLine::Item, true},
+              End(),
+          });
+  AddMenu(
+      bar, "WindowMenu", "&Window",
+      {
+          {"WindowCascade", "&Cascade", "", AppCommand(&TAfx::WindowCascade)},
+          {"WindowTileHorizontally", "Tile &Horizontally", "",
+           AppCommand(&TAfx::WindowTileHorizontally)},
+          {"WindowTileVertically", "&Tile Vertically", "", AppCommand(&TAfx::WindowTileVertically)},
+      });
+}
+
+QAction* FindMenuItem(const std::string& name)
+{
+  const auto it = Items().find(name);
+  return it == Items().end() ? nullptr : it->second.data();
+}
+
+void EnableMenuItem(const std::string& name, bool enabled)
+{
+  if (QAction* a = FindMenuItem(name)) a->setEnabled(enabled);
+}
+
+void CheckMenuItem(const std::string& name, bool checked)
+{
+  if (QAction* a = FindMenuItem(name)) {
+    a->setCheckable(true);
+    a->setChecked(checked);
+  }
+}
+
+void SetMenuItemCaption(const std::string& name, const std::string& caption)
+{
+  if (QAction* a = FindMenuItem(name)) a->setText(StringToQString(caption));
+}
+
+void ForgetMainMenu()
+{
+  Items().clear();
+}
+
+} // namespace tsx

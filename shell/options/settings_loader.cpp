@@ -1,0 +1,7 @@
+#include "shell/options/settings_loader.h"
+
+namespace tsx {
+
+void LoadStartupSettings(TIniFile&) {}
+
+} // namespace tsx

@@ -1,0 +1,64 @@
+#pragma once
+// What the program asks of the circuit and PCB objects: layers of new objects, junction dots,
+// component numbering and multi-part links, pins, pads and the node commands of tracks and wires.
+// The circuit objects install their own at start-up; until then nothing is numbered, linked or
+// found.
+#include "platform/installed_service.h"
+#include "platform/types.h"
+
+#include <cstdint>
+#include <memory>
+#include <optional>
+
+namespace tsx {
+
+struct TAfxClass;
+class TAfxDocument;
+class TAfxDocumentObj;
+
+// Pin kinds.
+constexpr int PinKindSymbolOrigin = 4;
+
+class TCircuitServices
+{
+public:
+  virtual ~TCircuitServices() = default;
+
+  // The layer on which a new object of the class goes when the layer is asked for.
+  virtual int16_t DefaultLayerForClass(const TAfxClass& cls, int16_t layer) { return layer; }
+  // Junction dots where three or more wire ends meet.
+  virtual void UpdateJunctions(TAfxDocument& document) {}
+  // Links the sibling parts of multi-part symbols that share an identifier.
+  virtual void LinkComponentParts(TAfxDocument& document) {}
+
+  // Automatic numbering of pasted symbols is on, and not switched off for this paste.
+  virtual bool NumberPastedSymbolsOn() { return false; }
+  // The symbol's component number; 0 means none.
+  virtual int16_t SymbolNumber(const TAfxDocumentObj& symbol) { return 0; }
+  // Gives the symbol the lowest number not yet taken for its prefix.
+  virtual void AssignNextNumber(TAfxDocumentObj& symbol) {}
+  // True when the symbol contains at least one pad.
+  virtual bool SymbolHasPads(TAfxDocumentObj& symbol) { return false; }
+  // The offset from the point to the reference point of the document's first symbol; (0, 0)
+  // without one.
+  virtual TPoint FirstSymbolOffset(TAfxDocument& document, TPoint point) { return {0, 0}; }
+  // A pin's kind; nothing for any other object.
+  virtual std::optional<int> PinKind(const TAfxDocumentObj& object) { return std::nullopt; }
+
+  // The Pad Properties dialog for the document.
+  virtual void ShowPadDialogFor(TAfxDocument& document) {}
+  // Before a track's or wire's pop-up: remembers the node or segment under the screen point and
+  // sets the node items.
+  virtual void UpdateNodeMenu(TAfxDocumentObj& object, int x, int y) {}
+};
+
+inline TCircuitServices& CircuitServices()
+{
+  return TInstalledService<TCircuitServices>::Get();
+}
+inline std::unique_ptr<TCircuitServices> InstallCircuitServices(std::unique_ptr<TCircuitServices> s)
+{
+  return TInstalledService<TCircuitServices>::Install(std::move(s));
+}
+
+} // namespace tsx
