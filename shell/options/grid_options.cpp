@@ -1,0 +1,7 @@
+#include "shell/options/grid_options.h"
+
+namespace tsx {
+
+TGridDefaults GridDefaults;
+
+} // namespace tsx
