@@ -173,7 +173,10 @@ void TAfxDocumentView::ZoomToRect(TRect r)
   const double s = std::max(double(r.Width()) / e.cx, double(r.Height()) / e.cy);
   if (!(s > 0)) return;
   const TPoint f{int(std::nearbyint(r.Width() / s)), int(std::nearbyint(r.Height() / s))};
-  const int z = std::clamp(MulDiv(f.x, 1000, r.Width()), 25, 400);
+  // The zoom from the side that has a length: a vertical line has no width to divide by.
+  const int z = std::clamp(r.Width() > 0 ? MulDiv(f.x, 1000, r.Width())
+                                         : MulDiv(f.y, 1000, r.Height()),
+                           25, 400);
   const TPoint d{MulDiv(f.x - e.cx, 1000, z), MulDiv(f.y - e.cy, 1000, z)};
   SetZoom(z);
   const TPoint p{MulDiv(d.x / 2 + r.left, z, 1000), MulDiv(d.y / 2 + r.top, z, 1000)};

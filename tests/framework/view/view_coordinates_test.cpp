@@ -112,6 +112,12 @@ TEST(ViewZoom, ZoomToRectFitsTheWideSideAndCentresTheOther)
   f.view->ZoomToRect({5000, 5000, 7000, 5000});
   EXPECT_EQ(f.view->Zoom, 96);
   EXPECT_EQ(f.view->DocToScreen(TPoint{5000, 5000}).y, 100) << "centred in the 200 pixels";
+
+  // A vertical line fits its length the same way.
+  f.view->SetZoom(100);
+  f.view->ZoomToRect({5000, 5000, 5000, 7000});
+  EXPECT_EQ(f.view->Zoom, 96);
+  EXPECT_EQ(f.view->DocToScreen(TPoint{5000, 5000}).x, 100) << "centred in the 200 pixels";
 }
 
 TEST(ViewZoom, ZoomToAnEmptyRectangleKeepsTheZoom)
