@@ -32,6 +32,13 @@ TAfxDocumentObj::~TAfxDocumentObj()
   }
 }
 
+void TAfxDocumentObj::ForgetContainers()
+{
+  Page = nullptr;
+  Document = nullptr;
+  ForEachOwnedObject([](TAfxDocumentObj& owned) { owned.ForgetContainers(); });
+}
+
 void TAfxDocumentObj::DetachForDiscard()
 {
   Document = nullptr;

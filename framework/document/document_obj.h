@@ -7,6 +7,7 @@
 #include "platform/types.h"
 
 #include <cstdint>
+#include <functional>
 #include <string>
 #include <vector>
 
@@ -70,6 +71,12 @@ public:
   void DetachForDiscard() override;
 
   // Lifecycle.
+  // The objects this one owns (a group's members), for clean-ups that must reach every object
+  // of a page; the default owns none.
+  virtual void ForEachOwnedObject(const std::function<void(TAfxDocumentObj&)>& f) {}
+  // Clears the page and document links of the object and of everything it owns, so that
+  // destroying them later touches no freed page.
+  void ForgetContainers();
   void CreateRect(const TRect& r);
   virtual void Delete();
   virtual void DeleteWith(TAfxDocumentObj* other);

@@ -20,8 +20,11 @@ TAfxDocumentPage::~TAfxDocumentPage()
   auto& st = DocState();
   if (st.ApplicationTerminating) {
     // At shutdown nothing is handed on; the objects simply go with the page.
-    for (auto& o : Objects)
-      if (o) o->DetachForDiscard();
+    for (auto& o : Objects) {
+      if (!o) continue;
+      o->DetachForDiscard();
+      o->ForgetContainers();
+    }
     return;
   }
   try {
@@ -29,8 +32,7 @@ TAfxDocumentPage::~TAfxDocumentPage()
     // idle, not here.
     for (auto it = Objects.rbegin(); it != Objects.rend(); ++it) {
       if (!*it) continue;
-      (*it)->Page = nullptr;
-      (*it)->Document = nullptr;
+      (*it)->ForgetContainers();
       st.DeferredReleases.push_back(std::move(*it));
     }
     Objects.clear();

@@ -32,6 +32,10 @@ class TTestBoxObj : public TAfxDocumentObj
   TSX_PERSISTENT(TTestBoxObj, TAfxDocumentObj)
 public:
   std::unique_ptr<TAfxDocumentObj> Child;
+  void ForEachOwnedObject(const std::function<void(TAfxDocumentObj&)>& f) override
+  {
+    if (Child) f(*Child);
+  }
   void Load(TStream& s) override
   {
     TAfxDocumentObj::Load(s);
@@ -63,11 +67,11 @@ class TMessageRecorder
 public:
   explicit TMessageRecorder(int16_t answer = mrCancel)
   {
-    previous_ = SetMessageBoxHandler([this, answer](const std::string& text, TMessageKind, TMessageButtons,
-                                                    int32_t, int, int) {
-      messages.push_back(text);
-      return answer;
-    });
+    previous_ = SetMessageBoxHandler(
+        [this, answer](const std::string& text, TMessageKind, TMessageButtons, int32_t, int, int) {
+          messages.push_back(text);
+          return answer;
+        });
   }
   ~TMessageRecorder() { SetMessageBoxHandler(previous_); }
   std::vector<std::string> messages;

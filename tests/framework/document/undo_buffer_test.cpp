@@ -44,6 +44,28 @@ TEST(UndoBuffer, UndoAndRedoSwapThePage)
   EXPECT_EQ(GetUndoCaption(undo), "&Undo Move");
 }
 
+// The pages that undo and redo replace are freed at the next idle moment; an object that owns
+// another must not leave its child pointing at the freed page (the sanitizer build sees it).
+TEST(UndoBuffer, ReplacedPagesLeaveNoOwnedObjectLinkedToThem)
+{
+  RegisterTestClasses();
+  TDocFixture f;
+  auto* box = f.Add<TTestBoxObj>({0, 0, 10, 10});
+  box->Child = std::make_unique<TTestLinkObj>();
+  box->Child->CreateRect({2, 2, 4, 4});
+  box->Child->Document = f.doc;
+  box->Child->Page = &f.page();
+  ASSERT_TRUE(StoreUndo(f.doc, "Move"));
+  ASSERT_TRUE(PerformUndo(f.doc->UndoBuffer));
+  ASSERT_TRUE(PerformUndo(f.doc->UndoBuffer));
+  FreeDeferredReleases();
+
+  auto* restored = dynamic_cast<TTestBoxObj*>(f.page().Objects.at(0).get());
+  ASSERT_TRUE(restored && restored->Child);
+  EXPECT_EQ(restored->Child->Page, &f.page()) << "the child read back belongs to the new page";
+  EXPECT_EQ(f.page().Objects.size(), 1u);
+}
+
 TEST(UndoBuffer, DisabledUndoKeepsNothing)
 {
   TDocFixture f;
