@@ -29,6 +29,9 @@ struct TRegistry
   std::vector<TAfxObjectRegistration> entries;
   std::unordered_map<const TAfxClass*, size_t> byClass; // first entry of each class
   std::unordered_map<uint16_t, size_t> byId;            // first entry of each identifier
+  // The entry each object met was registered in. A destructor can't ask the object its class
+  // (the virtual call reaches only the base), so the clean-up of a freed object looks here.
+  std::unordered_map<const TAfxPersistent*, size_t> metIn;
   int depth = 0;
 };
 
@@ -43,6 +46,16 @@ TAfxObjectRegistration* FindRegistration(const TAfxClass& cls)
   auto& r = Registry();
   auto it = r.byClass.find(&cls);
   return it == r.byClass.end() ? nullptr : &r.entries[it->second];
+}
+
+// Adds the object to its class's objects met and answers its index there.
+int NoteObjectMet(TAfxObjectRegistration& reg, TAfxPersistent* obj)
+{
+  auto& r = Registry();
+  reg.met.push_back(obj);
+  const int index = int(reg.met.size());
+  if (reg.firstIndex.try_emplace(obj, index).second) r.metIn[obj] = size_t(&reg - r.entries.data());
+  return index;
 }
 
 // The objects made by the root read in progress, and which of them an owner has taken over.
@@ -71,24 +84,24 @@ TAfxPersistent::~TAfxPersistent()
     gTracker->owned.erase(this);
     gTracker->loading.erase(this);
   }
-  if (Registry().depth > 0) {
-    // A freed object can no longer be reached through a back-reference.
-    if (auto* reg = FindRegistration(ClassType())) {
-      auto it = reg->firstIndex.find(this);
-      if (it != reg->firstIndex.end()) {
-        reg->met[size_t(it->second - 1)] = nullptr;
-        reg->firstIndex.erase(it);
+  auto& r = Registry();
+  if (r.depth > 0) {
+    // A freed object can no longer be reached through a back-reference, nor its address,
+    // reused by a new object, be written as one.
+    if (const auto in = r.metIn.find(this); in != r.metIn.end()) {
+      TAfxObjectRegistration& reg = r.entries[in->second];
+      if (const auto it = reg.firstIndex.find(this); it != reg.firstIndex.end()) {
+        reg.met[size_t(it->second - 1)] = nullptr;
+        reg.firstIndex.erase(it);
       }
+      r.metIn.erase(in);
     }
   }
 }
 
 void TAfxPersistent::Load(TStream&)
 {
-  if (auto* reg = FindRegistration(ClassType())) {
-    reg->met.push_back(this);
-    reg->firstIndex.try_emplace(this, int(reg->met.size()));
-  }
+  if (auto* reg = FindRegistration(ClassType())) NoteObjectMet(*reg, this);
 }
 
 void TAfxPersistent::Store(TStream& s)
@@ -121,10 +134,12 @@ const TAfxClass* StreamClassById(uint16_t id)
 
 void ResetStreamObjectTables()
 {
-  for (auto& e : Registry().entries) {
+  auto& r = Registry();
+  for (auto& e : r.entries) {
     e.met.clear();
     e.firstIndex.clear();
   }
+  r.metIn.clear();
 }
 
 void BeginObjectStreaming()
@@ -155,10 +170,7 @@ int StreamObjectIndex(const TAfxPersistent* obj, bool fresh)
     auto it = reg->firstIndex.find(obj);
     if (it != reg->firstIndex.end()) return it->second;
   }
-  reg->met.push_back(const_cast<TAfxPersistent*>(obj));
-  const int index = int(reg->met.size());
-  reg->firstIndex.try_emplace(obj, index);
-  return index;
+  return NoteObjectMet(*reg, const_cast<TAfxPersistent*>(obj));
 }
 
 bool IsStreamObjectKnown(const TAfxPersistent* obj)

@@ -63,6 +63,27 @@ TEST_F(ObjectReferences, SharedLinkReadsBackAsOneObject)
   FreeDeferredReleases();
 }
 
+// An object freed during a save can leave its address to a new object; the new one must be
+// written whole, not as a back-reference to the freed one.
+TEST_F(ObjectReferences, AFreedObjectsAddressIsNeverWrittenAsABackReference)
+{
+  alignas(TTestLinkObj) unsigned char storage[sizeof(TTestLinkObj)];
+  TMemoryStream s;
+  TObjectStreamingScope scope;
+  auto* first = new (storage) TTestLinkObj;
+  first->CreateRect({1, 2, 3, 4});
+  WriteStreamObject(s, first);
+  first->~TTestLinkObj();
+
+  auto* second = new (storage) TTestLinkObj;
+  second->CreateRect({5, 6, 7, 8});
+  EXPECT_FALSE(IsStreamObjectKnown(second));
+  const int64_t before = s.Size();
+  WriteStreamObject(s, second);
+  EXPECT_GT(s.Size() - before, 4) << "written with its record, as a new object";
+  second->~TTestLinkObj();
+}
+
 TEST_F(ObjectReferences, LinkWrittenBeforeItsOwnerResolvesToTheOwnedObject)
 {
   // The link comes first in the list, so the linked object's full record travels with the link
