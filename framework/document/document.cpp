@@ -273,9 +273,15 @@ void TAfxDocument::SaveToFile(const std::string& fileName, const std::string& ca
       Store(file);
     }
     file.Commit();
-  } catch (...) {
-    ResetWaitCursor();
-    ShowMessageBox("Error writing file. The disk may be full.", mkError, mbCancel);
+  } catch (const std::exception& e) {
+    // The message is answered without the hour-glass; the command's own wait-cursor levels stay
+    // for the callers to end.
+    const int16_t waiting = SuspendWaitCursor();
+    ShowMessageBox(dynamic_cast<const EAfxTooManyObjects*>(&e)
+                       ? std::string(e.what())
+                       : std::string("Error writing file. The disk may be full."),
+                   mkError, mbCancel);
+    ResumeWaitCursor(waiting);
     throw EAbort();
   }
   if (rememberName) {

@@ -90,7 +90,8 @@ void TAfxDocumentPage::Store(TStream& s)
   TAfxPersistent::Store(s);
   WriteCompactString(s, Name);
   WriteStreamPoint(s, Origin);
-  const size_t n = std::min<size_t>(Objects.size(), 0xFFFF);
+  const size_t n = Objects.size();
+  if (n > MaxPageObjects) throw EAfxTooManyObjects();
   WriteStreamWord(s, uint16_t(n));
   const bool progress = DocState().LoadProgress;
   if (progress) {

@@ -2,12 +2,26 @@
 // The page of a document: its objects in drawing order (first drawn first, last on top), its
 // name and origin; its record, the painting loop over its objects and the hit search.
 #include "framework/document/document_obj.h"
+#include "platform/exceptions.h"
 
 #include <memory>
 #include <string>
 #include <vector>
 
 namespace tsx {
+
+// A page's object count is stored in 16 bits.
+constexpr size_t MaxPageObjects = 0xFFFF;
+
+// A page with more objects than its record can count: nothing is written short.
+class EAfxTooManyObjects : public ETsxError
+{
+public:
+  EAfxTooManyObjects()
+      : ETsxError("This circuit has too many objects to be saved (at most 65,535 are allowed).")
+  {
+  }
+};
 
 class TAfxPrintInfo;
 

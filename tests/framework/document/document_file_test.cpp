@@ -1,3 +1,4 @@
+#include "framework/app/wait_cursor.h"
 #include "framework/document/test_objects.h"
 
 #include <gtest/gtest.h>
@@ -250,6 +251,32 @@ TEST(DocumentFile, FailedSaveLeavesThePreviousFile)
   ASSERT_EQ(f.messages.messages.size(), 1u);
   EXPECT_EQ(f.messages.messages[0], "Error writing file. The disk may be full.");
   EXPECT_EQ(QDir(f.dir.path()).entryList(QDir::Files).size(), 1) << "no temporary file is left";
+}
+
+TEST(DocumentFile, APageTooLargeToCountIsRefusedAndTheOldFileStays)
+{
+  TFileFixture f;
+  const std::string path = f.Path("big.zqz");
+  f.doc->SaveToFile(path, "", true, 0, false);
+  const Bytes before = FileBytes(path);
+  for (size_t i = 0; i <= MaxPageObjects; ++i)
+    f.page().Append(std::make_unique<TAfxDocumentObj>());
+  EXPECT_THROW(f.doc->SaveToFile(path, "", true, 0, false), EAbort);
+  EXPECT_EQ(FileBytes(path), before) << "nothing is written short";
+  ASSERT_EQ(f.messages.messages.size(), 1u);
+  EXPECT_EQ(f.messages.messages[0],
+            "This circuit has too many objects to be saved (at most 65,535 are allowed).");
+}
+
+TEST(DocumentFile, AFailedSaveEndsOnlyItsOwnWaitCursorLevel)
+{
+  TFileFixture f;
+  RegisterFailingClass();
+  f.Add<TTestFailingObj>({0, 0, 5, 5});
+  BeginWaitCursor();
+  EXPECT_THROW(f.doc->SaveToFile(f.Path("x.zqz"), "", true, 0, false), EAbort);
+  EXPECT_EQ(SuspendWaitCursor(), 1) << "the caller's level is still there";
+  ResumeWaitCursor(0);
 }
 
 TEST(DocumentFile, SaveAtAnOffsetKeepsTheRestOfTheFile)
