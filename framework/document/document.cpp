@@ -384,16 +384,24 @@ int MmToDocumentUnits(int mm)
 {
   return MulDiv(mm, 360, 10);
 }
-TRect PrinterMargins(const TPrinterPage& p)
+TRect MmToDocumentUnits(const TRect& mm)
 {
-  return {MmToDocumentUnits(p.marginsMm.left), MmToDocumentUnits(p.marginsMm.top),
-          MmToDocumentUnits(p.marginsMm.right), MmToDocumentUnits(p.marginsMm.bottom)};
+  return {MmToDocumentUnits(mm.left), MmToDocumentUnits(mm.top), MmToDocumentUnits(mm.right),
+          MmToDocumentUnits(mm.bottom)};
+}
+// Document units back to whole millimetres, for asking the printer about a page size.
+int DocumentUnitsToMm(int units)
+{
+  return MulDiv(units, 10, 360);
 }
 } // namespace
 
 void TAfxDocument::UsePrinterPageSize()
 {
-  SetPageSize(PageSize, PrinterMargins(GetPrinterPage()));
+  // Without a printer the whole page prints, to the unit.
+  const TPoint sizeMm{DocumentUnitsToMm(PageSize.x), DocumentUnitsToMm(PageSize.y)};
+  SetPageSize(PageSize, PrinterAvailable() ? MmToDocumentUnits(GetPrintableArea(sizeMm))
+                                           : TRect{0, 0, PageSize.x, PageSize.y});
 }
 
 void TAfxDocument::FitToPrinterPage()
@@ -401,8 +409,8 @@ void TAfxDocument::FitToPrinterPage()
   if (!PageFitsPrinter) return;
   const TPrinterPage p = GetPrinterPage();
   const TPoint size = ClampPoint({MmToDocumentUnits(p.sizeMm.x), MmToDocumentUnits(p.sizeMm.y)});
-  const TRect m = PrinterMargins(p);
-  if (size != PageSize || m != Margins) SetPageSize(size, m);
+  const TRect area = MmToDocumentUnits(GetPrintableArea(p.sizeMm));
+  if (size != PageSize || area != Margins) SetPageSize(size, area);
 }
 
 std::string TAfxDocument::GetDisplayTitle() const

@@ -3,14 +3,37 @@
 namespace tsx {
 
 namespace {
-std::function<TPrinterPage()>& Source()
+std::function<std::optional<TPrinterPage>()>& Source()
 {
-  static std::function<TPrinterPage()> s;
+  static std::function<std::optional<TPrinterPage>()> s;
   return s;
+}
+
+std::optional<TPrinterPage> Printer()
+{
+  return Source() ? Source()() : std::nullopt;
 }
 } // namespace
 
-TPrinterPage GetPrinterPage() { return Source() ? Source()() : TPrinterPage{}; }
-void SetPrinterPageSource(std::function<TPrinterPage()> source) { Source() = std::move(source); }
+bool PrinterAvailable()
+{
+  return Printer().has_value();
+}
+
+TPrinterPage GetPrinterPage()
+{
+  return Printer().value_or(TPrinterPage{});
+}
+
+TRect GetPrintableArea(TPoint sizeMm)
+{
+  if (const auto printer = Printer()) return printer->printableMm;
+  return {0, 0, sizeMm.x, sizeMm.y};
+}
+
+void SetPrinterPageSource(std::function<std::optional<TPrinterPage>()> source)
+{
+  Source() = std::move(source);
+}
 
 } // namespace tsx

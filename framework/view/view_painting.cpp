@@ -55,10 +55,10 @@ void TAfxDocumentView::PaintBackground(TCanvas& canvas, const TRect& c, TPoint o
     canvas.SetPenStyle(psDot);
     canvas.SetBrushColor(PageColour);
     canvas.SetBrushStyle(bsClear);
+    // The printable area, in page co-ordinates.
     const TRect& m = Document->Margins;
-    // The printable area lies inside the margins of the page.
     const TRect a{MulDiv(m.left, Zoom, 1000), MulDiv(m.top, Zoom, 1000),
-                  MulDiv(size.x - m.right, Zoom, 1000), MulDiv(size.y - m.bottom, Zoom, 1000)};
+                  MulDiv(m.right, Zoom, 1000), MulDiv(m.bottom, Zoom, 1000)};
     canvas.Rectangle(p.left + a.left + o.x, p.top + a.top + o.y, p.left + a.right + o.x,
                      p.top + a.bottom + o.y);
   }

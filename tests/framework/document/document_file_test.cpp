@@ -1,5 +1,6 @@
 #include "framework/app/wait_cursor.h"
 #include "framework/document/test_objects.h"
+#include "framework/print/printer_page.h"
 
 #include <gtest/gtest.h>
 
@@ -251,6 +252,45 @@ TEST(DocumentFile, FailedSaveLeavesThePreviousFile)
   ASSERT_EQ(f.messages.messages.size(), 1u);
   EXPECT_EQ(f.messages.messages[0], "Error writing file. The disk may be full.");
   EXPECT_EQ(QDir(f.dir.path()).entryList(QDir::Files).size(), 1) << "no temporary file is left";
+}
+
+// A new document is fitted to the printer's page: without a printer an A4 sheet (210 x 297 mm,
+// 36 units a millimetre) printable to its edges, stored as a rectangle in page co-ordinates.
+TEST(DocumentFile, ANewDocumentAsCreatedStoresTheWholeA4PageAsPrintable)
+{
+  RegisterTestClasses();
+  std::unique_ptr<TAfxDocument> doc(TAfxDocument::CreateNew());
+  doc->AddPage(TAfxDocumentPage::CreateNew(TAfxDocumentPage::StaticClass(), nullptr));
+  TMemoryStream s;
+  {
+    TObjectStreamingScope scope;
+    doc->Store(s);
+  }
+  const Bytes& b = s.Bytes();
+  // class 2, version 4, format 2, three empty compact strings 4 each: the page size at 20.
+  ASSERT_GT(b.size(), 36u);
+  const Bytes pageAndArea(b.begin() + 20, b.begin() + 32);
+  EXPECT_EQ(pageAndArea, (Bytes{0x88, 0x1D, 0xC4, 0x29,   // 7560 x 10692
+                                0, 0, 0, 0,               // printable from (0, 0)
+                                0x88, 0x1D, 0xC4, 0x29})) // to (7560, 10692)
+      << "bytes 20..32";
+  doc.reset();
+  FreeDeferredReleases();
+}
+
+TEST(DocumentFile, APrinterGivesItsPrintableAreaOnThePage)
+{
+  TDocFixture f;
+  SetPrinterPageSource([] { return TPrinterPage{{216, 279}, {6, 4, 210, 275}}; });
+  f.doc->PageSize = {3600, 3600};
+  f.doc->UsePrinterPageSize();
+  EXPECT_EQ(f.doc->PageSize, (TPoint{3600, 3600})) << "the page keeps its size";
+  EXPECT_EQ(f.doc->Margins, (TRect{216, 144, 7560, 9900}));
+  f.doc->FitToPrinterPage();
+  EXPECT_EQ(f.doc->PageSize, (TPoint{7776, 10044}));
+  SetPrinterPageSource(nullptr);
+  f.doc->UsePrinterPageSize();
+  EXPECT_EQ(f.doc->Margins, (TRect{0, 0, 7776, 10044})) << "without a printer, the whole page";
 }
 
 TEST(DocumentFile, APageTooLargeToCountIsRefusedAndTheOldFileStays)

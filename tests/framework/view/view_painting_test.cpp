@@ -70,10 +70,11 @@ TEST(ViewPainting, SheetModeDeskPageAndEdgeLines)
 
 TEST(ViewPainting, PrintableAreaOutline)
 {
-  // Margins of 100 units (10 pixels) inside the page area that starts one pixel before the page:
-  // a dotted outline through (58, 43) and (137, 102).
+  // A printable area 100 units (10 pixels) inside the page's edges, in page co-ordinates, on the
+  // page area that starts one pixel before the page: a dotted outline through (58, 43) and
+  // (137, 102).
   TViewFixture f;
-  f.doc->Margins = {100, 100, 100, 100};
+  f.doc->Margins = {100, 100, 900, 700};
   f.view->ShowPrintArea = true;
   f.view->PrintAreaColour = 0x00000080;
   const TPixels outline = PixelsOf(f.Repaint(), 0x00000080);
