@@ -19,6 +19,7 @@
 
 #include <QFileInfo>
 
+#include <cstdio>
 #include <memory>
 
 namespace tsx {
@@ -54,8 +55,21 @@ void InitProgramModules()
   InitUserHookUnit();
 }
 
+bool DisplayAvailable()
+{
+  // Qt aborts when its platform can't connect; an explicit platform is the user's choice.
+  return !qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM") ||
+         !qEnvironmentVariableIsEmpty("DISPLAY") || !qEnvironmentVariableIsEmpty("WAYLAND_DISPLAY");
+}
+
 int RunProgram(int argc, char** argv)
 {
+  if (!DisplayAvailable()) {
+    std::fputs(
+        "tessarix: no display to open a window on (DISPLAY and WAYLAND_DISPLAY are not set)\n",
+        stderr);
+    return 1;
+  }
   PreferX11Platform();
   TAfxApplication app(argc, argv);
   InstallPlatformServices();

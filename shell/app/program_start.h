@@ -7,6 +7,10 @@ namespace tsx {
 // the pointer and placing windows need it. Before the application object is made.
 void PreferX11Platform();
 
+// False when no window system can be reached and no platform was asked for: the program then
+// says so and ends rather than letting the toolkit abort.
+bool DisplayAvailable();
+
 // Built-in defaults, class registrations and single global instances; reads no settings. The
 // application hook is installed last.
 void InitProgramModules();
