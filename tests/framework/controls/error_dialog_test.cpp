@@ -110,6 +110,12 @@ struct TAbortCase
   bool expectEnd;
 };
 
+// Listed by name, not as a dump of its bytes.
+void PrintTo(const TAbortCase& c, std::ostream* os)
+{
+  *os << c.name;
+}
+
 class ErrorDialogAbort : public ErrorDialogTest, public testing::WithParamInterface<TAbortCase>
 {
 };

@@ -25,10 +25,17 @@ std::vector<TAfxBitBtn*> ButtonsLeftToRight(QWidget* form)
 
 struct TButtonSetCase
 {
+  const char* name;
   TMessageButtons buttons;
   int16_t enter;
   int16_t escape;
 };
+
+// Listed by name, not as a dump of its bytes.
+void PrintTo(const TButtonSetCase& c, std::ostream* os)
+{
+  *os << c.name;
+}
 
 class MessageBoxButtonSets : public testing::TestWithParam<TButtonSetCase>
 {
@@ -54,15 +61,20 @@ TEST_P(MessageBoxButtonSets, EnterEscapeAndCloseBoxAnswer)
 
 INSTANTIATE_TEST_SUITE_P(
     Sets, MessageBoxButtonSets,
-    testing::Values(
-        TButtonSetCase{mbOK | mbCancel, mrOk, mrCancel}, TButtonSetCase{mbYes | mbNo, mrYes, mrNo},
-        TButtonSetCase{mbYes | mbNo | mbCancel, mrYes, mrCancel}, TButtonSetCase{mbOK, mrOk, mrOk},
-        TButtonSetCase{mbCancel, mrCancel, mrCancel}, TButtonSetCase{mbOK | mbAbort, mrOk, mrOk},
-        TButtonSetCase{mbAbort | mbRetry | mbIgnore, mrAbort, StayedOpen},
-        TButtonSetCase{mbYes | mbNo | mbAll, mrYes, mrNo},
-        TButtonSetCase{mbNo | mbCancel, mrNo, mrCancel}, TButtonSetCase{0, StayedOpen, StayedOpen},
-        // Bits above the Help button are ignored.
-        TButtonSetCase{TMessageButtons(mbOK | 0xFE00), mrOk, mrOk}));
+    testing::Values(TButtonSetCase{"OkCancel", mbOK | mbCancel, mrOk, mrCancel},
+                    TButtonSetCase{"YesNo", mbYes | mbNo, mrYes, mrNo},
+                    TButtonSetCase{"YesNoCancel", mbYes | mbNo | mbCancel, mrYes, mrCancel},
+                    TButtonSetCase{"Ok", mbOK, mrOk, mrOk},
+                    TButtonSetCase{"Cancel", mbCancel, mrCancel, mrCancel},
+                    TButtonSetCase{"OkAbort", mbOK | mbAbort, mrOk, mrOk},
+                    TButtonSetCase{"AbortRetryIgnore", mbAbort | mbRetry | mbIgnore, mrAbort,
+                                   StayedOpen},
+                    TButtonSetCase{"YesNoAll", mbYes | mbNo | mbAll, mrYes, mrNo},
+                    TButtonSetCase{"NoCancel", mbNo | mbCancel, mrNo, mrCancel},
+                    TButtonSetCase{"None", 0, StayedOpen, StayedOpen},
+                    // Bits above the Help button are ignored.
+                    TButtonSetCase{"OkWithHighBits", TMessageButtons(mbOK | 0xFE00), mrOk, mrOk}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MessageForm, ButtonsAppearInBitOrderWithTheirCaptionsNamesAndResults)
 {
