@@ -7,7 +7,6 @@
 #include "framework/app/private_clipboard.h"
 #include "framework/document/document.h"
 #include "platform/exceptions.h"
-#include "platform/text_codec.h"
 
 #include <QCoreApplication>
 
@@ -61,7 +60,7 @@ void TAfxHook::ReservedB(void*) {}
 std::string TAfxHook::GetHelpFileName()
 {
   // The full path is kept: a path cut to a fixed length would name another file.
-  return StripExtension(QStringToString(QCoreApplication::applicationFilePath())) + ".HLP";
+  return StripExtension(QCoreApplication::applicationFilePath().toStdString()) + ".HLP";
 }
 
 void TAfxHook::ApplicationActivate() {}

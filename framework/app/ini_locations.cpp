@@ -5,7 +5,6 @@
 #include "framework/app/program_files.h"
 #include "framework/document/drawing_state.h"
 #include "platform/ini_file.h"
-#include "platform/text_codec.h"
 
 #include <QCoreApplication>
 #include <QDir>
@@ -42,20 +41,22 @@ std::string ResolveUserIniPath()
 {
   const std::string named = TIniFile(ConfigIniPath()).ReadString("Config", "IniPath", "");
   if (!named.empty()) {
-    const QString path = StringToQString(named);
-    if (QDir::isAbsolutePath(path)) return QStringToString(QDir::cleanPath(path));
-    return FindFileIgnoringCase(UserConfigFolder(), named);
+    // Paths in the settings files are native text, as the recent-file names are.
+    const QString path = QString::fromStdString(named);
+    if (QDir::isAbsolutePath(path)) return QDir::cleanPath(path).toStdString();
+    return FindFileIgnoringCase(UserConfigFolder(), path.toStdString());
   }
   const QString program = QFileInfo(QCoreApplication::applicationFilePath()).completeBaseName();
-  return FindFileIgnoringCase(UserConfigFolder(), QStringToString(program) + ".ini");
+  return FindFileIgnoringCase(UserConfigFolder(), program.toStdString() + ".ini");
 }
 
 bool CanWriteUserIni()
 {
   const std::string path = UserIniPath();
-  const QString folder = QFileInfo(StringToQString(path)).absolutePath();
+  const QString folder = QFileInfo(QString::fromStdString(path)).absolutePath();
   // Only our own folder is made: a folder that IniPath names is the user's business.
-  if (folder == QDir(StringToQString(UserConfigFolder())).absolutePath()) QDir().mkpath(folder);
+  if (folder == QDir(QString::fromStdString(UserConfigFolder())).absolutePath())
+    QDir().mkpath(folder);
   return CanWriteIni(path);
 }
 

@@ -1,7 +1,5 @@
 #include "framework/app/program_files.h"
 
-#include "platform/text_codec.h"
-
 #include <QCoreApplication>
 #include <QDir>
 #include <QFileInfo>
@@ -20,7 +18,7 @@ std::string& FolderOverride()
 std::string ProgramFolder()
 {
   if (!FolderOverride().empty()) return FolderOverride();
-  return QStringToString(QCoreApplication::applicationDirPath());
+  return QCoreApplication::applicationDirPath().toStdString();
 }
 
 void SetProgramFolder(const std::string& folder)
@@ -31,20 +29,19 @@ void SetProgramFolder(const std::string& folder)
 std::string UserConfigFolder()
 {
   const QString base = QStandardPaths::writableLocation(QStandardPaths::GenericConfigLocation);
-  return QStringToString(QDir(base).filePath("tessarix"));
+  return QDir(base).filePath("tessarix").toStdString();
 }
 
 std::string FindFileIgnoringCase(const std::string& folder, const std::string& name)
 {
-  const QDir dir(StringToQString(folder));
-  const QString wanted = StringToQString(name);
-  if (QFileInfo::exists(dir.filePath(wanted))) return QStringToString(dir.filePath(wanted));
+  const QDir dir(QString::fromStdString(folder));
+  const QString wanted = QString::fromStdString(name);
+  if (QFileInfo::exists(dir.filePath(wanted))) return dir.filePath(wanted).toStdString();
   const QStringList entries = dir.entryList(
       QDir::AllEntries | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Name);
   for (const QString& entry : entries)
-    if (entry.compare(wanted, Qt::CaseInsensitive) == 0)
-      return QStringToString(dir.filePath(entry));
-  return QStringToString(dir.filePath(wanted));
+    if (entry.compare(wanted, Qt::CaseInsensitive) == 0) return dir.filePath(entry).toStdString();
+  return dir.filePath(wanted).toStdString();
 }
 
 } // namespace tsx
