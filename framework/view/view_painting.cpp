@@ -3,6 +3,7 @@
 #include "framework/app/progress.h"
 #include "framework/document/document.h"
 #include "framework/document/drawing_state.h"
+#include "framework/view/afx_tool.h"
 #include "framework/view/document_view.h"
 #include "platform/canvas.h"
 #include "platform/muldiv.h"
@@ -278,6 +279,9 @@ void TAfxDocumentView::Refresh(int kind, TAfxDocumentObj* obj)
   }
   case 1: {
     if (!obj || obj->Page != Page) return;
+    // The tool's XOR mark comes off first and goes back after, as around every repaint.
+    const bool markShown = ToolMarkShown;
+    if (markShown) HideToolCursor(this);
     TCanvas& canvas = GetCanvas();
     auto& ds = DrawingState();
     const TRect r = DocToScreen(obj->Bounds);
@@ -288,6 +292,7 @@ void TAfxDocumentView::Refresh(int kind, TAfxDocumentObj* obj)
       obj->Draw(canvas, this, DrawMode, r, layer);
     }
     if (ViewPort) ViewPort->Surface.NotifyChanged({r.left, r.top, r.Width() + 1, r.Height() + 1});
+    if (markShown) ShowToolCursor(this);
     return;
   }
   case 2:

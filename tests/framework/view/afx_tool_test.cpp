@@ -126,6 +126,24 @@ TEST(ToolMachinery, CursorMarksAreXorPairs)
   }
 }
 
+// Drawing one object at once takes the mark off first and puts it back after, so that the mark
+// still undoes itself over the redrawn object.
+TEST(ToolMachinery, DrawingOneObjectAtOnceKeepsTheMarkAnXorPair)
+{
+  TToolFixture f;
+  f.a.CursorMarkShape = 3;
+  TAfxTool::MakeCurrent(&f.a);
+  auto* box = f.Add<TTestFillObj>(
+      {f.view->ScreenToDoc(TPoint{40, 40}), f.view->ScreenToDoc(TPoint{120, 100})});
+  const QImage expected = f.Repaint();
+  MoveToolMark(f.view, {80, 70}, {80, 70}, false);
+  ASSERT_TRUE(f.view->ToolMarkShown);
+  f.view->Refresh(1, box);
+  EXPECT_TRUE(f.view->ToolMarkShown) << "the mark is back";
+  HideToolCursor(f.view);
+  EXPECT_EQ(f.Image(), expected) << "hiding the mark leaves the object as drawn";
+}
+
 TEST(ToolMachinery, MarkFollowsTheSnappedPointWhenAsked)
 {
   TToolFixture f;
