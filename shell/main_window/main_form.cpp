@@ -25,7 +25,8 @@
 #include "shell/main_window/startup_flags.h"
 #include "shell/main_window/startup_services.h"
 #include "shell/main_window/status_bar.h"
-#include "shell/options/startup_options.h"
+#include "shell/options/editing_options.h"
+#include "shell/options/general_options.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -260,7 +261,7 @@ void TMainForm::FormActivate()
     return;
   }
   const bool nothingGiven = !noDocument && fileToOpen.isEmpty();
-  if (StartupOptions.CreateNew && nothingGiven) {
+  if (GeneralOptions.CreateNew && nothingGiven) {
     SetSplashText("Creating new document...");
     TWaitCursorScope wait;
     AfxApp.FileNew();
@@ -270,7 +271,7 @@ void TMainForm::FormActivate()
   setEnabled(true);
   ResetWaitCursor();
   InterfaceSetup = false;
-  if (StartupOptions.StartupVorbel && nothingGiven) RequestTipOfTheDay();
+  if (GeneralOptions.StartupVorbel && nothingGiven) RequestTipOfTheDay();
   if (!noDocument && !fileToOpen.isEmpty()) OpenHandedOverFile(QStringToString(fileToOpen));
   RunHeldRequests();
 }
@@ -286,14 +287,14 @@ void TMainForm::FirstActivationSteps(bool& noDocument, QString& fileToOpen)
   UpdateMainWindowNow();
   ReadTipIndex();
 
-  StatusBar->SetShown(StartupOptions.StatusBar);
-  if (StartupOptions.StatusBar)
+  StatusBar->SetShown(GeneralOptions.StatusBar);
+  if (GeneralOptions.StatusBar)
     ApplicationHook().UpdateMainWindowLayout();
   else
     ApplicationHook().AfterMainWindowLayout();
   UpdateMainWindowNow();
 
-  if (StartupOptions.AutoOpenPartsBin) {
+  if (GeneralOptions.AutoOpenPartsBin) {
     try {
       WithFirstActivationPending([this] {
         if (!LibrarySplit->IsOpen()) LibrarySplit->ToggleOpen();
@@ -310,13 +311,13 @@ void TMainForm::FirstActivationSteps(bool& noDocument, QString& fileToOpen)
   ApplyStoredAvailability();
   LoadToolbarPositions();
   UpdateMainWindowNow();
-  if (!StartupOptions.CreateNew) ApplicationHook().DisableDocumentCommands();
+  if (!GeneralOptions.CreateNew) ApplicationHook().DisableDocumentCommands();
 
   FillLibraryCombo();
   SelectFirstComboLibrary();
   SetPartsBinPopups();
-  LibrarySplit->SetPartsBinResize(StartupOptions.PartsBinResize);
-  CoordsBar->SetCoordinateUnits(StartupOptions.CoordMetric);
+  LibrarySplit->SetPartsBinResize(GeneralOptions.PartsBinResize);
+  CoordsBar->SetCoordinateUnits(EditingOptions.CoordMetric == MillimetreCoordinates);
   SetButtonDown(FindToolbarItem(PartsBinButton), LibrarySplit->IsOpen());
   SetButtonDown(FindToolbarItem(CoordsBarButton), CoordsBar->isVisible());
   ReadSupplierDatabase();

@@ -3,6 +3,11 @@
 // built-in defaults; program-wide for the whole run.
 namespace tsx {
 
+class TIniFile;
+
+constexpr const char* GeneralSection = "General";
+constexpr const char* CustomDialogSection = "CustomDialog";
+
 struct TGeneralOptions
 {
   bool InfoMsgs = true;
@@ -18,5 +23,9 @@ struct TGeneralOptions
 };
 
 extern TGeneralOptions GeneralOptions;
+
+// Reads the nine keys; a missing or unreadable one takes its built-in default, whatever an
+// earlier reading gave.
+void LoadGeneralOptions(const TIniFile& ini);
 
 } // namespace tsx

@@ -1,7 +1,86 @@
 #include "shell/options/settings_loader.h"
 
+#include "framework/controls/toolbar_items.h"
+#include "platform/ini_file.h"
+#include "shell/options/editing_options.h"
+#include "shell/options/general_options.h"
+#include "shell/options/grid_options.h"
+#include "shell/services/library_services.h"
+
+#include <QtGlobal>
+
 namespace tsx {
 
-void LoadStartupSettings(TIniFile&) {}
+namespace {
+
+constexpr const char* ToolbarsSection = "Toolbars";
+
+// The button size is all the start-up needs of [Toolbars] until the toolbar customisation
+// installs its own reader, which reads the rest of the section as well.
+void LoadLargeToolbarButtons(TIniFile& ini)
+{
+  LargeToolbarButtons = ini.ReadBool(ToolbarsSection, "LargeButtons", false);
+}
+
+std::vector<TSettingsReader> ProgramReaders()
+{
+  return {
+      {GeneralOptionsReader, [](TIniFile& ini) { LoadGeneralOptions(ini); }},
+      {ToolbarOptionsReader, LoadLargeToolbarButtons},
+      {OptionsPasswordReader, {}},
+      {MenuOptionsReader, {}},
+      {RouterOptionsReader, {}},
+      {BomOptionsReader, {}},
+      {CircuitDiagramReader, {}},
+      {CrocodileClipsReader, {}},
+      {EditingOptionsReader, [](TIniFile& ini) { LoadEditingOptions(ini); }},
+      {LibraryOptionsReader, {}},
+      {RuvirIruviReader, {}},
+      {TrackDefaultsReader, {}},
+      {PadDefaultsReader, {}},
+      {GridDefaultsReader, [](TIniFile& ini) { LoadGridDefaults(ini); }},
+      {LineDefaultsReader, {}},
+      {FillDefaultsReader, {}},
+      {TextDefaultsReader, {}},
+      {LibrariesReader, [](TIniFile& ini) { LibraryServices().ReadLibraries(ini); }},
+  };
+}
+
+std::vector<TSettingsReader>& Readers()
+{
+  static std::vector<TSettingsReader> readers = ProgramReaders();
+  return readers;
+}
+
+} // namespace
+
+const std::vector<TSettingsReader>& SettingsReaders()
+{
+  return Readers();
+}
+
+TSettingsReadFunction SetSettingsReader(const std::string& name, TSettingsReadFunction read)
+{
+  for (TSettingsReader& r : Readers()) {
+    if (r.Name != name) continue;
+    std::swap(r.Read, read);
+    return read;
+  }
+  Q_ASSERT_X(false, "SetSettingsReader", "no reader of that name");
+  return {};
+}
+
+void RestoreSettingsReaders()
+{
+  Readers() = ProgramReaders();
+}
+
+void LoadStartupSettings(TIniFile& config)
+{
+  // A reader installed while the table is read would invalidate the walk: copy it first.
+  const std::vector<TSettingsReader> readers = Readers();
+  for (const TSettingsReader& r : readers)
+    if (r.Read) r.Read(config);
+}
 
 } // namespace tsx

@@ -1,6 +1,8 @@
 #pragma once
 // What the main-window tests share: the program's modules started as at program start, settings
-// in a folder of their own, and a small document file to open.
+// and a program folder of their own (whose CONFIG.INI asks for a quiet start), and a small
+// document file to open.
+#include "framework/app/program_files.h"
 #include "framework/document/document.h"
 #include "framework/forms/platform_services.h"
 #include "shell/app/program_start.h"
@@ -11,6 +13,7 @@
 
 #include <QDir>
 #include <QEventLoop>
+#include <QFile>
 #include <QGuiApplication>
 #include <QMdiArea>
 #include <QTemporaryDir>
@@ -33,6 +36,11 @@ protected:
     static const bool platform = (InstallPlatformServices(), true);
     (void)platform;
     QGuiApplication::setApplicationDisplayName("Tessarix");
+    // Without arguments the program would make a new document and ask for the tip of the day;
+    // a test that wants them writes its own CONFIG.INI.
+    ASSERT_TRUE(QDir().mkpath(dir.filePath("program")));
+    SetProgramFolder(ProgramDir());
+    WriteConfig("[General]\nCreateNew=0\nStartupVorbel=0\n");
     InitProgramModules();
   }
 
@@ -44,6 +52,18 @@ protected:
     form.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     FreeDeferredReleases();
+    SetProgramFolder("");
+  }
+
+  // The folder that stands for the program's own, where CONFIG.INI is read.
+  std::string ProgramDir() const { return dir.filePath("program").toStdString(); }
+
+  // Replaces CONFIG.INI of the program folder.
+  void WriteConfig(const std::string& text)
+  {
+    QFile f(QDir(QString::fromStdString(ProgramDir())).filePath("CONFIG.INI"));
+    ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    ASSERT_EQ(f.write(text.data(), qint64(text.size())), qint64(text.size()));
   }
 
   // A document file with one empty page.

@@ -1,7 +1,0 @@
-#include "shell/options/startup_options.h"
-
-namespace tsx {
-
-TStartupOptions StartupOptions;
-
-} // namespace tsx
