@@ -272,7 +272,7 @@ void TMainForm::FormActivate()
   ResetWaitCursor();
   InterfaceSetup = false;
   if (GeneralOptions.StartupVorbel && nothingGiven) RequestTipOfTheDay();
-  if (!noDocument && !fileToOpen.isEmpty()) OpenHandedOverFile(QStringToString(fileToOpen));
+  if (!noDocument && !fileToOpen.isEmpty()) OpenHandedOverFile(fileToOpen.toStdString());
   RunHeldRequests();
 }
 
