@@ -206,6 +206,7 @@ TAfxDocumentForm::TAfxDocumentForm(TAfxDocumentView* view, QWidget* parent)
     setWindowTitle(QString::fromStdString(View->Caption));
   }
   FormControl->FormCreate();
+  if (View) View->FormCreated();
 }
 
 TAfxDocumentForm::~TAfxDocumentForm()
@@ -221,6 +222,37 @@ TAfxDocumentForm::~TAfxDocumentForm()
     ApplicationHook().DisableDocumentCommands();
     DocState().ActiveView = nullptr;
   }
+}
+
+void TAfxDocumentForm::SetAlternateClient(QWidget* client)
+{
+  if (client == AlternateClient) return;
+  delete AlternateClient;
+  AlternateClient = client;
+  if (!client) {
+    ShowAlternateClient(false);
+    return;
+  }
+  client->setParent(this);
+  static_cast<QVBoxLayout*>(layout())->insertWidget(0, client, 1);
+  ShowAlternateClient(AlternateShown);
+}
+
+void TAfxDocumentForm::ShowAlternateClient(bool show)
+{
+  AlternateShown = show;
+  const bool alternate = AlternateClientShown();
+  // Hide first, so that the two never share the space for a moment.
+  if (alternate) {
+    ViewPort->hide();
+    AlternateClient->show();
+  } else {
+    if (AlternateClient) AlternateClient->hide();
+    ViewPort->show();
+  }
+  layout()->activate();
+  // A hidden form is laid out when it is shown.
+  if (!Closing && isVisible()) FormControl->FormResize();
 }
 
 void TAfxDocumentForm::FormActivate()

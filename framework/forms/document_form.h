@@ -61,6 +61,14 @@ public:
   TAfxDocumentFormControl* GetFormControl() const { return FormControl.get(); }
   QTabBar* GetInfoViewTab() const { return InfoViewTab; }
   QWidget* GetInfoPanel() const { return InfoPanel; }
+  // A client that can take the viewport's place (the application's bill-of-materials grid); the
+  // form owns it. Nil until the application gives one; a second one replaces the first.
+  QWidget* GetAlternateClient() const { return AlternateClient; }
+  void SetAlternateClient(QWidget* client);
+  // Shows the alternate client instead of the viewport, or the viewport again, and lays the form
+  // out. Without an alternate client the viewport stays.
+  void ShowAlternateClient(bool show);
+  bool AlternateClientShown() const { return AlternateClient && AlternateShown; }
   void SetClosing() { Closing = true; }
   bool IsClosing() const { return Closing; }
 
@@ -73,6 +81,8 @@ public:
   std::unique_ptr<TAfxDocumentFormControl> FormControl;
   QWidget* InfoPanel = nullptr;
   QTabBar* InfoViewTab = nullptr;
+  QWidget* AlternateClient = nullptr;
+  bool AlternateShown = false;
 
   // TFormLink
   void ViewChanged() override;

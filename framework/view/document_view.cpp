@@ -50,6 +50,7 @@ std::unique_ptr<TAfxDocumentView> TAfxDocumentView::CreatePrintView()
   view->Selection.clear();
   view->SuppressDrawing = false;
   view->NotifyAfterPaint = false;
+  view->PrintViewCreated();
   return view;
 }
 
@@ -174,9 +175,8 @@ void TAfxDocumentView::ZoomToRect(TRect r)
   if (!(s > 0)) return;
   const TPoint f{int(std::nearbyint(r.Width() / s)), int(std::nearbyint(r.Height() / s))};
   // The zoom from the side that has a length: a vertical line has no width to divide by.
-  const int z = std::clamp(r.Width() > 0 ? MulDiv(f.x, 1000, r.Width())
-                                         : MulDiv(f.y, 1000, r.Height()),
-                           25, 400);
+  const int z = std::clamp(
+      r.Width() > 0 ? MulDiv(f.x, 1000, r.Width()) : MulDiv(f.y, 1000, r.Height()), 25, 400);
   const TPoint d{MulDiv(f.x - e.cx, 1000, z), MulDiv(f.y - e.cy, 1000, z)};
   SetZoom(z);
   const TPoint p{MulDiv(d.x / 2 + r.left, z, 1000), MulDiv(d.y / 2 + r.top, z, 1000)};

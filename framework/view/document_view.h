@@ -39,6 +39,10 @@ public:
   ~TAfxDocumentView() override;
   // A view without window for drawing onto images and printers, of the current view class.
   static std::unique_ptr<TAfxDocumentView> CreatePrintView();
+  // The last step of CreatePrintView, on the new print view: the application's own defaults.
+  virtual void PrintViewCreated() {}
+  // The view's window has been made and linked (Form is set): the application sets up its parts.
+  virtual void FormCreated() {}
 
   bool ShowPage = false;
   bool Destroying = false;
