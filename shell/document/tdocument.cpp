@@ -41,8 +41,8 @@ void TDocument::InitSettings()
 
 void TDocument::ReadSettings(TStream& s, int32_t version)
 {
-  InitSettings();
-  TDocumentSettings& d = Settings;
+  // Read into a copy: a block that fails half-way changes nothing.
+  TDocumentSettings d;
   const int16_t zoom = int16_t(ReadStreamWord(s));
   d.Zoom = std::clamp(zoom, MinDocumentZoom, MaxDocumentZoom);
   d.ActiveLayer = int16_t(ReadStreamWord(s));
@@ -62,13 +62,15 @@ void TDocument::ReadSettings(TStream& s, int32_t version)
   d.ShowPadsOnly = ReadBoolean(s);
   d.ShowPins = ReadBoolean(s);
   d.ShowPinsInsideSymbols = ReadBoolean(s);
-  if (version != DocumentVersion) return;
-  d.JunctionColour = ReadPlainColour(s);
-  d.ShowPinNumbers = ReadBoolean(s);
-  d.ShowCircuitPinsInside = ReadBoolean(s);
-  d.ShowPcbPinsInside = ReadBoolean(s);
-  d.ShowOriginPinsInside = ReadBoolean(s);
-  ReadStreamWord(s); // reserved
+  if (version == DocumentVersion) {
+    d.JunctionColour = ReadPlainColour(s);
+    d.ShowPinNumbers = ReadBoolean(s);
+    d.ShowCircuitPinsInside = ReadBoolean(s);
+    d.ShowPcbPinsInside = ReadBoolean(s);
+    d.ShowOriginPinsInside = ReadBoolean(s);
+    ReadStreamWord(s); // reserved
+  }
+  Settings = d;
 }
 
 void TDocument::WriteSettings(TStream& s, int32_t version)
@@ -131,6 +133,8 @@ void RegisterShellDocumentClasses()
   keeps.fill(false);
   for (const int layer : LayersKeepingObjectColours)
     keeps[size_t(layer)] = true;
+
+  FirstDocumentWindowPending = true;
 
   static bool registered = false;
   if (!registered) {

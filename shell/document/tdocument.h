@@ -60,7 +60,17 @@ public:
   // Set by net changes; the idle processing re-optimises the nets. Not stored.
   bool NetsNeedOptimising = false;
 
+  // The stream constructor: the framework's, with the nets marked as not needing optimising.
+  TDocument() = default;
+
   void InitNewDocument() override;
+  // The active view's selection on the system clipboard: a single selected picture as itself
+  // (unless forceRender), else a bitmap at the view's zoom (unless skipBitmap) and a metafile
+  // (unless skipMetafile). Nothing when the active view is not this document's, its page has no
+  // objects or nothing is selected. A failure leaves the clipboard as it was.
+  void CopyPictureAsBitmap(bool forceRender, bool skipBitmap, bool skipMetafile) override;
+  // A bitmap and no metafile.
+  void CopyPicture(bool forceRender) override;
   std::string GetDefaultExtension() override { return "zqz"; }
   std::string GetTypeName() override { return "Tessarix"; }
 

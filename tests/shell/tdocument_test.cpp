@@ -298,12 +298,15 @@ TEST(ShellDocument, DamagedValuesAreClampedOrRefused)
       {"zoom 401", 0, {0x91, 0x01}, [](auto& s) { return s.Zoom == 400; }},
       {"zoom -5", 0, {0xFB, 0xFF}, [](auto& s) { return s.Zoom == 25; }},
       {"zoom 32767", 0, {0xFF, 0x7F}, [](auto& s) { return s.Zoom == 400; }},
+      {"zoom 9999", 0, {0x0F, 0x27}, [](auto& s) { return s.Zoom == 400; }},
       {"active layer 17", 2, {17, 0}, [](auto& s) { return s.ActiveLayer == 17; }},
       {"active layer 0", 2, {0, 0}, [](auto& s) { return s.ActiveLayer == 0; }},
       {"active layer 18", 2, {18, 0}, {}},
       {"active layer -1", 2, {0xFF, 0xFF}, {}},
       {"layer visible 7", LayerVisibleAt(0), {7}, [](auto& s) { return s.LayerVisible[0] == 1; }},
       {"show pads only 255", 116, {0xFF}, [](auto& s) { return s.ShowPadsOnly == 1; }},
+      {"show pins 7", 117, {7}, [](auto& s) { return s.ShowPins == 1; }},
+      {"symbol origin inside 7", 126, {7}, [](auto& s) { return s.ShowOriginPinsInside == 1; }},
       {"pin numbers 2", 123, {2}, [](auto& s) { return s.ShowPinNumbers == 1; }},
       {"paper with a high byte",
        PaperAt,
@@ -357,6 +360,48 @@ TEST(ShellDocument, FileWithAnImpossibleActiveLayerIsNotLoaded)
   auto loaded = f.Load(f.Write("good.zqz", PreviousVersionFile(block)));
   ASSERT_NE(loaded, nullptr);
   EXPECT_EQ(loaded->Settings.ActiveLayer, 13);
+}
+
+TEST(ShellDocument, ABlockCutShortIsAReadErrorThatChangesNothing)
+{
+  const struct
+  {
+    const char* what;
+    int32_t version;
+    size_t length;
+  } cases[] = {
+      {"empty", DocumentVersion, 0},
+      {"half the zoom", DocumentVersion, 1},
+      {"half the active layer", DocumentVersion, 3},
+      {"in the visibility", DocumentVersion, 10},
+      {"in the layer colours", DocumentVersion, 50},
+      {"in the paper colour", DocumentVersion, 96},
+      {"before the switches", DocumentVersion, 114},
+      {"the short form, read as current", DocumentVersion, ShortBlockSize},
+      {"in the junction colour", DocumentVersion, 121},
+      {"half the reserved word", DocumentVersion, 128},
+      {"previous form, one byte short", PreviousDocumentVersion, ShortBlockSize - 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    TShellDocFixture f;
+    f.doc->Settings.Zoom = 333;
+    f.doc->Settings.ShowPins = 0;
+    const TDocumentSettings before = f.doc->Settings;
+    TMemoryStream s(Bytes(DefaultBlock.begin(), DefaultBlock.begin() + ptrdiff_t(c.length)));
+    EXPECT_THROW(f.doc->ReadSettings(s, c.version), EStreamReadError);
+    EXPECT_EQ(f.doc->Settings, before);
+  }
+}
+
+TEST(ShellDocument, AFileWhoseBlockIsCutShortIsNotLoaded)
+{
+  TShellDocFixture f;
+  Bytes file = PreviousVersionFile(Bytes(DefaultBlock.begin(), DefaultBlock.begin() + 60));
+  file.resize(BlockOffset + 60);
+  const std::string path = f.Write("cut.zqz", file);
+  EXPECT_THROW(f.Load(path), EAbort);
+  EXPECT_EQ(f.messages.messages, std::vector<std::string>{"Unable to load this file"});
 }
 
 } // namespace tsx
