@@ -39,6 +39,7 @@ void InitDocumentModule()
   st.SnapToGridSetting = true;
   st.ClipboardStreaming = false;
   st.ShowLoadErrors = true;
+  st.ApplicationTerminating = false;
   st.Classes = {&TAfxDocument::StaticClass(), &TAfxDocumentPage::StaticClass(),
                 &TAfxDocumentView::StaticClass(), nullptr};
 }

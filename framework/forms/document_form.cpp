@@ -1,5 +1,6 @@
 #include "framework/forms/document_form.h"
 
+#include "framework/app/afx_app.h"
 #include "framework/app/afx_hook.h"
 #include "framework/controls/app_cursors.h"
 #include "framework/document/document.h"
@@ -318,7 +319,8 @@ void TAfxDocumentForm::closeEvent(QCloseEvent* e)
     e->accept();
     return;
   }
-  if (!FormControl->FormCloseQuery()) {
+  // When the program closes, every document has already been asked once.
+  if (!ApplicationClosing && !FormControl->FormCloseQuery()) {
     e->ignore();
     return;
   }

@@ -214,8 +214,22 @@ void TMainForm::resizeEvent(QResizeEvent* e)
 
 void TMainForm::closeEvent(QCloseEvent* e)
 {
+  // Every document is asked before anything starts closing: a cancelled question keeps the
+  // program open with nothing lost, and the next close asks again.
+  if (!ApplicationClosing && !DocumentsAgreeToClose()) {
+    e->ignore();
+    return;
+  }
   FormClose();
   QMainWindow::closeEvent(e);
+}
+
+bool TMainForm::DocumentsAgreeToClose()
+{
+  const std::vector<TAfxDocument*> documents = DocState().DocumentList;
+  for (TAfxDocument* doc : documents)
+    if (!doc->Views.empty() && !doc->CanClose()) return false;
+  return true;
 }
 
 void TMainForm::FormCreate()

@@ -59,6 +59,8 @@ private:
   void FormShow();
   void FormActivate();
   void FirstActivationSteps(bool& noDocument, QString& fileToOpen);
+  // Asks each open document once whether it may close (saving it when the user says so).
+  bool DocumentsAgreeToClose();
   void FormClose();
   void BringToFront();
   void OpenHandedOverFile(const std::string& fileName);

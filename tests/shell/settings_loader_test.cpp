@@ -103,6 +103,8 @@ protected:
   {
     ASSERT_TRUE(dir.isValid());
     InitDocumentModule();
+    // Earlier tests of the same program may have read other settings.
+    Load(Path("none.ini"));
   }
   void TearDown() override
   {
