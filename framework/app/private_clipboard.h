@@ -1,9 +1,35 @@
 #pragma once
 // What the rest of the framework asks of the private clipboard: whether the system clipboard
-// offers anything the program can paste, and the note that another program took the clipboard.
+// offers anything the program can paste, which format of another program a paste takes, and the
+// note that another program took the clipboard.
+#include <cstdint>
+
 namespace tsx {
 
-// True when the system clipboard offers the program's own objects, text, a bitmap or a metafile.
+// Formats that other programs put on the system clipboard and a paste can turn into objects.
+enum TForeignFormat : uint8_t {
+  ffNone = 0,
+  ffText = 1,
+  ffBitmap = 2,
+  ffMetafile = 4,
+};
+using TForeignFormats = uint8_t;
+constexpr TForeignFormats AllForeignFormats = ffText | ffBitmap | ffMetafile;
+
+// The MIME type under which a metafile travels on the system clipboard.
+constexpr const char* MetafileMimeType = "image/x-wmf";
+
+// Which foreign formats count as pasteable: all of them until the application says which it can
+// make objects from (a program without text objects must not offer to paste text). Returns the
+// previous set.
+TForeignFormats SetAcceptedForeignFormats(TForeignFormats formats);
+TForeignFormats AcceptedForeignFormats();
+
+// The first accepted format that the system clipboard offers, in the order text, bitmap,
+// metafile; ffNone when it offers none of them or there is no clipboard.
+TForeignFormat FirstOfferedForeignFormat();
+
+// True when the system clipboard offers the program's own objects or an accepted foreign format.
 bool ClipboardOffersPasteableFormat();
 // The system clipboard was emptied by another program: the program's own copy is no longer
 // announced there.

@@ -5,6 +5,7 @@
 #include "framework/app/progress.h"
 #include "framework/document/document.h"
 #include "framework/document/document_obj.h"
+#include "framework/view/document_view.h"
 #include "platform/exceptions.h"
 
 #include <QCoreApplication>
@@ -192,7 +193,10 @@ TEST(AfxHookTest, DefaultsWithoutDocumentsDoNothing)
   hook.ViewMouseDown(nullptr, {0, 0});
   hook.OriginChanged(nullptr, {0, 0});
   hook.SelectToolFinished();
+  // New makes a document even without one; it goes again with its only view.
   hook.FileNew();
+  ASSERT_NE(ActiveDocumentView(), nullptr);
+  ActiveDocumentView()->Release();
   hook.FileOpen();
   hook.OpenFile("/nowhere/none.zqz");
   hook.FileClose();
