@@ -80,4 +80,12 @@ void TCoordsBar::SetReferencePoint(TPoint point)
   ShowPointerPosition(absolute_);
 }
 
+void TCoordsBar::ShowSnapIndicator(bool snapped)
+{
+  QPalette palette = LblStatusBarCoords->palette();
+  palette.setColor(QPalette::WindowText,
+                   snapped ? QColor(Qt::red) : this->palette().color(QPalette::ButtonText));
+  LblStatusBarCoords->setPalette(palette);
+}
+
 } // namespace tsx

@@ -25,6 +25,9 @@ public:
   void ShowPointerPosition(TPoint point);
   // Shows the last pointer position again against the new reference.
   void SetReferencePoint(TPoint point);
+  // The absolute co-ordinates in red while the pointer is snapped onto a connection point, else
+  // in the button-text colour.
+  void ShowSnapIndicator(bool snapped);
   bool Metric() const { return metric_; }
 
   QToolButton* BtnOrigin;

@@ -12,6 +12,10 @@ namespace tsx {
 namespace {
 constexpr int StatusBarHeight = 19; // at 96 dots per inch, which the program keeps
 constexpr size_t StatusTextCapacity = 255;
+// Every status text is followed by this many blanks, so that a shorter text covers all of a
+// longer one.
+constexpr size_t StatusTextPadding = 148;
+constexpr const char* WarningPrefix = "$$$";
 } // namespace
 
 TMainStatusBar::TMainStatusBar(QWidget* parent) : QStatusBar(parent)
@@ -58,8 +62,9 @@ void TMainStatusBar::SetShown(bool on)
 
 void TMainStatusBar::ShowStatusText(const std::string& text)
 {
-  const bool warning = text.starts_with("$$$");
-  std::string shown = text.empty() ? "Ready" : warning ? text.substr(3) : text;
+  const bool warning = text.starts_with(WarningPrefix);
+  std::string shown = text.empty() ? std::string("Ready") : warning ? text.substr(3) : text;
+  shown.append(StatusTextPadding, ' ');
   if (shown.size() > StatusTextCapacity) shown.resize(StatusTextCapacity);
   QPalette palette = lblStatus->palette();
   palette.setColor(QPalette::WindowText,

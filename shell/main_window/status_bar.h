@@ -22,6 +22,7 @@ public:
   void SetShown(bool on);
 
   // An empty text shows "Ready"; a text that begins with "$$$" is shown in red without them.
+  // Either is followed by 148 blanks, the whole cut at 255 characters.
   void ShowStatusText(const std::string& text);
 
   void ShowProgress(const std::string& title);

@@ -32,7 +32,7 @@ TEST_F(MainFormTest, StartsWithCaptionSizeAndStatusLine)
   EXPECT_EQ(f.windowTitle(), "Tessarix");
   EXPECT_EQ(f.size(), MainWindowSize(f.screen()->geometry().size()));
   EXPECT_EQ(f.StatusBar->height(), 19);
-  EXPECT_EQ(f.StatusBar->lblStatus->text(), "Ready");
+  EXPECT_EQ(f.StatusBar->lblStatus->text().trimmed(), "Ready");
   EXPECT_EQ(DocumentWindows(), 0);
 }
 
@@ -118,11 +118,11 @@ TEST_F(MainFormTest, StatusLineAndProgressPanel)
   TMainForm& f = Start({"-e"});
   TMainStatusBar& bar = *f.StatusBar;
   ApplicationHook().ShowStatusText("$$$Careful");
-  EXPECT_EQ(bar.lblStatus->text(), "Careful");
+  EXPECT_EQ(bar.lblStatus->text().trimmed(), "Careful");
   EXPECT_EQ(bar.lblStatus->palette().color(QPalette::WindowText), QColor(Qt::red));
   ApplicationHook().ShowProgress("Routing");
   ApplicationHook().ShowStatusText("hidden by the progress");
-  EXPECT_EQ(bar.lblStatus->text(), "Careful");
+  EXPECT_EQ(bar.lblStatus->text().trimmed(), "Careful");
   EXPECT_EQ(bar.LblProgressTitle->text(), "Routing:");
   ApplicationHook().SetProgressMax(0);
   ApplicationHook().CompleteProgress();
@@ -130,7 +130,7 @@ TEST_F(MainFormTest, StatusLineAndProgressPanel)
   EXPECT_EQ(bar.ProgressGauge->value(), 1);
   ApplicationHook().HideProgress();
   ApplicationHook().ShowStatusText("");
-  EXPECT_EQ(bar.lblStatus->text(), "Ready");
+  EXPECT_EQ(bar.lblStatus->text().trimmed(), "Ready");
   EXPECT_FALSE(bar.pnlProgress->isVisible());
 }
 
