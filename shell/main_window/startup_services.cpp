@@ -34,7 +34,26 @@ void FlushLibraryCaches() {}
 
 void ScanTemplates() {}
 void ReadTipIndex() {}
-void RequestTipOfTheDay() {}
+namespace {
+bool TipRequested = false;
+} // namespace
+
+void RequestTipOfTheDay()
+{
+  TipRequested = true;
+}
+
+bool TipOfTheDayPending()
+{
+  return TipRequested;
+}
+
+bool TakeTipOfTheDayRequest()
+{
+  const bool requested = TipRequested;
+  TipRequested = false;
+  return requested;
+}
 void ReadSupplierDatabase() {}
 
 bool ImportDesignAndMake(const std::string& fileName, bool handedOver)

@@ -35,6 +35,10 @@ void ScanTemplates();
 void ReadTipIndex();
 // The tip of the day at the first idle moment with a document window.
 void RequestTipOfTheDay();
+// The tip has been asked for and not shown yet.
+bool TipOfTheDayPending();
+// Answers whether the tip was asked for, and forgets the request.
+bool TakeTipOfTheDayRequest();
 void ReadSupplierDatabase();
 
 // An exchange file; a handed-over one is the sender's to keep until its import succeeded.

@@ -1,0 +1,192 @@
+// The hook's documents, files and printing: the default circuit behind New, the exchange-file
+// import, the file dialogs' folder and the bill of materials' printing.
+#include "framework/app/afx_app.h"
+#include "framework/app/command_busy.h"
+#include "framework/app/ini_locations.h"
+#include "framework/app/message_box.h"
+#include "framework/app/parts_bin_refresh.h"
+#include "framework/app/program_files.h"
+#include "framework/app/wait_cursor.h"
+#include "framework/document/document.h"
+#include "platform/ini_file.h"
+#include "shell/hook/print_job.h"
+#include "shell/hook/user_hook.h"
+#include "shell/main_window/main_form.h"
+#include "shell/main_window/startup_flags.h"
+#include "shell/main_window/startup_services.h"
+#include "shell/services/bom_services.h"
+
+#include <QDialog>
+#include <QFileDialog>
+#include <QFileInfo>
+#include <QPointer>
+
+#include <utility>
+
+namespace tsx {
+
+namespace {
+constexpr const char* DefaultDocumentName = "DEFAULT.ZQZ";
+constexpr const char* DefaultDocumentFailure =
+    "Unable to use the default document. A blank document will be created instead.\n\nTo specify "
+    "a default document, first select the circuit you require and then choose Default Circuit "
+    "from the Options | Customize menu.";
+
+QPointer<QDialog>& PrintDialog()
+{
+  static QPointer<QDialog> dialog;
+  return dialog;
+}
+
+TPrintJobRunner& Runner()
+{
+  static TPrintJobRunner runner;
+  return runner;
+}
+
+// [General] "FileDir" of CONFIG.INI, when set, is where every file dialog starts.
+void StartInConfiguredFolder(QFileDialog* dialog)
+{
+  if (!dialog) return;
+  const std::string folder = TIniFile(ConfigIniPath()).ReadString("General", "FileDir", "");
+  if (!folder.empty()) dialog->setDirectory(QString::fromStdString(folder));
+}
+
+// The default document as a new untitled document in a window of its own; answers whether it
+// was read. Its failures are reported by the caller, in its own words.
+bool LoadDefaultDocument()
+{
+  struct TQuietLoad
+  {
+    bool showErrors = DocState().ShowLoadErrors;
+    TQuietLoad()
+    {
+      DocState().ShowLoadErrors = false;
+      SuspendPartsBinRefresh();
+    }
+    ~TQuietLoad()
+    {
+      DocState().ShowLoadErrors = showErrors;
+      LeavePartsBinSuspend();
+    }
+  } quiet;
+  TAfxDocument::TLoadOptions options;
+  options.caption = "default document";
+  options.setFileName = false;
+  options.addToRecent = false;
+  options.createView = true;
+  try {
+    return TAfxDocument::LoadFromFile(FindFileIgnoringCase(ProgramFolder(), DefaultDocumentName),
+                                      options) != nullptr;
+  } catch (const std::exception& e) {
+    qWarning("Default document not used: %s", e.what());
+    return false;
+  }
+}
+} // namespace
+
+TPrintJobRunner SetPrintJobRunner(TPrintJobRunner runner)
+{
+  std::swap(Runner(), runner);
+  return runner;
+}
+
+void RunPrintJob(const std::string& title, const std::function<void()>& pageLoop)
+{
+  if (Runner())
+    Runner()(title, pageLoop);
+  else
+    pageLoop();
+}
+
+// ---- Documents and files -------------------------------------------------------------------
+
+void TUserHook::ViewDocumentReplaced(TAfxDocumentView* view)
+{
+  if (view) BomServices().RefreshViewBillOfMaterials(*view);
+}
+
+void TUserHook::BeforeOpenDialog(QFileDialog* dialog, const std::string&, const std::string&)
+{
+  StartInConfiguredFolder(dialog);
+}
+
+void TUserHook::BeforeSaveDialog(QFileDialog* dialog, const std::string&, const std::string&)
+{
+  StartInConfiguredFolder(dialog);
+}
+
+void TUserHook::AfterOpenDialog(QFileDialog*, const std::string&, const std::string&) {}
+void TUserHook::AfterSaveDialog(QFileDialog*, const std::string&, const std::string&) {}
+
+void TUserHook::FileOpenCancelled()
+{
+  if (TipOfTheDayPending()) RequestTipOfTheDay();
+}
+
+void TUserHook::FileNew()
+{
+  if (IsCommandBusy()) return;
+  bool loaded = false;
+  {
+    TCommandBusyScope busy;
+    loaded = LoadDefaultDocument();
+    if (!loaded) ShowMessageBox(DefaultDocumentFailure, mkError, mbCancel);
+  }
+  // The blank document's command takes the busy mark itself, so the mark must be clear first.
+  if (!loaded) TAfxHook::FileNew();
+}
+
+void TUserHook::OpenFile(const std::string& fileName)
+{
+  // The whole name: a cut one would name another file.
+  if (QFileInfo(QString::fromStdString(fileName)).suffix().toUpper() == "ZQX") {
+    ImportDesignAndMake(fileName, OpeningHandedOverFile);
+    return;
+  }
+  if (MainForm) MainForm->OpenDocumentFile(fileName);
+}
+
+// ---- Printing ------------------------------------------------------------------------------
+
+void TUserHook::PrintPreviewStarted() {}
+void TUserHook::PrintPreviewFinished() {}
+
+QDialog* TUserHook::CreatePrintDialog()
+{
+  if (!PrintDialog()) PrintDialog() = BomServices().CreatePrintOptionsForm();
+  return PrintDialog();
+}
+
+void TUserHook::ReleasePrintDialog()
+{
+  delete PrintDialog().data();
+  PrintDialog() = nullptr;
+}
+
+void TUserHook::PrintCustom()
+{
+  TAfxDocumentView* view = ActiveDocumentView();
+  TAfxDocument* doc = ActiveDocument();
+  if (!view || !doc) return;
+  TWaitCursorScope wait;
+  RunPrintJob(ApplicationTitle() + " - " + doc->GetDisplayTitle(),
+              [view] { BomServices().PrintBillOfMaterials(*view); });
+}
+
+void TUserHook::FilePrint()
+{
+  TAfxHook::FilePrint();
+}
+
+void TUserHook::PrintButton()
+{
+  BomServices().PrintWithoutDialog();
+}
+
+void TUserHook::PrintWithoutDialog(TAfxDocumentView* view)
+{
+  BomServices().SetUpPrintOptions(view);
+}
+
+} // namespace tsx
