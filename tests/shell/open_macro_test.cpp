@@ -41,13 +41,13 @@ TEST(OpenMacro, RequestsShorterThanBothEndsNameNothing)
   {
     const char* text;
   } cases[] = {
-      {"[open(\")]"},    // 9 bytes: the quote is both the opening's and the closing's
-      {"[open(\")]\n"},  // the same with its line break
-      {"[open(\")]\r\n"},
+      {"[open(\")]"},     // 9 bytes: the quote is both the opening's and the closing's
+      {"[open(\")]\n"},   // the same with its line break
+      {"[open(\")]\r\n"}, // and with CR LF
       {"[open(\""},       // the opening alone
       {"\")]"},           // the closing alone
-      {"[open("},
-      {"["},
+      {"[open("},         // part of the opening
+      {"["},              // its first byte
       {"[open(\"\")]"},   // 10 bytes: both ends, nothing between them
   };
   for (const auto& c : cases) {
