@@ -2,6 +2,8 @@
 // The main window's menu items and toolbar buttons that follow the active view: the commands on
 // the selection, the layer buttons and the active-layer box, the grid buttons, Quick Draw and
 // Undo. Items not on the menu yet and unregistered buttons are skipped.
+#include "shell/main_window/command_numbers.h"
+
 #include <cstdint>
 #include <vector>
 
@@ -38,11 +40,5 @@ std::vector<TItemState> SelectionItemStates(const TSelectionFacts& facts, bool n
 constexpr int ActiveLayerBoxLayers[] = {1, 2, 4, 8, 9, 11, 13, 14, 15};
 // The entry the box shows, kept for when the box is made again; -1 before any.
 extern int ActiveLayerBoxEntry;
-
-// Toolbar buttons and menu items by which the view's state shows.
-constexpr int16_t SnapToGridButton = 64543;
-constexpr int16_t ViewGridButton = 64544;
-inline constexpr const char* QuickDrawItem = "DisplayQuickDraw";
-inline constexpr const char* UndoItem = "EditUndo";
 
 } // namespace tsx

@@ -2,17 +2,13 @@
 // A view's mode as the main window and the view's window show it: the Bill of Materials check
 // mark, the mode buttons and the commands the bill of materials has no use for; the tab strip and
 // the grid or drawing in the window.
+#include "shell/main_window/command_numbers.h"
+
 #include <cstdint>
 
 namespace tsx {
 
 class TDocumentView;
-
-// Toolbar buttons of the two modes.
-constexpr int16_t DesignModeButton = 100;
-constexpr int16_t BillOfMaterialsButton = 103;
-// View > Bill of Materials > Show Bill of Materials.
-inline constexpr const char* ShowBillOfMaterialsItem = "ViewShowBillOfMaterials";
 
 // The main window's controls follow the mode of the active view; nothing for any other view.
 void UpdateModeControls(TDocumentView& view);

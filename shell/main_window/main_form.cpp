@@ -19,6 +19,7 @@
 #include "platform/text_codec.h"
 #include "shell/app/open_macro.h"
 #include "shell/app/single_instance.h"
+#include "shell/main_window/command_numbers.h"
 #include "shell/main_window/coords_bar.h"
 #include "shell/main_window/main_menu.h"
 #include "shell/main_window/parts_bin_panel.h"
@@ -41,8 +42,6 @@ namespace tsx {
 TMainForm* MainForm = nullptr;
 
 namespace {
-constexpr int16_t PartsBinButton = 300;
-constexpr int16_t CoordsBarButton = 110;
 
 // The flag raised for the moment of one call.
 template <class F> void WithFirstActivationPending(F&& f)
