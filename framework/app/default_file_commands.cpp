@@ -16,8 +16,8 @@
 
 #include <memory>
 
-// The commands that need the clipboard exchange, printing, dialogs and help find nothing to act
-// on until those are linked in, and return.
+// The File commands and the insertion of a file's objects: new, open, close, save, the
+// summary, exit, a new view of the active document.
 
 namespace tsx {
 
@@ -31,16 +31,6 @@ std::unique_ptr<TAfxDocumentView> MakeView(const TAfxClass* viewClass)
   if (!made || !made->IsA(TAfxDocumentView::StaticClass()))
     throw ETsxError("Not a document view class");
   return std::unique_ptr<TAfxDocumentView>(static_cast<TAfxDocumentView*>(made.release()));
-}
-
-// An object on every layer counts as soon as it shows on one visible layer.
-bool OnVisibleLayer(TAfxDocumentView& view, TAfxDocumentObj& obj)
-{
-  const int layer = obj.GetLayer();
-  if (layer != AllLayers) return view.IsLayerVisible(layer) && obj.IsOnLayer(&view, layer);
-  for (int l = 0; l < LayerCount; ++l)
-    if (view.IsLayerVisible(l) && obj.IsOnLayer(&view, l)) return true;
-  return false;
 }
 
 } // namespace
@@ -98,80 +88,8 @@ void DefaultFileClose(TAfxHook& hook) {}
 void DefaultFileSave(TAfxHook& hook) {}
 void DefaultFileSaveAs(TAfxHook& hook) {}
 void DefaultFileSummaryInfo(TAfxHook& hook) {}
-void DefaultFilePrint(TAfxHook& hook) {}
-void DefaultFilePrintSetup(TAfxHook& hook) {}
-void DefaultFilePrintPreview(TAfxHook& hook) {}
 void DefaultFileExit(TAfxHook& hook) {}
-
-void DefaultEditUndo(TAfxHook& hook)
-{
-  if (DocumentWindowCount() <= 0) return;
-  if (TAfxDocument* doc = ActiveDocument()) UndoLastCommand(doc->UndoBuffer);
-}
-
-void DefaultEditCut(TAfxHook& hook) {}
-void DefaultEditCopy(TAfxHook& hook) {}
-
-void DefaultEditPaste(TAfxHook& hook)
-{
-  TAfxDocumentView* view = ActiveDocumentView();
-  if (!view) return;
-  // The first format present wins; the program's own objects join this once the clipboard
-  // exchange is linked in.
-  switch (FirstOfferedForeignFormat()) {
-  case ffText:
-    hook.PasteText(view);
-    break;
-  case ffBitmap:
-    hook.PasteBitmap(view);
-    break;
-  case ffMetafile:
-    hook.PasteMetafile(view);
-    break;
-  case ffNone:
-    ShowMessageBox("No objects available to paste", mkWarning, mbOK);
-    break;
-  }
-}
-
-void DefaultEditDelete(TAfxHook& hook) {}
-
-void DefaultEditSelectAll(TAfxHook& hook)
-{
-  TAfxDocumentView* view = ActiveDocumentView();
-  if (!view) return;
-  if (TAfxDocumentPage* page = view->GetPage())
-    for (const auto& obj : page->Objects)
-      if (OnVisibleLayer(*view, *obj)) obj->Select(view, true);
-  view->NotifySelectionChanged();
-}
-
-void DefaultEditClearSelection(TAfxHook& hook)
-{
-  TAfxDocumentView* view = ActiveDocumentView();
-  if (!view) return;
-  view->Select(nullptr, false);
-  view->NotifySelectionChanged();
-}
-
-void DefaultEditBringToFront(TAfxHook& hook) {}
-void DefaultEditSendToBack(TAfxHook& hook) {}
-void DefaultSetSnapToGrid(TAfxHook& hook, bool on) {}
-void DefaultSetGridVisible(TAfxHook& hook, bool on) {}
-void DefaultSetLayerVisible(TAfxHook& hook, int16_t layer, bool on) {}
-void DefaultSetViewQuality(TAfxHook& hook, bool on) {}
-void DefaultZoomDialog(TAfxHook& hook) {}
-void DefaultSetZoom(TAfxHook& hook, int16_t percent) {}
-void DefaultLockSelection(TAfxHook& hook) {}
-void DefaultUnlockSelection(TAfxHook& hook) {}
 void DefaultInsertFile(TAfxHook& hook) {}
 void DefaultWindowNew(TAfxHook& hook) {}
-void DefaultWindowCascade(TAfxHook& hook) {}
-void DefaultWindowTileHorizontally(TAfxHook& hook) {}
-void DefaultWindowTileVertically(TAfxHook& hook) {}
-void DefaultWindowArrangeIcons(TAfxHook& hook) {}
-void DefaultHelpContents(TAfxHook& hook) {}
-void DefaultHelpSearch(TAfxHook& hook) {}
-void DefaultHelpUsingHelp(TAfxHook& hook) {}
 
 } // namespace tsx
