@@ -108,26 +108,45 @@ void BuildMainMenu(QMainWindow& window)
   QMenuBar* bar = window.menuBar();
   bar->setObjectName("MainMenu");
 
-  AddMenu(bar, "FileMenu", "&File",
-          {
-              {"FileNew", "&New", "Ctrl+N", AppCommand(&TAfx::FileNew)},
-              Sep(),
-              {"FileExit", "E&xit", "", [&window] { window.close(); }},
-          });
+  AddMenu(
+      bar, "FileMenu", "&File",
+      {
+          {"FileNew", "&New", "Ctrl+N", AppCommand(&TAfx::FileNew)},
+          {"FileOpen", "&Open...", "Ctrl+O", AppCommand(&TAfx::FileOpen)},
+          {"FileClose", "&Close", "", AppCommand(&TAfx::FileClose)},
+          {"FileSave", "&Save", "Ctrl+S", AppCommand(&TAfx::FileSave)},
+          {"FileSaveAs", "Save &As...", "", AppCommand(&TAfx::FileSaveAs)},
+          Sep(),
+          {"InsertFile", "&Insert File...", "", AppCommand(&TAfx::InsertFile)},
+          {"FileCircuitInfo", "Circuit &Info...", "", [] { ApplicationHook().FileSummaryInfo(); }},
+          Sep(),
+          {"FilePrintSetup", "Print Set&up...", "", AppCommand(&TAfx::FilePrintSetup)},
+          {"FilePrint", "&Print...", "Ctrl+P", AppCommand(&TAfx::FilePrint)},
+          Sep(),
+          {"FileExit", "E&xit", "", [&window] { window.close(); }},
+      });
   QMenu* edit = AddMenu(
       bar, "EditMenu", "&Edit",
       {
           {"EditUndo", "&Undo", "Ctrl+Z", AppCommand(&TAfx::EditUndo)},
           Sep(),
+          {"EditCut", "Cu&t", "Ctrl+X", AppCommand(&TAfx::EditCut)},
           {"EditCopy", "&Copy", "Ctrl+C", AppCommand(&TAfx::EditCopy)},
           {"EditPaste", "&Paste", "Ctrl+V", AppCommand(&TAfx::EditPaste)},
+          {"EditDelete", "&Delete", "Del", AppCommand(&TAfx::EditDelete)},
           Sep(),
           {"EditSelectAll", "Select &All", "Ctrl+A", AppCommand(&TAfx::EditSelectAll)},
           {"EditClearSelection", "C&lear Selection", "", AppCommand(&TAfx::EditClearSelection)},
           Sep(),
           Sub("EditArrange", "&Arrange"),
+          {"ArrangeSendToBack", "Send to &Back", "Ctrl+B", AppCommand(&TAfx::EditSendToBack)},
+          {"ArrangeBringToFront", "Bring to &Front", "Ctrl+F", AppCommand(&TAfx::EditBringToFront)},
+          Sep(),
           {"ArrangeGroup", "&Group", "Ctrl+G", [] { EditGroupClick(); }},
           {"ArrangeUngroup", "&Ungroup", "Ctrl+U", [] { EditUngroupClick(); }},
+          Sep(),
+          {"ArrangeLock", "&Lock", "", [] { ApplicationHook().LockSelection(); }},
+          {"ArrangeUnlock", "U&nlock", "", [] { ApplicationHook().UnlockSelection(); }},
           End(),
       });
   // Opening the menu: Paste as the hook allows it.
@@ -144,10 +163,12 @@ void BuildMainMenu(QMainWindow& window)
   AddMenu(
       bar, "WindowMenu", "&Window",
       {
+          {"WindowNew", "&New Window", "", AppCommand(&TAfx::WindowNew)},
           {"WindowCascade", "&Cascade", "", AppCommand(&TAfx::WindowCascade)},
           {"WindowTileHorizontally", "Tile &Horizontally", "",
            AppCommand(&TAfx::WindowTileHorizontally)},
           {"WindowTileVertically", "&Tile Vertically", "", AppCommand(&TAfx::WindowTileVertically)},
+          {"WindowArrangeIcons", "&Arrange Icons", "", AppCommand(&TAfx::WindowArrangeIcons)},
       });
 }
 
