@@ -86,12 +86,11 @@ TImageLayout LayOut(bool any, const TRect& bounds, int heightLimit, int widthLim
 }
 
 // What a picture view takes over from the active view. The origin mark is left out: pictures
-// show objects only.
+// show objects only, and always in normal drawing, whatever the active view's draw mode.
 void CopyDisplaySettings(const TAfxDocumentView& from, TAfxDocumentView& to, bool colours)
 {
   to.LayerVisible = from.LayerVisible;
   to.LayerColours = from.LayerColours;
-  to.DrawMode = from.DrawMode;
   to.GridUnit = from.GridUnit;
   to.GridColour = from.GridColour;
   to.PrintAreaColour = from.PrintAreaColour;
@@ -111,6 +110,7 @@ void CopyDisplaySettings(const TAfxDocumentView& from, TAfxDocumentView& to, boo
     to.PageColour = from.PageColour;
     to.DeskColour = from.DeskColour;
   }
+  to.TakeDisplaySwitches(&from);
 }
 
 void DisplayStyleSettings(TAfxDocumentView& view)
@@ -180,6 +180,7 @@ void DrawPageImage(TAfxDocument& doc, QImage& bitmap, int heightLimit, int width
   } else {
     view->LayerVisible.fill(true);
     view->LayerVisible[1] = view->LayerVisible[13] = false;
+    view->TakeDisplaySwitches(nullptr);
     DisplayStyleSettings(*view);
   }
   view->PageColour = view->DeskColour = face;

@@ -43,6 +43,9 @@ public:
   virtual void PrintViewCreated() {}
   // The view's window has been made and linked (Form is set): the application sets up its parts.
   virtual void FormCreated() {}
+  // A picture view takes the application's display switches of the view it copies, or, without
+  // one, the pictures' own: the first and third on, the second and fourth off.
+  virtual void TakeDisplaySwitches(const TAfxDocumentView* from) {}
 
   bool ShowPage = false;
   bool Destroying = false;

@@ -102,6 +102,28 @@ void TDocumentView::SetDisplaySettings(const TDocumentSettings& s)
   JunctionColour = s.JunctionColour;
 }
 
+void TDocumentView::TakeDisplaySwitches(const TAfxDocumentView* from)
+{
+  if (const auto* view = dynamic_cast<const TDocumentView*>(from)) {
+    // Everything but the layers, which the framework's copy has taken already.
+    const auto layers = LayerVisible;
+    const auto colours = LayerColours;
+    const TColor page = PageColour, desk = DeskColour;
+    const int16_t layer = CurrentLayer;
+    SetDisplaySettings(view->DisplaySettings());
+    LayerVisible = layers;
+    LayerColours = colours;
+    PageColour = page;
+    DeskColour = desk;
+    CurrentLayer = layer;
+    return;
+  }
+  ShowPads = true;
+  ShowPadsOnly = false;
+  ShowPins = true;
+  ShowPinsInsideSymbols = false;
+}
+
 void TDocumentView::PrintViewCreated()
 {
   // A print shows the program's own colours, whatever the document's are.

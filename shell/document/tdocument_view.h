@@ -72,6 +72,8 @@ public:
   // neither repaints nor tells anyone.
   TDocumentSettings DisplaySettings() const;
   void SetDisplaySettings(const TDocumentSettings& s);
+  // Pads shown, not pads only, pins shown, not inside symbols, unless copied from a view.
+  void TakeDisplaySwitches(const TAfxDocumentView* from) override;
 
   // The framework's operations, in slot order.
   void PrintViewCreated() override;

@@ -18,6 +18,7 @@ namespace {
 
 struct TSeenDraw
 {
+  int mode;
   int zoom;
   TRect rect;
   int layer;
@@ -38,10 +39,11 @@ public:
   TColor Colour = RGB(255, 0, 0);
   int LineWidth = 1;
   bool Fails = false;
-  void Draw(TCanvas& canvas, TAfxDocumentView* view, uint8_t, const TRect& r, int layer) override
+  void Draw(TCanvas& canvas, TAfxDocumentView* view, uint8_t mode, const TRect& r,
+            int layer) override
   {
     const TPageImageState& s = PageImageState();
-    SeenDraws().push_back({view->Zoom, r, layer, s.DrawingPageImage, s.MakingMetafile});
+    SeenDraws().push_back({mode, view->Zoom, r, layer, s.DrawingPageImage, s.MakingMetafile});
     if (Fails) throw ETsxError("cannot draw");
     canvas.SetBrushStyle(bsSolid);
     canvas.SetBrushColor(Colour);
@@ -203,6 +205,29 @@ TEST(Thumbnail, CopiesTheActiveViewWhenDocumentWindowsExist)
   DocState().ActiveView = nullptr;
   EXPECT_EQ(SeenDraws().size(), 1u); // layer 11, which the display style would hide
   EXPECT_EQ(PageImageState().ThumbnailBackground, RGB(1, 2, 3));
+}
+
+// A page image shows the objects as they are, even while the active view draws outlines.
+TEST(Thumbnail, ImagesDrawInNormalModeWhateverTheActiveViewDraws)
+{
+  TPictureFixture f;
+  f.Paint({0, 0, 1000, 1000}, 11, RGB(255, 0, 0));
+  TAfxDocumentView active;
+  active.LayerVisible[11] = true;
+  active.DrawMode = dmQuick;
+  DocState().ActiveView = &active;
+  TMainWindowHandlers handlers;
+  handlers.DocumentWindowCount = [] { return 1; };
+  const TMainWindowHandlers previous = SetMainWindowHandlers(handlers);
+  QImage image;
+  CreateThumbnail(*f.doc, image, 100, 100);
+  DrawPageImage(*f.doc, image, 100, 100);
+  SetMainWindowHandlers(previous);
+  DocState().ActiveView = nullptr;
+  ASSERT_EQ(SeenDraws().size(), 2u);
+  EXPECT_EQ(SeenDraws()[0].mode, dmNormal) << "thumbnail";
+  EXPECT_EQ(SeenDraws()[1].mode, dmNormal) << "page image";
+  EXPECT_EQ(active.DrawMode, dmQuick) << "the active view keeps its own";
 }
 
 struct TMetafileFixture : TPictureFixture
