@@ -15,6 +15,8 @@
 namespace tsx {
 
 class TAfxDocumentView;
+class TAfxPrintInfo;
+struct TPrintDialogSetup;
 
 // The document file's version long: low word 23958, high word 301. Files of the previous
 // version (low word 23957) are read too.
@@ -94,6 +96,14 @@ public:
   virtual std::string GetFileTitle() const;
   virtual std::string GetFileName() const { return FileName; }
   virtual void EditSummaryInfo() {}
+
+  // Printing: the job's current page (1-based) through its page; the print-options step (false
+  // cancels the job); hooks around the page loop; the printer set-up dialog's help and prompt.
+  virtual void PrintPage(TAfxPrintInfo& job);
+  virtual bool BeginPrint(TAfxPrintInfo& job);
+  virtual void StartPrintJob(TAfxPrintInfo& job) {}
+  virtual void EndPrintJob(TAfxPrintInfo& job) {}
+  virtual void SetupPrintDialog(TPrintDialogSetup& dialog);
 
   // The application's display settings block of the document file.
   virtual void InitSettings() {}

@@ -4,6 +4,7 @@
 #include "framework/app/main_window_redraw.h"
 #include "framework/app/wait_cursor.h"
 #include "framework/forms/key_messages.h"
+#include "framework/print/ui/qt_print_platform.h"
 #include "platform/ui/event_guard.h"
 #include "platform/ui/idle_hook.h"
 #include "platform/ui/key_pre_filter.h"
@@ -64,6 +65,7 @@ void InstallPlatformServices()
   handlers.SetRedraw = SetWidgetRedraw;
   SetMainWindowHandlers(handlers);
   SetAfxEventsConnector(ConnectApplicationEvents);
+  InstallQtPrintPlatform();
 }
 
 } // namespace tsx

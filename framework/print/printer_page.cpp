@@ -25,6 +25,11 @@ TPrinterPage GetPrinterPage()
   return Printer().value_or(TPrinterPage{});
 }
 
+TPoint GetPrinterPageSize()
+{
+  return GetPrinterPage().sizeMm;
+}
+
 TRect GetPrintableArea(TPoint sizeMm)
 {
   if (const auto printer = Printer()) return printer->printableMm;

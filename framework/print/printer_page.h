@@ -21,6 +21,8 @@ struct TPrinterPage
 bool PrinterAvailable();
 // The installed printer's page; an A4 sheet printable to its edges without one.
 TPrinterPage GetPrinterPage();
+// The paper size of the installed printer, else an A4 sheet. The wait cursor is left as it was.
+TPoint GetPrinterPageSize();
 // The printable area, in millimetres on the page, for a page of that size: the printer's, or
 // without a printer the whole page.
 TRect GetPrintableArea(TPoint sizeMm);

@@ -1,8 +1,8 @@
 #pragma once
 // The print job in which the hook prints a bill of materials: started under its title, its one
-// page loop run unless the job was aborted, and ended in every case. The framework's print job
-// and its status window are not built yet; until a runner is installed the page loop runs on its
-// own.
+// page loop run unless the job was aborted, and ended in every case. Without a runner of its own
+// it is the framework's print job for the active document, its page loop inside the print
+// status window; tests install a runner in its place.
 #include <functional>
 #include <string>
 

@@ -8,6 +8,7 @@
 #include "framework/app/program_files.h"
 #include "framework/app/wait_cursor.h"
 #include "framework/document/document.h"
+#include "framework/print/print_job.h"
 #include "platform/ini_file.h"
 #include "shell/hook/print_job.h"
 #include "shell/hook/user_hook.h"
@@ -93,10 +94,12 @@ TPrintJobRunner SetPrintJobRunner(TPrintJobRunner runner)
 
 void RunPrintJob(const std::string& title, const std::function<void()>& pageLoop)
 {
-  if (Runner())
+  if (Runner()) {
     Runner()(title, pageLoop);
-  else
-    pageLoop();
+    return;
+  }
+  // The framework's print job: one printer document, the page loop inside the status window.
+  if (TAfxDocument* doc = ActiveDocument()) RunCustomPrintJob(*doc, title, pageLoop);
 }
 
 // ---- Documents and files -------------------------------------------------------------------

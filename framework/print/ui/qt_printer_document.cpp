@@ -1,0 +1,110 @@
+#include "framework/print/ui/qt_printer_document.h"
+
+#include "platform/exceptions.h"
+#include "platform/muldiv.h"
+#include "platform/text_codec.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QPrinter>
+#include <QPrinterInfo>
+
+#include <algorithm>
+
+namespace tsx {
+
+TQtPrinterDocument::TQtPrinterDocument(QPrinter& printer) : printer_(printer)
+{
+  if (printer.outputFormat() == QPrinter::PdfFormat) {
+    finalName_ = printer.outputFileName();
+    partialName_ = finalName_ + ".part";
+    QFile::remove(partialName_);
+    printer.setOutputFileName(partialName_);
+  }
+  if (!painter_.begin(&printer)) {
+    DropPartialFile();
+    throw ETsxError("Unable to start printing on " + DeviceName());
+  }
+  printing_ = true;
+  const int deviceDpi = std::max(1, printer.resolution());
+  dpi_ = std::min(deviceDpi, MaxRasterDpi);
+  const QRectF area = printer.pageRect(QPrinter::DevicePixel);
+  page_ = QImage(std::max(1, MulDiv(int(area.width()), dpi_, deviceDpi)),
+                 std::max(1, MulDiv(int(area.height()), dpi_, deviceDpi)), QImage::Format_RGB32);
+  ClearPage();
+  canvas_ = std::make_unique<TRasterCanvas>(page_);
+}
+
+TQtPrinterDocument::~TQtPrinterDocument()
+{
+  Abort();
+}
+
+void TQtPrinterDocument::ClearPage()
+{
+  page_.fill(Qt::white);
+}
+
+void TQtPrinterDocument::FlushPage()
+{
+  // The painter's origin is the printable area's top-left corner, in device pixels.
+  const QRectF area = printer_.pageRect(QPrinter::DevicePixel);
+  painter_.drawImage(QRectF(0, 0, area.width(), area.height()), page_);
+}
+
+void TQtPrinterDocument::NewPage()
+{
+  if (!printing_) throw ETsxError("The printer is not printing");
+  FlushPage();
+  if (!printer_.newPage()) throw ETsxError("The printer could not start a new page");
+  ClearPage();
+}
+
+void TQtPrinterDocument::EndDoc()
+{
+  if (!printing_) return;
+  FlushPage();
+  printing_ = false;
+  const bool ended = painter_.end() && printer_.printerState() != QPrinter::Error;
+  if (!ended) {
+    DropPartialFile();
+    throw ETsxError("The printer could not finish the document");
+  }
+  if (finalName_.isEmpty()) return;
+  printer_.setOutputFileName(finalName_);
+  QFile::remove(finalName_);
+  if (!QFile::rename(partialName_, finalName_)) {
+    DropPartialFile();
+    throw ETsxError("Unable to write the file " + QStringToString(finalName_));
+  }
+}
+
+void TQtPrinterDocument::Abort()
+{
+  if (!printing_) return;
+  printing_ = false;
+  if (finalName_.isEmpty()) printer_.abort();
+  if (painter_.isActive()) painter_.end();
+  DropPartialFile();
+}
+
+void TQtPrinterDocument::DropPartialFile()
+{
+  if (finalName_.isEmpty()) return;
+  printer_.setOutputFileName(finalName_);
+  QFile::remove(partialName_);
+}
+
+std::string TQtPrinterDocument::DeviceName() const
+{
+  if (printer_.outputFormat() == QPrinter::PdfFormat) return "PDF file";
+  return QStringToString(printer_.printerName());
+}
+
+std::string TQtPrinterDocument::PortName() const
+{
+  if (!finalName_.isEmpty()) return QStringToString(QFileInfo(finalName_).fileName());
+  return QStringToString(QPrinterInfo::printerInfo(printer_.printerName()).location());
+}
+
+} // namespace tsx
