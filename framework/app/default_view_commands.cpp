@@ -1,15 +1,45 @@
 #include "framework/app/default_commands.h"
 
+#include "framework/document/document.h"
+#include "framework/view/document_view.h"
+
 // The view settings, zoom, window arrangement and help commands.
 
 namespace tsx {
 
-void DefaultSetSnapToGrid(TAfxHook& hook, bool on) {}
-void DefaultSetGridVisible(TAfxHook& hook, bool on) {}
-void DefaultSetLayerVisible(TAfxHook& hook, int16_t layer, bool on) {}
-void DefaultSetViewQuality(TAfxHook& hook, bool on) {}
-void DefaultZoomDialog(TAfxHook& hook) {}
-void DefaultSetZoom(TAfxHook& hook, int16_t percent) {}
+void DefaultSetSnapToGrid(TAfxHook&, bool on)
+{
+  // The setting is program-wide; without a document window there is no view to apply it to.
+  if (ActiveDocumentView()) SetSnapToGrid(on);
+}
+
+void DefaultSetGridVisible(TAfxHook&, bool on)
+{
+  if (TAfxDocumentView* v = ActiveDocumentView()) v->SetGridVisible(on);
+}
+
+void DefaultSetLayerVisible(TAfxHook&, int16_t layer, bool on)
+{
+  if (TAfxDocumentView* v = ActiveDocumentView()) v->SetLayerVisible(layer, on);
+}
+
+void DefaultSetViewQuality(TAfxHook&, bool on)
+{
+  TAfxDocumentView* v = ActiveDocumentView();
+  if (!v) return;
+  v->DrawMode = on ? 1 : 0;
+  v->RedrawAll();
+  if (v->IsActive()) v->UpdateDrawModeControls();
+}
+
+// The zoom dialog belongs to the dialogs built later; until then the command does nothing.
+void DefaultZoomDialog(TAfxHook&) {}
+
+void DefaultSetZoom(TAfxHook&, int16_t percent)
+{
+  if (TAfxDocumentView* v = ActiveDocumentView()) v->SetZoom(percent);
+}
+
 void DefaultWindowCascade(TAfxHook& hook) {}
 void DefaultWindowTileHorizontally(TAfxHook& hook) {}
 void DefaultWindowTileVertically(TAfxHook& hook) {}

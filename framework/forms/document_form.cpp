@@ -94,8 +94,14 @@ void TAfxDocumentViewPort::scrollContentsBy(int, int)
 {
   TAfxDocumentView* v = form_->View;
   if (syncing_ || form_->Closing || !v) return;
+  // The mark comes off for the scroll and goes back on the repainted window, where it was.
+  const bool marked = v->ToolMarkShown;
   HideToolCursor(v);
   v->ScrollTo(horizontalScrollBar()->value(), verticalScrollBar()->value());
+  if (marked) {
+    v->UpdateNow();
+    ShowToolCursor(v);
+  }
   viewport()->update();
 }
 

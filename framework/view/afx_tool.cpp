@@ -1,7 +1,10 @@
 #include "framework/view/afx_tool.h"
 
+#include "framework/app/afx_hook.h"
 #include "framework/document/document.h"
 #include "framework/view/document_view.h"
+#include "framework/view/grid_snap.h"
+#include "framework/view/zoom_tools.h"
 #include "platform/canvas.h"
 
 #include <algorithm>
@@ -54,6 +57,7 @@ TAfxTool& DefaultTool()
 void InitToolsUnit()
 {
   DefaultTool();
+  CreateFrameworkTools();
   CurrentToolId = DefaultToolId;
 }
 
@@ -224,6 +228,31 @@ void DrawRubberBandRect(TCanvas& canvas, const TRect& r)
   canvas.SetPenWidth(0);
   canvas.SetPenMode(pmXor);
   canvas.DrawFocusRect(NormalizeRect(r));
+}
+
+TPoint SnapToolPoint(TAfxDocumentView& view, TPoint p)
+{
+  std::string hint;
+  if (SnapToConnectionPoint(p, hint, 255, view)) {
+    ApplicationHook().ShowSnapIndicator(true, hint);
+  } else {
+    SnapPointToGridIfEnabled(p, view);
+    ApplicationHook().ShowSnapIndicator(false, "");
+  }
+  return p;
+}
+
+TAfxDocumentObj* ObjectUnderPointer(TAfxDocumentView* view, TPoint p)
+{
+  return view && view->Page ? view->Page->ObjectAt(view, p, AllLayers) : nullptr;
+}
+
+std::string OverObjectHint(TAfxDocumentObj& obj, const std::string& action)
+{
+  std::string text = obj.GetKindName();
+  const std::string layer = ApplicationHook().GetLayerName(int16_t(obj.GetLayer()));
+  if (!layer.empty()) text += " (on " + layer + ")";
+  return text + ": " + action;
 }
 
 void TAfxTool::NudgePointer(TAfxDocumentView* view, bool left, bool right, bool up, bool down)

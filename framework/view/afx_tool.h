@@ -12,6 +12,7 @@
 
 namespace tsx {
 
+class TAfxDocumentObj;
 class TAfxDocumentView;
 class TCanvas;
 
@@ -89,8 +90,8 @@ extern int16_t CurrentToolId;
 extern int ToolCursorId;
 extern std::string ToolHintText;
 TAfxTool& DefaultTool();
-// Creates the default tool and resets the current tool; the framework's own tools register
-// themselves when they are made.
+// Creates the default tool and the framework's select, zoom, pan, origin and delete tools, and
+// makes the default tool current.
 void InitToolsUnit();
 
 void SetToolCursor(int cursorId);
@@ -102,6 +103,14 @@ void HideToolCursor(TAfxDocumentView* view);
 void MoveToolMark(TAfxDocumentView* view, TPoint raw, TPoint snapped, bool force);
 void DrawToolCursorMark(TAfxTool& tool, TPoint docPoint, TCanvas& canvas, TAfxDocumentView* view);
 void DrawRubberBandRect(TCanvas& canvas, const TRect& r);
+// A tool's point pulled onto a nearby connection point, or else onto the grid when the view
+// snaps, as the mouse events are; the hook's snap indicator shows which of the two happened.
+TPoint SnapToolPoint(TAfxDocumentView& view, TPoint p);
+// The topmost object under the document point on any visible layer, or nil.
+TAfxDocumentObj* ObjectUnderPointer(TAfxDocumentView* view, TPoint p);
+// The status text of a tool over an object: its kind, the name of its layer when the layer has
+// one, then what a click does there.
+std::string OverObjectHint(TAfxDocumentObj& obj, const std::string& action);
 
 // What tools need of the window system: which view's viewport the pointer is over and where
 // (client pixels), how to move it, and how a tool's menu item and toolbar button show that it is

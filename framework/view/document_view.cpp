@@ -82,6 +82,8 @@ void TAfxDocumentView::InitSettings()
   Zoom = 100;
   PageOffset = {};
   ShowPage = false;
+  // A view opened while a tool is current shows that tool's pointer from the start.
+  CursorId = CurrentTool()->UseWindowsCursor ? ToolCursorId : NoCursorId;
 }
 
 TAfxDocumentView* TAfxDocumentView::GetActiveView()
@@ -202,6 +204,8 @@ void TAfxDocumentView::UpdateScrollRanges(TPoint size)
   ViewPort->SetScrollRanges(MulDiv(size.x, Zoom, 1000) + 20, MulDiv(size.y, Zoom, 1000) + 20);
   if (ShowPage) UpdatePageOffset(ViewPort->ClientWidth(), ViewPort->ClientHeight());
   InvalidateAll();
+  // The window's scroll bars follow, so that the next drag of a bar starts where the view is.
+  if (Form) Form->ViewChanged();
 }
 
 void TAfxDocumentView::ScrollTo(int horz, int vert)
@@ -209,6 +213,7 @@ void TAfxDocumentView::ScrollTo(int horz, int vert)
   if (!ViewPort) return;
   ViewPort->SetScrollPositions(horz, vert);
   InvalidateAll();
+  if (Form) Form->ViewChanged();
 }
 
 void TAfxDocumentView::InvalidateScreenRect(const TRect& r)
