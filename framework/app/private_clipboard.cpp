@@ -1,7 +1,10 @@
 #include "framework/app/private_clipboard.h"
 
+#include "framework/app/clipboard_objects.h"
+
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 #include <QMimeData>
 
 namespace tsx {
@@ -13,11 +16,22 @@ TForeignFormats& Accepted()
   return formats;
 }
 
+bool HasSystemClipboard()
+{
+  return qobject_cast<QGuiApplication*>(QCoreApplication::instance()) != nullptr;
+}
+
 // Nil without a graphical application (the model's tests), which has no system clipboard.
 const QMimeData* ClipboardData()
 {
-  if (!qobject_cast<QGuiApplication*>(QCoreApplication::instance())) return nullptr;
+  if (!HasSystemClipboard()) return nullptr;
   return QGuiApplication::clipboard()->mimeData();
+}
+
+// What the program's format carries: which process copied.
+QByteArray PrivateMarker()
+{
+  return QByteArray::number(QCoreApplication::applicationPid());
 }
 } // namespace
 
@@ -44,12 +58,31 @@ TForeignFormat FirstOfferedForeignFormat()
   return ffNone;
 }
 
-// The program's own format is announced once the clipboard exchange is linked in.
+void SetPrivateClipboardData(const QImage& picture)
+{
+  if (!HasSystemClipboard()) return;
+  auto data = std::make_unique<QMimeData>();
+  data->setData(QLatin1String(PrivateClipboardMimeType), PrivateMarker());
+  if (!picture.isNull()) data->setImageData(picture);
+  QGuiApplication::clipboard()->setMimeData(data.release());
+}
+
+bool ClipboardOffersPrivateFormat()
+{
+  if (!HasSystemClipboard()) return true;
+  const QMimeData* data = ClipboardData();
+  const QLatin1String mime(PrivateClipboardMimeType);
+  return data && data->hasFormat(mime) && data->data(mime) == PrivateMarker();
+}
+
 bool ClipboardOffersPasteableFormat()
 {
+  if (AfxClipboard().HasClipboardObjects() && ClipboardOffersPrivateFormat()) return true;
   return FirstOfferedForeignFormat() != ffNone;
 }
 
+// Nothing is held for the announcement, so nothing is released: the format's absence already
+// tells every later paste that the store's contents are stale.
 void NotePrivateClipboardGone() {}
 
 } // namespace tsx

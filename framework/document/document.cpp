@@ -1,13 +1,12 @@
 #include "framework/document/document.h"
 
+#include "framework/app/afx_hook.h"
+#include "framework/app/clipboard_objects.h"
 #include "framework/app/framework_strings.h"
 #include "framework/app/message_box.h"
 #include "framework/app/progress.h"
 #include "framework/app/recent_files.h"
 #include "framework/app/wait_cursor.h"
-#include "framework/print/print_info.h"
-#include "framework/print/print_job.h"
-#include "framework/print/print_platform.h"
 #include "framework/print/printer_page.h"
 #include "framework/stream/stream_primitives.h"
 #include "framework/view/document_view.h"
@@ -314,29 +313,53 @@ TDocumentSummary ReadDocumentSummary(const std::string& fileName, int32_t startO
 
 void TAfxDocument::InsertFile(const std::string& fileName)
 {
-  // The loaded objects move over whole, links between them intact, as a paste without offset
-  // would place them; the user's clipboard is left alone.
+  // The file's objects pass through a store of their own, so the user's clipboard (the system's
+  // and the program's) keeps what the user copied; they arrive where the file had them, as one
+  // undoable "Insert", selected.
   TLoadOptions o;
   o.caption = "Inserting file '" + fileName + "'...";
   o.setFileName = true;
   o.showProgress = true;
-  TAfxDocument* loaded = LoadFromFile(fileName, o);
-  if (!loaded || !loaded->FirstPage()) {
-    delete loaded;
-    return;
+  std::unique_ptr<TAfxDocument> loaded(LoadFromFile(fileName, o));
+  if (!loaded || !loaded->FirstPage() || !FirstPage()) return;
+  TAfxClipboard store;
+  {
+    TWaitCursorScope wait;
+    std::vector<TAfxDocumentObj*> list;
+    list.reserve(loaded->FirstPage()->Objects.size());
+    for (const auto& obj : loaded->FirstPage()->Objects)
+      list.push_back(obj.get());
+    CopyObjectsToClipboard(store, list);
+    ApplicationHook().CommandsChanged();
   }
-  TAfxDocumentPage* src = loaded->FirstPage();
-  TAfxDocumentPage* dst = FirstPage();
-  if (dst) {
-    auto objects = std::move(src->Objects);
-    src->Objects.clear();
-    for (auto& o2 : objects) {
-      o2->Document = nullptr;
-      o2->Page = nullptr;
-      AddObjectToPage(dst, std::move(o2));
+  loaded.reset();
+  TAfxDocumentView* view = ActiveDocumentView();
+  if (!view || view->GetDocument() != this) {
+    view = nullptr;
+    for (TAfxDocumentView* v : Views)
+      if (v) {
+        view = v;
+        break;
+      }
+  }
+  // The offset of the user's last copy stays for the user's next paste.
+  struct TInsertScope
+  {
+    TPoint offset = DocState().PasteOffset;
+    TInsertScope()
+    {
+      DocState().PasteOffset = {0, 0};
+      ClipboardCommandState().PasteIsInsert = true;
     }
-  }
-  delete loaded;
+    ~TInsertScope()
+    {
+      DocState().PasteOffset = offset;
+      ClipboardCommandState().PasteIsInsert = false;
+    }
+  } insert;
+  TWaitCursorScope wait;
+  PasteAsCommand(store, *this, view);
+  ApplicationHook().ObjectsInserted(this);
 }
 
 std::string TAfxDocument::GetDefaultExtension()
@@ -415,27 +438,6 @@ void TAfxDocument::FitToPrinterPage()
   const TPoint size = ClampPoint({MmToDocumentUnits(p.sizeMm.x), MmToDocumentUnits(p.sizeMm.y)});
   const TRect area = MmToDocumentUnits(GetPrintableArea(p.sizeMm));
   if (size != PageSize || area != Margins) SetPageSize(size, area);
-}
-
-void TAfxDocument::PrintPage(TAfxPrintInfo& job)
-{
-  // Pages beyond the document's print blank.
-  if (job.CurrentPage >= 1 && size_t(job.CurrentPage) <= Pages.size())
-    Pages[size_t(job.CurrentPage) - 1]->PrintPage(job);
-}
-
-bool TAfxDocument::BeginPrint(TAfxPrintInfo& job)
-{
-  if (!ShowPrintDialog(job)) return false;
-  ShowStatusText("Printing...");
-  return true;
-}
-
-void TAfxDocument::SetupPrintDialog(TPrintDialogSetup& dialog)
-{
-  dialog.Options = pdWarning | pdShowHelp;
-  dialog.HelpContext = PrintDialogHelpContext;
-  ShowStatusText(FrameworkString(fsPrintPrompt));
 }
 
 std::string TAfxDocument::GetDisplayTitle() const

@@ -26,6 +26,7 @@
 #include "shell/main_window/startup_flags.h"
 #include "shell/main_window/startup_services.h"
 #include "shell/main_window/status_bar.h"
+#include "shell/main_window/tools_toolbar.h"
 #include "shell/options/editing_options.h"
 #include "shell/options/general_options.h"
 
@@ -86,6 +87,7 @@ TMainForm::TMainForm(const QStringList& arguments, QWidget* parent)
   BuildMainMenu(*this);
   CoordsBar = new TCoordsBar(this);
   addToolBar(Qt::BottomToolBarArea, CoordsBar);
+  addToolBar(Qt::TopToolBarArea, new TToolsToolbar(this));
   StatusBar = new TMainStatusBar(this);
   setStatusBar(StatusBar);
 

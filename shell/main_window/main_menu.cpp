@@ -3,9 +3,13 @@
 #include "framework/app/afx_app.h"
 #include "framework/app/afx_hook.h"
 #include "framework/app/main_window_redraw.h"
+#include "framework/view/select_tool.h"
+#include "framework/view/zoom_tools.h"
 #include "platform/text_codec.h"
 #include "shell/document/group_commands.h"
 #include "shell/document/tdocument_view.h"
+#include "shell/main_window/command_numbers.h"
+#include "shell/main_window/tools_toolbar.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -159,6 +163,25 @@ void BuildMainMenu(QMainWindow& window)
               {"ViewShowBillOfMaterials", "&Show Bill of Materials", "",
                [] { ToggleBillOfMaterialsView(); }, TMenuLine::Item, true},
               End(),
+              Sub("ViewZoom", "&Zoom"),
+              {"Zoom50", "&50%", "", [] { ZoomToPercent(50); }},
+              {"Zoom100", "&100%", "", [] { ZoomToPercent(100); }},
+              {"Zoom200", "&200%", "", [] { ZoomToPercent(200); }},
+              Sep(),
+              {"ZoomIn", "&In", "Ctrl+I", [] { ZoomInClick(); }},
+              {"ZoomOut", "&Out", "Ctrl+K", [] { ZoomOutClick(); }},
+              Sep(),
+              {"ZoomToPage", "to &Page", "", [] { ZoomToPageClick(); }},
+              {"ZoomToSelection", "to &Selection", "", [] { ZoomToSelectionClick(); }},
+              {"ZoomToDesign", "to &Design", "", [] { ZoomToDesignClick(); }},
+              End(),
+          });
+  AddMenu(bar, "DesignMenu", "&Design",
+          {
+              {SelectToolItem, "&Select", "F2", [] { MakeToolCurrent(SelectTool()); }},
+              {PanToolItem, "&Pan", "F3", [] { MakeToolCurrent(PanTool()); }},
+              {ZoomToolItem, "&Zoom", "F4", [] { MakeToolCurrent(ZoomTool()); }},
+              {DeleteToolItem, "&Delete", "", [] { DesignDeleteClick(); }},
           });
   AddMenu(
       bar, "WindowMenu", "&Window",

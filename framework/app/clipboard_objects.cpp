@@ -1,0 +1,192 @@
+#include "framework/app/clipboard_objects.h"
+
+#include "framework/app/afx_hook.h"
+#include "framework/document/document.h"
+#include "framework/document/document_page.h"
+#include "framework/document/undo_buffer.h"
+#include "framework/stream/stream_primitives.h"
+#include "framework/view/document_view.h"
+
+#include <unordered_set>
+
+namespace tsx {
+
+namespace {
+
+// Objects a pasted object owns (a group's members) join the target page with it.
+void AdoptOwned(TAfxDocumentObj& obj, TAfxDocument* doc, TAfxDocumentPage* page)
+{
+  obj.ForEachOwnedObject([doc, page](TAfxDocumentObj& owned) {
+    owned.Document = doc;
+    owned.Page = page;
+    AdoptOwned(owned, doc, page);
+  });
+}
+
+} // namespace
+
+TAfxClipboard& AfxClipboard()
+{
+  static TAfxClipboard clipboard;
+  return clipboard;
+}
+
+TClipboardCommandState& ClipboardCommandState()
+{
+  static TClipboardCommandState state;
+  return state;
+}
+
+void TAfxClipboard::ClearClipboardData()
+{
+  Objects.clear();
+  Stream.Clear();
+  CountAt = -1;
+}
+
+void TAfxClipboard::BeginClipboardCopy()
+{
+  ClearClipboardData();
+  DocState().ClipboardStreaming = true;
+  BeginObjectStreaming();
+  Copying = true;
+  // The header of a page record with an empty name and origin; the count follows once known.
+  WriteLongPadding(Stream);
+  WriteStreamWord(Stream, uint16_t(StreamClassIdOf(TAfxDocumentPage::StaticClass())));
+  WriteCompactString(Stream, "");
+  WriteStreamPoint(Stream, {0, 0});
+  CountAt = Stream.Position();
+  WriteStreamWord(Stream, 0);
+}
+
+void TAfxClipboard::CopyObjectToClipboard(TAfxDocumentObj& obj)
+{
+  Q_ASSERT(Copying); // between BeginClipboardCopy and EndClipboardCopy
+  // A class without an identifier would be written as nil and read back as nothing.
+  if (StreamClassIdOf(obj.ClassType()) < 0) return;
+  if (Objects.size() >= MaxPageObjects) throw EAfxTooManyObjects();
+  std::unique_ptr<TAfxDocumentObj> entry(static_cast<TAfxDocumentObj*>(obj.ClassType().create()));
+  WriteStreamObject(Stream, &obj);
+  Objects.push_back(std::move(entry));
+}
+
+void TAfxClipboard::EndClipboardCopy()
+{
+  if (!Copying) return;
+  Copying = false;
+  EndObjectStreaming();
+  DocState().ClipboardStreaming = false;
+  if (CountAt < 0) return;
+  const int64_t end = Stream.Position();
+  Stream.SetPosition(CountAt);
+  WriteStreamWord(Stream, uint16_t(Objects.size()));
+  Stream.SetPosition(end);
+}
+
+std::vector<std::unique_ptr<TAfxDocumentObj>> TAfxClipboard::ReadClipboardObjects(TAfxDocument& doc)
+{
+  if (Objects.empty() || Stream.Size() == 0) return {};
+  auto& st = DocState();
+  struct TRestore
+  {
+    TDocumentModuleState& st;
+    TAfxDocument* loading = st.LoadingDocument;
+    TAfxDocumentPage* page = st.LoadingPage;
+    bool progress = st.LoadProgress;
+    ~TRestore()
+    {
+      st.ClipboardStreaming = false;
+      st.LoadingDocument = loading;
+      st.LoadingPage = page;
+      st.LoadProgress = progress;
+    }
+  } restore{st};
+  st.ClipboardStreaming = true;
+  st.LoadingDocument = &doc;
+  st.LoadProgress = false;
+  Stream.SetPosition(0);
+  std::unique_ptr<TAfxDocumentPage> read = ReadRootObject<TAfxDocumentPage>(Stream);
+  TAfxDocumentPage::TObjectList objects = std::move(read->Objects);
+  read->Objects.clear();
+  read.reset();
+  if (objects.size() != Objects.size()) throw EAfxFileLoadFailed();
+  for (auto& obj : objects)
+    AdoptOwned(*obj, &doc, doc.FirstPage());
+  return objects;
+}
+
+std::vector<TAfxDocumentObj*> TAfxClipboard::PasteFromClipboard(TAfxDocument& doc,
+                                                                TAfxDocumentView* view)
+{
+  std::vector<TAfxDocumentObj*> pasted;
+  TAfxDocumentPage* target = doc.FirstPage();
+  if (!target) return pasted;
+  // The junctions are renewed even after a failed read: nothing tells which part arrived.
+  struct TJunctions
+  {
+    TAfxDocument& doc;
+    ~TJunctions() { doc.JunctionsOutOfDate = true; }
+  } junctions{doc};
+  // Read everything first: a damaged record throws here with the document untouched.
+  std::vector<std::unique_ptr<TAfxDocumentObj>> objects = ReadClipboardObjects(doc);
+
+  const TPoint d = DocState().PasteOffset;
+  pasted.reserve(objects.size());
+  for (size_t i = 0; i < objects.size(); ++i) {
+    std::unique_ptr<TAfxDocumentObj>& obj = objects[i];
+    // Members keep their place in their group; only top-level objects move.
+    if (!obj->GroupMember) obj->Bounds = ClampRect(OffsetRect(obj->Bounds, d.x, d.y));
+    Objects[i]->PastedCopy = obj.get();
+    pasted.push_back(doc.AddObjectToPage(target, std::move(obj)));
+  }
+  for (TAfxDocumentObj* obj : pasted) {
+    obj->AfterPaste();
+    if (view) obj->SelectPasted(view);
+  }
+  std::vector<TAfxDocumentObj*> entries;
+  entries.reserve(Objects.size());
+  for (const auto& entry : Objects)
+    entries.push_back(entry.get());
+  ApplicationHook().NumberPastedSymbols(entries);
+  if (view) view->NotifySelectionChanged();
+  return pasted;
+}
+
+void CopyObjectsToClipboard(TAfxClipboard& clipboard, const std::vector<TAfxDocumentObj*>& list)
+{
+  clipboard.SetSourceObjects(list);
+  clipboard.BeginClipboardCopy();
+  try {
+    // An object listed twice would be owned twice by the record, which the read refuses.
+    std::unordered_set<const TAfxDocumentObj*> seen;
+    std::unordered_set<TAfxDocumentPage*> pages;
+    for (TAfxDocumentObj* obj : list)
+      if (obj && seen.insert(obj).second) {
+        clipboard.CopyObjectToClipboard(*obj);
+        if (obj->Page) pages.insert(obj->Page);
+      }
+    // An object that a copied one links to was written with the link; the record must own it
+    // too, or the copy could never be read back. It travels with the copy.
+    for (TAfxDocumentPage* page : pages)
+      for (const auto& obj : page->Objects)
+        if (obj && !seen.count(obj.get()) && IsStreamObjectKnown(obj.get())) {
+          seen.insert(obj.get());
+          clipboard.CopyObjectToClipboard(*obj);
+        }
+  } catch (...) {
+    clipboard.EndClipboardCopy();
+    clipboard.ClearClipboardData();
+    throw;
+  }
+  clipboard.EndClipboardCopy();
+}
+
+std::vector<TAfxDocumentObj*> PasteAsCommand(TAfxClipboard& clipboard, TAfxDocument& doc,
+                                             TAfxDocumentView* view)
+{
+  StoreUndo(&doc, ClipboardCommandState().PasteIsInsert ? "Insert" : "Paste");
+  if (view) view->Select(nullptr, false);
+  return clipboard.PasteFromClipboard(doc, view);
+}
+
+} // namespace tsx
