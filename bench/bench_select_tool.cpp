@@ -11,6 +11,8 @@
 
 #include <QGuiApplication>
 
+#include <utility>
+
 namespace tsx {
 namespace {
 
@@ -90,21 +92,22 @@ void BM_DragOutlinesPerMouseMove(benchmark::State& state)
 }
 BENCHMARK(BM_DragOutlinesPerMouseMove)->Unit(benchmark::kMillisecond);
 
-// The release: the undo image of the page, every object's new bounds and the handles.
+// The release: the undo image of the page, every object's new bounds and the handles. The
+// objects go 400 units right and back again, and each press lands on the first object.
 void BM_ReleaseMovesAllWithUndo(benchmark::State& state)
 {
   TBenchSelection b;
-  const TPoint down{200, 150};
-  int dx = 400;
+  int from = 200, to = 600;
   for (auto _ : state) {
     state.PauseTiming();
-    b.Press(down);
-    SelectTool().MouseMove(b.view, 0, down.x + dx, down.y);
+    b.Press({from, 150});
+    SelectTool().MouseMove(b.view, 0, to, 150);
     state.ResumeTiming();
-    SelectTool().MouseUp(b.view, mbLeft, 0, down.x + dx, down.y);
-    dx = -dx; // back and forth, so the objects stay on the page
+    SelectTool().MouseUp(b.view, mbLeft, 0, to, 150);
+    std::swap(from, to);
   }
-  if (b.doc->UndoBuffer.Caption != "Move") state.SkipWithError("no undo step was stored");
+  if (b.doc->FirstPage()->Objects.front()->Bounds.left != (from == 200 ? 100 : 500))
+    state.SkipWithError("the objects did not move");
 }
 BENCHMARK(BM_ReleaseMovesAllWithUndo)->Unit(benchmark::kMillisecond);
 
@@ -112,15 +115,15 @@ BENCHMARK(BM_ReleaseMovesAllWithUndo)->Unit(benchmark::kMillisecond);
 void BM_WholeDragMove(benchmark::State& state)
 {
   TBenchSelection b;
-  const TPoint down{200, 150};
-  int sign = 1;
+  int from = 200, to = 600;
   for (auto _ : state) {
-    b.Press(down);
+    b.Press({from, 150});
     for (int i = 1; i <= 10; ++i)
-      SelectTool().MouseMove(b.view, 0, down.x + sign * 40 * i, down.y);
-    SelectTool().MouseUp(b.view, mbLeft, 0, down.x + sign * 400, down.y);
-    sign = -sign;
+      SelectTool().MouseMove(b.view, 0, from + (to - from) * i / 10, 150);
+    SelectTool().MouseUp(b.view, mbLeft, 0, to, 150);
+    std::swap(from, to);
   }
+  if (b.doc->UndoBuffer.Caption != "Move") state.SkipWithError("no undo step was stored");
 }
 BENCHMARK(BM_WholeDragMove)->Unit(benchmark::kMillisecond);
 
