@@ -225,4 +225,34 @@ TEST(SelectTool, ANewViewTakesTheCurrentToolsCursor)
   second->Release();
 }
 
+TEST(SelectTool, WithTheGridSnapMovesGoInWholeStepsAndAShortDragMovesNothing)
+{
+  // The inch grid of ten divisions: a step is 91.4 units, the n-th position n x 91.4 truncated.
+  const struct
+  {
+    const char* name;
+    int pixels;
+    int left;
+    bool undo;
+  } cases[] = {
+      {"3 pixels are less than half a step", 3, 914, false},
+      {"10 pixels make one step", 10, 1005, true},
+      {"20 pixels make two steps", 20, 1096, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TToolFormFixture f;
+    f.view->GridSnap = true;
+    f.view->GridSpacingX = f.view->GridSpacingY = 914;
+    f.view->GridDivisionsX = f.view->GridDivisionsY = 10;
+    TToolBoxObj* box = f.Box({914, 914, 1828, 1828});
+    // Pressed off the grid: the offset is what snaps, and the anchor stays on the grid.
+    const QPoint at = f.Px({1333, 1333});
+    f.Click(at);
+    f.Drag(at, at + QPoint(c.pixels, 0));
+    EXPECT_EQ(box->Bounds, (TRect{c.left, 914, c.left + 914, 1828}));
+    EXPECT_EQ(CanUndo(f.doc->UndoBuffer), c.undo);
+  }
+}
+
 } // namespace tsx
