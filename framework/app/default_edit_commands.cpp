@@ -122,7 +122,8 @@ void DefaultEditCopy(TAfxHook& hook)
   hook.ObjectsInserted(view->GetDocument());
   TAfxClipboard& clipboard = AfxClipboard();
   CopyObjectsToClipboard(clipboard, list);
-  SetPrivateClipboardData(ClipboardPicture(clipboard));
+  // The picture is of what this copy stored: a later copy replaces the announcement too.
+  SetPrivateClipboardData([&clipboard] { return ClipboardPicture(clipboard); });
 }
 
 void DefaultEditPaste(TAfxHook& hook)

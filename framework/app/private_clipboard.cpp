@@ -33,6 +33,41 @@ QByteArray PrivateMarker()
 {
   return QByteArray::number(QCoreApplication::applicationPid());
 }
+
+// The program's format, and a picture drawn on first request.
+class TPrivateMimeData : public QMimeData
+{
+public:
+  explicit TPrivateMimeData(std::function<QImage()> picture) : picture_(std::move(picture))
+  {
+    setData(QLatin1String(PrivateClipboardMimeType), PrivateMarker());
+  }
+  QStringList formats() const override
+  {
+    QStringList list = QMimeData::formats();
+    if (picture_) list << QStringLiteral("application/x-qt-image");
+    return list;
+  }
+  bool hasFormat(const QString& mimeType) const override { return formats().contains(mimeType); }
+
+protected:
+  QVariant retrieveData(const QString& mimeType, QMetaType type) const override
+  {
+    if (mimeType != QLatin1String("application/x-qt-image") || !picture_)
+      return QMimeData::retrieveData(mimeType, type);
+    if (!drawn_) {
+      image_ = picture_();
+      drawn_ = true;
+    }
+    if (image_.isNull()) return {};
+    return QVariant(image_);
+  }
+
+private:
+  std::function<QImage()> picture_;
+  mutable QImage image_;
+  mutable bool drawn_ = false;
+};
 } // namespace
 
 TForeignFormats SetAcceptedForeignFormats(TForeignFormats formats)
@@ -58,13 +93,10 @@ TForeignFormat FirstOfferedForeignFormat()
   return ffNone;
 }
 
-void SetPrivateClipboardData(const QImage& picture)
+void SetPrivateClipboardData(std::function<QImage()> picture)
 {
   if (!HasSystemClipboard()) return;
-  auto data = std::make_unique<QMimeData>();
-  data->setData(QLatin1String(PrivateClipboardMimeType), PrivateMarker());
-  if (!picture.isNull()) data->setImageData(picture);
-  QGuiApplication::clipboard()->setMimeData(data.release());
+  QGuiApplication::clipboard()->setMimeData(new TPrivateMimeData(std::move(picture)));
 }
 
 bool ClipboardOffersPrivateFormat()

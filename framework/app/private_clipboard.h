@@ -4,6 +4,7 @@
 // announcement of the program's own copy there, and the note that another program took the
 // clipboard.
 #include <cstdint>
+#include <functional>
 
 class QImage;
 
@@ -37,10 +38,12 @@ TForeignFormats AcceptedForeignFormats();
 // metafile; ffNone when it offers none of them or there is no clipboard.
 TForeignFormat FirstOfferedForeignFormat();
 
-// Puts the program's format on the system clipboard, with the picture beside it when there is
-// one, in place of what was there. The data names this process, so a copy made by another
-// running instance never passes for ours. Does nothing without a graphical application.
-void SetPrivateClipboardData(const QImage& picture);
+// Puts the program's format on the system clipboard, with a picture beside it, in place of what
+// was there. The picture is drawn only when a program asks for it (most copies are pasted back
+// here, and drawing thousands of objects is not free); a null picture offers none. The data
+// names this process, so a copy made by another running instance never passes for ours. Does
+// nothing without a graphical application.
+void SetPrivateClipboardData(std::function<QImage()> picture);
 // True when the system clipboard still carries this process's own format; without a graphical
 // application (no system clipboard) the private store is the clipboard and this is always true.
 bool ClipboardOffersPrivateFormat();

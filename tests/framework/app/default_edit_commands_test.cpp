@@ -108,6 +108,7 @@ TEST(DefaultEditCopy, AnnouncesTheProgramsFormatWithAPictureAndKeepsTheObjects)
   ASSERT_TRUE(data);
   EXPECT_TRUE(data->hasFormat(PrivateClipboardMimeType));
   EXPECT_TRUE(data->hasImage()) << "other programs can paste a picture";
+  EXPECT_FALSE(qvariant_cast<QImage>(data->imageData()).isNull()) << "drawn when asked for";
   EXPECT_FALSE(data->hasText()) << "the copy replaces what was there";
   EXPECT_TRUE(ClipboardOffersPrivateFormat());
   EXPECT_EQ(AfxClipboard().Objects.size(), 1u);
