@@ -2,10 +2,13 @@
 
 #include "framework/app/afx_hook.h"
 #include "framework/app/clipboard_objects.h"
+#include "framework/app/file_dialog.h"
 #include "framework/app/framework_strings.h"
+#include "framework/app/main_window_redraw.h"
 #include "framework/app/message_box.h"
 #include "framework/app/progress.h"
 #include "framework/app/recent_files.h"
+#include "framework/app/summary_info.h"
 #include "framework/app/wait_cursor.h"
 #include "framework/print/printer_page.h"
 #include "framework/stream/stream_primitives.h"
@@ -236,6 +239,21 @@ TAfxDocument* TAfxDocument::LoadFromFile(const std::string& fileName, const TLoa
   st.LastLoadedDocument = d;
   d->FileName = o.setFileName ? fileName : std::string();
   if (o.clearSummary) d->Title.clear(), d->Author.clear(), d->Comments.clear();
+  // The new window opens without flashing: the document area stops drawing while it is built.
+  struct TFreeze
+  {
+    bool on;
+    explicit TFreeze(bool freeze) : on(freeze)
+    {
+      if (on) BeginMdiClientFreeze();
+    }
+    void End()
+    {
+      if (on) EndMdiClientFreeze();
+      on = false;
+    }
+    ~TFreeze() { End(); }
+  } freeze(o.createView);
   TAfxDocumentView* view = nullptr;
   if (o.createView) {
     const TAfxClass* vc = st.Classes.view ? st.Classes.view : &TAfxDocumentView::StaticClass();
@@ -249,6 +267,7 @@ TAfxDocument* TAfxDocument::LoadFromFile(const std::string& fileName, const TLoa
     }
   }
   if (o.addToRecent) AddRecentFile(fileName);
+  freeze.End();
   if (view) view->UpdateLayerControls();
   d->Modified = false;
   return d;
@@ -379,14 +398,17 @@ bool TAfxDocument::CanClose()
                                         mkQuestion, mbYes | mbNo | mbCancel);
   if (answer == mrNo) return true;
   if (answer != mrYes) return false;
-  if (!GetFileName().empty()) {
-    try {
+  try {
+    if (!GetFileName().empty()) {
       SaveToFile(GetFileName(), "", true, 0, true);
-    } catch (const EAbort&) {
+    } else {
+      const std::unique_ptr<TFileDialog> dialog = CreateSaveDialog();
+      SetupSaveDialog(*dialog);
+      if (dialog->Execute()) SaveToFile(dialog->FileName, "", true, 0, true);
     }
+  } catch (const EAbort&) {
+    // The failed save has told the user; the document stays modified.
   }
-  // Without a file name the save dialog of the user interface asks for one; until it is there
-  // the document stays modified.
   ShowStatusText("");
   return !Modified;
 }
@@ -397,10 +419,13 @@ void TAfxDocument::CloseViews()
   if (!st.ActiveView || Closing) return;
   Closing = true;
   std::vector<TAfxDocumentView*> closing;
+  // Print and picture views go with the document; views already on their way out are left to it.
+  const auto closable = [](const TAfxDocumentView* v) {
+    return v && !v->PrintMode && !v->Destroying;
+  };
   for (TAfxDocumentView* v : Views)
-    if (v && v != st.ActiveView && !v->PrintMode) closing.push_back(v);
-  if (st.ActiveView->Document == this && !st.ActiveView->PrintMode)
-    closing.push_back(st.ActiveView);
+    if (v != st.ActiveView && closable(v)) closing.push_back(v);
+  if (st.ActiveView->Document == this && closable(st.ActiveView)) closing.push_back(st.ActiveView);
   for (TAfxDocumentView* v : closing)
     v->Release();
 }
@@ -438,6 +463,43 @@ void TAfxDocument::FitToPrinterPage()
   const TPoint size = ClampPoint({MmToDocumentUnits(p.sizeMm.x), MmToDocumentUnits(p.sizeMm.y)});
   const TRect area = MmToDocumentUnits(GetPrintableArea(p.sizeMm));
   if (size != PageSize || area != Margins) SetPageSize(size, area);
+}
+
+void TAfxDocument::EditSummaryInfo()
+{
+  ShowSummaryInfo(*this, "");
+}
+
+namespace {
+std::string DocumentFilter(const std::string& typeName, const std::string& ext)
+{
+  return typeName + " (*." + ext + ")|*." + ext + "|PCB Template (*.zqt)|*.zqt";
+}
+} // namespace
+
+void TAfxDocument::SetupOpenDialog(TFileDialog& dialog)
+{
+  const std::string ext = GetDefaultExtension();
+  dialog.Options = fdHideReadOnly | fdShowHelp | fdPathMustExist | fdFileMustExist;
+  dialog.HelpContext = OpenDialogHelpContext;
+  dialog.Filter = DocumentFilter(GetTypeName(), ext) + "|PCB Exchange (*.zqx)|*.zqx";
+  dialog.FilterIndex = 1;
+  dialog.FileName = "*." + ext;
+  // A name typed without extension means a document, as in the Save As dialog.
+  dialog.DefaultExt = ext;
+  ShowStatusText(FrameworkString(fsOpenPrompt));
+}
+
+void TAfxDocument::SetupSaveDialog(TFileDialog& dialog)
+{
+  const std::string ext = GetDefaultExtension();
+  dialog.Options = fdOverwritePrompt | fdHideReadOnly | fdShowHelp | fdPathMustExist;
+  dialog.HelpContext = SaveDialogHelpContext;
+  dialog.Filter = DocumentFilter(GetTypeName(), ext);
+  dialog.FilterIndex = 1;
+  dialog.FileName = FileName;
+  dialog.DefaultExt = ext;
+  ShowStatusText(FrameworkString(fsSavePrompt));
 }
 
 std::string TAfxDocument::GetDisplayTitle() const

@@ -15,6 +15,7 @@
 namespace tsx {
 
 class TAfxDocumentView;
+class TFileDialog;
 class TAfxPrintInfo;
 struct TPrintDialogSetup;
 
@@ -22,6 +23,9 @@ struct TPrintDialogSetup;
 // version (low word 23957) are read too.
 constexpr int32_t DocumentVersion = 0x012D5D96;
 constexpr int32_t PreviousDocumentVersion = 0x012D5D95;
+
+constexpr int32_t OpenDialogHelpContext = 1101;
+constexpr int32_t SaveDialogHelpContext = 1104;
 
 class TAfxDocument : public TAfxPersistent
 {
@@ -95,7 +99,10 @@ public:
   virtual std::string GetDisplayTitle() const;
   virtual std::string GetFileTitle() const;
   virtual std::string GetFileName() const { return FileName; }
-  virtual void EditSummaryInfo() {}
+  virtual void EditSummaryInfo();
+  // Help context, options, filter, file name and status prompt of the Open and Save As dialogs.
+  virtual void SetupOpenDialog(TFileDialog& dialog);
+  virtual void SetupSaveDialog(TFileDialog& dialog);
 
   // Printing: the job's current page (1-based) through its page; the print-options step (false
   // cancels the job); hooks around the page loop; the printer set-up dialog's help and prompt.

@@ -3,6 +3,7 @@
 #include "framework/app/afx_app.h"
 #include "framework/app/main_window_redraw.h"
 #include "framework/app/wait_cursor.h"
+#include "framework/forms/file_dialogs.h"
 #include "framework/forms/key_messages.h"
 #include "framework/print/ui/qt_print_platform.h"
 #include "platform/ui/event_guard.h"
@@ -65,6 +66,7 @@ void InstallPlatformServices()
   handlers.SetRedraw = SetWidgetRedraw;
   SetMainWindowHandlers(handlers);
   SetAfxEventsConnector(ConnectApplicationEvents);
+  InstallFileDialogs();
   InstallQtPrintPlatform();
 }
 

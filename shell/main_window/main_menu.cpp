@@ -3,6 +3,7 @@
 #include "framework/app/afx_app.h"
 #include "framework/app/afx_hook.h"
 #include "framework/app/main_window_redraw.h"
+#include "framework/app/recent_files.h"
 #include "framework/view/select_tool.h"
 #include "framework/view/zoom_tools.h"
 #include "platform/text_codec.h"
@@ -104,6 +105,33 @@ QMenu* AddMenu(QMenuBar* bar, const char* name, const char* caption,
   return menu;
 }
 
+// The four recent-file items show the list's captions; the separator after them shows while
+// any does.
+void AddRecentFileItems()
+{
+  QAction* last = Items()["RecentFile4"];
+  if (auto* menu = last ? qobject_cast<QMenu*>(last->parent()) : nullptr) {
+    const QList<QAction*> actions = menu->actions();
+    const qsizetype at = actions.indexOf(last);
+    if (at >= 0 && at + 1 < actions.size()) {
+      actions[at + 1]->setObjectName("RecentSeparator");
+      Items()["RecentSeparator"] = actions[at + 1];
+    }
+  }
+  auto update = [](const std::vector<std::string>& captions) {
+    for (int i = 0; i < MaxRecentFiles; ++i) {
+      QAction* item = Items()["RecentFile" + std::to_string(i + 1)];
+      if (!item) continue;
+      const bool shown = size_t(i) < captions.size();
+      if (shown) item->setText(QString::fromStdString(captions[size_t(i)]));
+      item->setVisible(shown);
+    }
+    if (QAction* sep = Items()["RecentSeparator"]) sep->setVisible(!captions.empty());
+  };
+  update({});
+  SetRecentMenuHandler(update);
+}
+
 } // namespace
 
 void BuildMainMenu(QMainWindow& window)
@@ -127,8 +155,14 @@ void BuildMainMenu(QMainWindow& window)
           {"FilePrintSetup", "Print Set&up...", "", AppCommand(&TAfx::FilePrintSetup)},
           {"FilePrint", "&Print...", "Ctrl+P", AppCommand(&TAfx::FilePrint)},
           Sep(),
+          {"RecentFile1", "", "", [] { AfxApp.RecentFileClick(0); }},
+          {"RecentFile2", "", "", [] { AfxApp.RecentFileClick(1); }},
+          {"RecentFile3", "", "", [] { AfxApp.RecentFileClick(2); }},
+          {"RecentFile4", "", "", [] { AfxApp.RecentFileClick(3); }},
+          Sep(),
           {"FileExit", "E&xit", "", [&window] { window.close(); }},
       });
+  AddRecentFileItems();
   QMenu* edit = AddMenu(
       bar, "EditMenu", "&Edit",
       {

@@ -1,5 +1,6 @@
 #include "shell/options/general_options.h"
 
+#include "framework/app/file_dialog.h"
 #include "platform/ini_file.h"
 
 namespace tsx {
@@ -19,6 +20,8 @@ void LoadGeneralOptions(const TIniFile& ini)
   o.StartupVorbel = ini.ReadBool(GeneralSection, "StartupVorbel", d.StartupVorbel);
   o.CreateNew = ini.ReadBool(GeneralSection, "CreateNew", d.CreateNew);
   o.UseCustomDialog = ini.ReadBool(CustomDialogSection, "UseCustomDialog", d.UseCustomDialog);
+  // The framework makes the dialogs and keeps its own switch.
+  UseCustomDialog = o.UseCustomDialog;
 }
 
 } // namespace tsx
