@@ -118,18 +118,19 @@ std::vector<std::unique_ptr<TAfxDocumentObj>> TAfxClipboard::ReadClipboardObject
 std::vector<TAfxDocumentObj*> TAfxClipboard::PasteFromClipboard(TAfxDocument& doc,
                                                                 TAfxDocumentView* view)
 {
+  if (!doc.FirstPage()) return {};
+  // Read everything first: a damaged record throws here with the document untouched.
+  return AddPastedObjects(doc, view, ReadClipboardObjects(doc));
+}
+
+std::vector<TAfxDocumentObj*>
+TAfxClipboard::AddPastedObjects(TAfxDocument& doc, TAfxDocumentView* view,
+                                std::vector<std::unique_ptr<TAfxDocumentObj>> objects)
+{
   std::vector<TAfxDocumentObj*> pasted;
   TAfxDocumentPage* target = doc.FirstPage();
-  if (!target) return pasted;
-  // The junctions are renewed even after a failed read: nothing tells which part arrived.
-  struct TJunctions
-  {
-    TAfxDocument& doc;
-    ~TJunctions() { doc.JunctionsOutOfDate = true; }
-  } junctions{doc};
-  // Read everything first: a damaged record throws here with the document untouched.
-  std::vector<std::unique_ptr<TAfxDocumentObj>> objects = ReadClipboardObjects(doc);
-
+  if (!target || objects.size() != Objects.size()) return pasted;
+  doc.JunctionsOutOfDate = true;
   const TPoint d = DocState().PasteOffset;
   pasted.reserve(objects.size());
   for (size_t i = 0; i < objects.size(); ++i) {
@@ -184,9 +185,11 @@ void CopyObjectsToClipboard(TAfxClipboard& clipboard, const std::vector<TAfxDocu
 std::vector<TAfxDocumentObj*> PasteAsCommand(TAfxClipboard& clipboard, TAfxDocument& doc,
                                              TAfxDocumentView* view)
 {
+  auto objects = clipboard.ReadClipboardObjects(doc);
+  if (objects.empty()) return {};
   StoreUndo(&doc, ClipboardCommandState().PasteIsInsert ? "Insert" : "Paste");
   if (view) view->Select(nullptr, false);
-  return clipboard.PasteFromClipboard(doc, view);
+  return clipboard.AddPastedObjects(doc, view, std::move(objects));
 }
 
 } // namespace tsx

@@ -41,6 +41,11 @@ public:
   // before the document changes, so a damaged record (EAfxFileLoadFailed) leaves it as it was.
   // Answers the objects added, in copy order.
   std::vector<TAfxDocumentObj*> PasteFromClipboard(TAfxDocument& doc, TAfxDocumentView* view);
+  // The second half of a paste: objects read by ReadClipboardObjects added to the document's
+  // first page, moved, linked to their entries and selected. Cannot fail on a sound read.
+  std::vector<TAfxDocumentObj*>
+  AddPastedObjects(TAfxDocument& doc, TAfxDocumentView* view,
+                   std::vector<std::unique_ptr<TAfxDocumentObj>> objects);
   // Fresh copies of the objects as they were copied, owned by the caller and in no page yet;
   // objects they own already take the document. Throws EAfxFileLoadFailed for a damaged record.
   std::vector<std::unique_ptr<TAfxDocumentObj>> ReadClipboardObjects(TAfxDocument& doc);
@@ -59,8 +64,9 @@ TAfxClipboard& AfxClipboard();
 // link of a paste names a pasted object.
 void CopyObjectsToClipboard(TAfxClipboard& clipboard, const std::vector<TAfxDocumentObj*>& list);
 
-// The paste of a command: an undo step "Insert" (while PasteIsInsert) or "Paste", the view's
-// selection emptied, then the store's objects pasted and selected.
+// The paste of a command: the store read, then an undo step "Insert" (while PasteIsInsert) or
+// "Paste", the view's selection emptied, and the objects added and selected. A damaged record
+// throws before the undo step, so the user's last undo stays.
 std::vector<TAfxDocumentObj*> PasteAsCommand(TAfxClipboard& clipboard, TAfxDocument& doc,
                                              TAfxDocumentView* view);
 

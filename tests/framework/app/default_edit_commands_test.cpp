@@ -156,6 +156,22 @@ TEST(DefaultEditPaste, PastesCopiesOneSnapStepAwaySelectedAsOneUndoStep)
   EXPECT_EQ(f.doc->FirstPage()->Objects.size(), 2u) << "undo takes the pasted objects away";
 }
 
+TEST(DefaultEditPaste, ADamagedStoreChangesNothingAndKeepsTheLastUndoStep)
+{
+  TEditFixture f;
+  TAfxDocumentObj* a = f.Add({0, 0, 100, 100});
+  f.SelectOnly({a});
+  DefaultEditCopy(f.hook);
+  ASSERT_TRUE(StoreUndo(f.doc, "Move"));
+  std::vector<uint8_t>& bytes = AfxClipboard().Stream.Bytes();
+  bytes.resize(bytes.size() - 2);
+  EXPECT_THROW(DefaultEditPaste(f.hook), ETsxError) << "the command boundary reports it";
+  EXPECT_EQ(f.Objects(), std::vector<TAfxDocumentObj*>{a});
+  EXPECT_EQ(f.doc->UndoBuffer.Caption, "Move") << "the user's last step can still be undone";
+  EXPECT_EQ(f.view->Selection, std::vector<TAfxDocumentObj*>{a});
+  AfxClipboard().ClearClipboardData();
+}
+
 TEST(DefaultEditPaste, AnotherProgramsClipboardGoesToItsOwnFormats)
 {
   TEditFixture f;
