@@ -10,6 +10,9 @@
 #include "framework/app/recent_files.h"
 #include "framework/app/summary_info.h"
 #include "framework/app/wait_cursor.h"
+#include "framework/print/print_info.h"
+#include "framework/print/print_job.h"
+#include "framework/print/print_platform.h"
 #include "framework/print/printer_page.h"
 #include "framework/stream/stream_primitives.h"
 #include "framework/view/document_view.h"
@@ -463,6 +466,27 @@ void TAfxDocument::FitToPrinterPage()
   const TPoint size = ClampPoint({MmToDocumentUnits(p.sizeMm.x), MmToDocumentUnits(p.sizeMm.y)});
   const TRect area = MmToDocumentUnits(GetPrintableArea(p.sizeMm));
   if (size != PageSize || area != Margins) SetPageSize(size, area);
+}
+
+void TAfxDocument::PrintPage(TAfxPrintInfo& job)
+{
+  // Pages beyond the document's print blank.
+  if (job.CurrentPage >= 1 && size_t(job.CurrentPage) <= Pages.size())
+    Pages[size_t(job.CurrentPage) - 1]->PrintPage(job);
+}
+
+bool TAfxDocument::BeginPrint(TAfxPrintInfo& job)
+{
+  if (!ShowPrintDialog(job)) return false;
+  ShowStatusText("Printing...");
+  return true;
+}
+
+void TAfxDocument::SetupPrintDialog(TPrintDialogSetup& dialog)
+{
+  dialog.Options = pdWarning | pdShowHelp;
+  dialog.HelpContext = PrintDialogHelpContext;
+  ShowStatusText(FrameworkString(fsPrintPrompt));
 }
 
 void TAfxDocument::EditSummaryInfo()

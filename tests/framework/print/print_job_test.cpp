@@ -1,12 +1,12 @@
 // The print job's course with a recording printer: the page order, new pages, the print-options
 // step, the deferred print, the status window and a page that fails.
+#include "framework/app/default_commands.h"
 #include "framework/app/wait_cursor.h"
 #include "framework/document/document.h"
 #include "framework/print/print_platform.h"
 #include "framework/print/print_test_objects.h"
 #include "framework/print/printer_page.h"
 #include "framework/view/view_fixture.h"
-#include "platform/canvas_recording.h"
 #include "platform/exceptions.h"
 
 #include <QGuiApplication>
@@ -19,60 +19,9 @@
 namespace tsx {
 namespace {
 
-using TLog = std::vector<std::string>;
-
-class TRecordingPrinter : public TPrinterDocument
-{
-public:
-  explicit TRecordingPrinter(TLog& log) : log_(log) {}
-  TCanvas& Canvas() override { return canvas_; }
-  TPoint Resolution() const override { return {300, 300}; }
-  TPoint PrintableSize() const override { return {2400, 3400}; }
-  void NewPage() override { log_.push_back("new page"); }
-  bool Printing() const override { return printing_; }
-  void EndDoc() override
-  {
-    printing_ = false;
-    log_.push_back("end");
-  }
-  void Abort() override
-  {
-    printing_ = false;
-    log_.push_back("abort");
-  }
-  std::string DeviceName() const override { return ""; }
-  std::string PortName() const override { return ""; }
-
-private:
-  TLog& log_;
-  TRecordingCanvas canvas_{{2400, 3400}};
-  bool printing_ = true;
-};
-
-class TRecordingPlatform : public TPrintPlatform
-{
-public:
-  explicit TRecordingPlatform(TLog& log) : log_(log) {}
-  std::unique_ptr<TPrinterDocument> BeginDocument(const std::string& title) override
-  {
-    log_.push_back("begin " + title);
-    return std::make_unique<TRecordingPrinter>(log_);
-  }
-  void RunStatusWindow(const TPrintStatusText& text, const std::function<void()>& loop) override
-  {
-    log_.push_back("status " + text.document + " / " + text.printer + " / " + text.port);
-    loop();
-    log_.push_back("status closes");
-  }
-  void SetStatusText(const std::string& text) override { log_.push_back(text); }
-
-private:
-  TLog& log_;
-};
-
 struct PrintJobTest : ::testing::Test
 {
-  TLog log;
+  TPrintLog log;
   TViewFixture f;
   TPrintOptionsHook hook;
   std::unique_ptr<TPrintPlatform> previous =
@@ -98,7 +47,7 @@ TEST_F(PrintJobTest, PagesPrintInTheJobsOrderWithANewPageBeforeEachButTheFirst)
   {
     const char* name;
     int16_t from, to;
-    TLog pages;
+    TPrintLog pages;
   } cases[] = {
       {"one page", 1, 1, {"Page 1"}},
       {"upwards", 1, 3, {"Page 1", "new page", "Page 2", "new page", "Page 3"}},
@@ -110,8 +59,8 @@ TEST_F(PrintJobTest, PagesPrintInTheJobsOrderWithANewPageBeforeEachButTheFirst)
     hook.fromPage = c.from;
     hook.toPage = c.to;
     PrintWithHookedOptions(*f.view);
-    TLog expected{"begin Tessarix - AMP.ZQZ",
-                  "status AMP.ZQZ / <unknown printer> / <unknown port>"};
+    TPrintLog expected{"begin Tessarix - AMP.ZQZ",
+                       "status AMP.ZQZ / <unknown printer> / <unknown port>"};
     expected.insert(expected.end(), c.pages.begin(), c.pages.end());
     expected.insert(expected.end(), {"end", "status closes"});
     EXPECT_EQ(log, expected);
@@ -156,11 +105,26 @@ TEST_F(PrintJobTest, APageThatFailsDropsTheJobAndIsReported)
   } catch (const ETsxError& e) {
     EXPECT_STREQ(e.what(), "Unable to print page 1 of 'AMP.ZQZ': out of paper");
   }
-  EXPECT_EQ(log, (TLog{"begin Tessarix - AMP.ZQZ",
+  EXPECT_EQ(log,
+            (TPrintLog{"begin Tessarix - AMP.ZQZ",
                        "status AMP.ZQZ / <unknown printer> / <unknown port>", "Page 1", "abort"}))
       << "no second page, no end of a document that failed";
   EXPECT_EQ(PrintUnit().CurrentPrintJob, nullptr) << "the job is gone";
   EXPECT_EQ(WaitCursorCount, 0) << "the wait cursor is reset";
+}
+
+TEST_F(PrintJobTest, FilePrintTellsTheUserWhichPageFailed)
+{
+  TMessageRecorder messages;
+  f.Add<TTestPrintBlock>({10, 10, 100, 100}, PrintedLayer)->BeforePrint = [] {
+    throw ETsxError("out of paper");
+  };
+  DocState().ActiveView = f.view;
+  RunWithHookedPrintOptions([](void*) { DefaultFilePrint(ApplicationHook()); }, nullptr);
+  DocState().ActiveView = nullptr;
+  EXPECT_EQ(messages.messages,
+            (std::vector<std::string>{"Unable to print page 1 of 'AMP.ZQZ': out of paper"}));
+  EXPECT_EQ(log.back(), "abort") << "the job was dropped, not ended as printed";
 }
 
 TEST_F(PrintJobTest, RunWithHookedPrintOptionsClearsItsFlagAlsoWhenTheProcedureFails)
