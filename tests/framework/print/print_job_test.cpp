@@ -133,6 +133,26 @@ TEST_F(PrintJobTest, RunWithHookedPrintOptionsClearsItsFlagAlsoWhenTheProcedureF
   EXPECT_FALSE(PrintUnit().HookedPrintOptions);
 }
 
+TEST_F(PrintJobTest, PrintSetupShowsTheDialogWithTheDocumentsHelpAndOptions)
+{
+  struct TSetupPlatform : TPrintPlatform
+  {
+    std::vector<TPrintDialogSetup> shown;
+    void PrinterSetup(const TPrintDialogSetup& setup) override { shown.push_back(setup); }
+  };
+  auto platform = std::make_unique<TSetupPlatform>();
+  TSetupPlatform* seen = platform.get();
+  std::unique_ptr<TPrintPlatform> recording = InstallPrintPlatform(std::move(platform));
+  DocState().ActiveView = f.view;
+  DefaultFilePrintSetup(ApplicationHook());
+  DocState().ActiveView = nullptr;
+  ASSERT_EQ(seen->shown.size(), 1u);
+  EXPECT_EQ(seen->shown[0].HelpContext, PrintDialogHelpContext);
+  EXPECT_EQ(seen->shown[0].Options, pdWarning | pdShowHelp);
+  EXPECT_EQ(WaitCursorCount, 0) << "without a printer the wait cursor is reset";
+  InstallPrintPlatform(std::move(recording));
+}
+
 TEST(PrinterPageSize, WithoutAPrinterTheSizeIsA4AndTheWaitCursorKeepsItsNesting)
 {
   SetPrinterPageSource(nullptr);
