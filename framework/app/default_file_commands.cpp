@@ -4,6 +4,7 @@
 #include "framework/app/command_busy.h"
 #include "framework/app/ctl3d.h"
 #include "framework/app/file_dialog.h"
+#include "framework/app/framework_strings.h"
 #include "framework/app/main_window_close.h"
 #include "framework/app/main_window_redraw.h"
 #include "framework/app/message_box.h"
@@ -26,6 +27,8 @@
 namespace tsx {
 
 namespace {
+
+constexpr int32_t InsertFileHelpContext = 1415;
 
 // A screen view of the registered view class, not yet attached.
 std::unique_ptr<TAfxDocumentView> MakeView(const TAfxClass* viewClass)
@@ -197,7 +200,29 @@ void DefaultFileExit(TAfxHook& hook)
   CloseMainWindow();
 }
 
-void DefaultInsertFile(TAfxHook& hook) {}
+void DefaultInsertFile(TAfxHook& hook)
+{
+  TAfxDocumentView* view = ActiveDocumentView();
+  if (!view || !view->Document) return;
+  const std::unique_ptr<TFileDialog> dialog = CreateOpenDialog();
+  struct TStatusOff
+  {
+    ~TStatusOff() { ShowStatusText(""); }
+  } statusOff;
+  dialog->Title = FrameworkString(fsInsertFile);
+  dialog->Options = fdHideReadOnly | fdShowHelp | fdPathMustExist | fdFileMustExist;
+  dialog->HelpContext = InsertFileHelpContext;
+  dialog->Filter = "Tessarix (*.zqz)|*.zqz|PCB Template (*.zqt)|*.zqt";
+  dialog->FilterIndex = 1;
+  dialog->FileName = "*.zqz";
+  dialog->DefaultExt = "zqz";
+  ShowStatusText("Select the file to be placed in the circuit");
+  hook.BeforeOpenDialog(dialog->Widget(), "Files", "");
+  if (!dialog->Execute()) return;
+  UpdateMainWindowNow();
+  hook.AfterOpenDialog(dialog->Widget(), "Files", "");
+  view->Document->InsertFile(dialog->FileName);
+}
 
 void DefaultWindowNew(TAfxHook& hook)
 {

@@ -147,7 +147,9 @@ void TUserHook::OpenFile(const std::string& fileName)
     ImportDesignAndMake(fileName, OpeningHandedOverFile);
     return;
   }
-  if (MainForm) MainForm->OpenDocumentFile(fileName);
+  // The framework's open: progress, the parts bin paused, and a failed load that has told the
+  // user goes no further.
+  TAfxHook::OpenFile(fileName);
 }
 
 // ---- Printing ------------------------------------------------------------------------------

@@ -13,6 +13,8 @@
 #include "shell/main_window/tools_toolbar.h"
 
 #include <QAction>
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMainWindow>
 #include <QMenu>
 #include <QMenuBar>
@@ -187,10 +189,14 @@ void BuildMainMenu(QMainWindow& window)
           {"ArrangeUnlock", "U&nlock", "", [] { ApplicationHook().UnlockSelection(); }},
           End(),
       });
-  // Opening the menu: Paste as the hook allows it.
-  QObject::connect(edit, &QMenu::aboutToShow, edit, [] {
+  // Paste as the hook allows it: when the menu opens, and when the clipboard changes, so that
+  // its shortcut works as soon as there is something to paste.
+  const auto refreshPaste = [] {
     if (DocumentWindowCount() > 0) EnableMenuItem("EditPaste", ApplicationHook().CanPaste());
-  });
+  };
+  QObject::connect(edit, &QMenu::aboutToShow, edit, refreshPaste);
+  if (QClipboard* clipboard = QGuiApplication::clipboard())
+    QObject::connect(clipboard, &QClipboard::dataChanged, edit, refreshPaste);
   AddMenu(bar, "ViewMenu", "&View",
           {
               Sub("ViewBillOfMaterials", "&Bill of Materials"),

@@ -39,15 +39,9 @@ protected:
     ShellFixture::TearDown();
   }
 
-  // The Edit menu's shortcuts, pressed on the main window.
-  // Paste is offered as the Edit menu opens (whether the clipboard holds anything to paste is
-  // asked then), so the menu is opened first, as a user who sees it would.
-  void Press(Qt::Key key)
-  {
-    if (key == Qt::Key_V)
-      if (auto* edit = form->findChild<QMenu*>("EditMenu")) Q_EMIT edit->aboutToShow();
-    QTest::keyClick(form->windowHandle(), key, Qt::ControlModifier);
-  }
+  // The Edit menu's shortcuts, pressed on the main window; Paste follows the clipboard, so its
+  // shortcut works without opening the menu first.
+  void Press(Qt::Key key) { QTest::keyClick(form->windowHandle(), key, Qt::ControlModifier); }
 
   // A box and a link to it, both selected in the active view.
   std::pair<TAfxDocumentObj*, TTestLinkObj*> AddLinkedPair(TAfxDocument& doc)

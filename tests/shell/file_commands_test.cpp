@@ -469,3 +469,37 @@ TEST_F(FileCommandsTest, SimplifiedDialogOpensAFileDoubleClickedInItsList)
 
 } // namespace
 } // namespace tsx
+
+namespace tsx {
+namespace {
+
+TEST_F(FileCommandsTest, InsertFilePlacesTheChosenFilesObjectsInTheActiveDocument)
+{
+  // A file holding two objects, and an open document to insert them into.
+  const std::string parts = PathOf("parts.zqz");
+  {
+    std::unique_ptr<TAfxDocument> doc(TAfxDocument::CreateNew());
+    doc->AddPage(TAfxDocumentPage::CreateNew(TAfxDocumentPage::StaticClass(), nullptr));
+    for (const TRect& r : {TRect{100, 100, 400, 400}, TRect{500, 100, 800, 400}}) {
+      auto o = std::make_unique<TAfxDocumentObj>();
+      o->CreateRect(r);
+      doc->AddObjectToPage(doc->FirstPage(), std::move(o));
+    }
+    doc->SaveToFile(parts, "", false, 0, false);
+  }
+  FreeDeferredReleases();
+  Open(MakeDocument("board.zqz"));
+  TAfxDocument* board = ActiveDocument();
+  ASSERT_NE(board, nullptr);
+
+  AnswerNextDialog(parts);
+  Menu("InsertFile");
+  ASSERT_EQ(board->FirstPage()->Objects.size(), 2u);
+  EXPECT_EQ(board->FirstPage()->Objects[1]->Bounds, TRect(500, 100, 800, 400));
+  EXPECT_EQ(ActiveDocumentView()->Selection.size(), 2u) << "the inserted objects are selected";
+  EXPECT_TRUE(board->Modified);
+  EXPECT_EQ(DocumentWindows(), 1) << "inserted, not opened";
+}
+
+} // namespace
+} // namespace tsx
