@@ -1,5 +1,6 @@
 // Copy and Paste of 10,000 objects through the program's own clipboard store: the records
 // written, read back through the checked read and added to the page, selected in a view.
+#include "bench_main.h"
 #include "framework/app/afx_hook.h"
 #include "framework/app/clipboard_objects.h"
 #include "framework/app/clipboard_picture.h"
@@ -120,10 +121,5 @@ BENCHMARK(BM_CopyAndPasteCommands)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return tsx::RunBenchmarks(argc, argv);
 }

@@ -1,5 +1,6 @@
 // Save and load of a document of 10,000 objects, and storing and restoring an undo image of its
 // page: the costs every file command and every editing command pays.
+#include "bench_main.h"
 #include "framework/document/document.h"
 
 #include <benchmark/benchmark.h>
@@ -33,7 +34,8 @@ void BM_SaveDocument(benchmark::State& state)
   TAfxDocument* doc = MakeDocument();
   QTemporaryDir dir;
   const std::string path = QDir(dir.path()).filePath("bench.zqz").toStdString();
-  for (auto _ : state) doc->SaveToFile(path, "", true, 0, false);
+  for (auto _ : state)
+    doc->SaveToFile(path, "", true, 0, false);
   delete doc;
   FreeDeferredReleases();
 }
@@ -60,7 +62,8 @@ BENCHMARK(BM_LoadDocument)->Unit(benchmark::kMillisecond);
 void BM_StoreUndo(benchmark::State& state)
 {
   TAfxDocument* doc = MakeDocument();
-  for (auto _ : state) StoreUndo(doc, "Move");
+  for (auto _ : state)
+    StoreUndo(doc, "Move");
   delete doc;
   FreeDeferredReleases();
 }
@@ -86,9 +89,5 @@ BENCHMARK(BM_RestoreUndo)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-  QCoreApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return tsx::RunBenchmarks(argc, argv);
 }

@@ -1,5 +1,6 @@
 // Moving 10,000 selected objects with the select tool: the drag outlines drawn for one mouse
 // move, and the release that stores the undo image and moves every object.
+#include "bench_main.h"
 #include "framework/document/document.h"
 #include "framework/document/undo_buffer.h"
 #include "framework/stream/persistent.h"
@@ -132,10 +133,5 @@ BENCHMARK(BM_WholeDragMove)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return tsx::RunBenchmarks(argc, argv);
 }

@@ -1,5 +1,6 @@
 // Repainting a whole 1024 x 768 view: a page of 10,000 rectangles, all in sight or mostly outside
 // the window, and a full-page grid of dotted lines or of crosses and dots at half size.
+#include "bench_main.h"
 #include "framework/document/document.h"
 #include "framework/view/document_view.h"
 #include "platform/canvas.h"
@@ -114,10 +115,5 @@ BENCHMARK(BM_RepaintEmptyPage)->Unit(benchmark::kMillisecond);
 
 int main(int argc, char** argv)
 {
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication app(argc, argv);
-  benchmark::Initialize(&argc, argv);
-  benchmark::RunSpecifiedBenchmarks();
-  benchmark::Shutdown();
-  return 0;
+  return tsx::RunBenchmarks(argc, argv);
 }

@@ -148,7 +148,7 @@ TPoint TAfxDocumentView::ScreenToDoc(TPoint p) const
 
 void TAfxDocumentView::SetZoom(int z)
 {
-  z = std::clamp(z, 25, 400);
+  z = std::clamp<int>(z, MinZoom, MaxZoom);
   const int old = std::max<int>(Zoom, 1);
   if (ViewPort) {
     ViewPort->HorzPosition = MulDiv(ViewPort->HorzPosition, z, old);
@@ -177,8 +177,9 @@ void TAfxDocumentView::ZoomToRect(TRect r)
   if (!(s > 0)) return;
   const TPoint f{int(std::nearbyint(r.Width() / s)), int(std::nearbyint(r.Height() / s))};
   // The zoom from the side that has a length: a vertical line has no width to divide by.
-  const int z = std::clamp(
-      r.Width() > 0 ? MulDiv(f.x, 1000, r.Width()) : MulDiv(f.y, 1000, r.Height()), 25, 400);
+  const int z =
+      std::clamp(r.Width() > 0 ? MulDiv(f.x, 1000, r.Width()) : MulDiv(f.y, 1000, r.Height()),
+                 int(MinZoom), int(MaxZoom));
   const TPoint d{MulDiv(f.x - e.cx, 1000, z), MulDiv(f.y - e.cy, 1000, z)};
   SetZoom(z);
   const TPoint p{MulDiv(d.x / 2 + r.left, z, 1000), MulDiv(d.y / 2 + r.top, z, 1000)};

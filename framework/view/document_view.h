@@ -20,6 +20,9 @@ class TAfxDocumentPage;
 class TAfxDocumentObj;
 class TCanvas;
 
+// The zoom of every view stays within these, per cent.
+constexpr int16_t MinZoom = 25, MaxZoom = 400;
+
 // Only the low byte of a class access word decides whether the view shows the class.
 constexpr bool ClassAccessShows(uint16_t access)
 {

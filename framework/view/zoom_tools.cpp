@@ -13,12 +13,6 @@
 
 namespace tsx {
 
-namespace {
-
-constexpr int MinZoom = 25, MaxZoom = 400; // per cent
-
-} // namespace
-
 TAfxZoomTool& ZoomTool()
 {
   static TAfxZoomTool tool;
@@ -59,7 +53,7 @@ void TAfxZoomTool::ZoomAtPoint(TAfxDocumentView* view, int delta, TPoint p)
   if (e.cx <= 0 || e.cy <= 0) return;
   const TPoint s = view->DocToScreen(p);
   const TPoint f{MulDiv(s.x, 1000, e.cx), MulDiv(s.y, 1000, e.cy)};
-  const int z = std::clamp(view->Zoom + delta, MinZoom, MaxZoom);
+  const int z = std::clamp<int>(view->Zoom + delta, MinZoom, MaxZoom);
   // The zoom and the scroll positions change first; the window repaints once, afterwards.
   if (z != view->Zoom) view->SetZoom(z);
   const TPoint a{MulDiv(p.x, z, 1000) + view->PageOffset.x,

@@ -2,6 +2,7 @@
 // The program's document: the framework's document plus the display settings of the design that
 // every document file carries and that each view showing the document takes over.
 #include "framework/document/document.h"
+#include "framework/view/document_view.h"
 
 #include <array>
 #include <cstdint>
@@ -11,8 +12,8 @@ namespace tsx {
 constexpr uint16_t DocumentClassId = 100;
 
 // Zoom limits of a view; a stored zoom outside them is brought back inside.
-constexpr int16_t MinDocumentZoom = 25;
-constexpr int16_t MaxDocumentZoom = 400;
+constexpr int16_t MinDocumentZoom = MinZoom;
+constexpr int16_t MaxDocumentZoom = MaxZoom;
 
 // The display settings block. Booleans are bytes holding 0 or 1; colours are 0x00BBGGRR.
 struct TDocumentSettings

@@ -1,0 +1,20 @@
+#pragma once
+// The one main of every benchmark program: a GUI application object on the offscreen platform
+// (unless another is asked for), then Google Benchmark's run.
+#include <benchmark/benchmark.h>
+
+#include <QGuiApplication>
+
+namespace tsx {
+
+inline int RunBenchmarks(int argc, char** argv)
+{
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
+
+} // namespace tsx
