@@ -1,5 +1,6 @@
 #include "shell/app/program_start.h"
 
+#include "drawing/drawing_module.h"
 #include "framework/app/afx_hook.h"
 #include "framework/app/framework_strings.h"
 #include "framework/controls/app_cursors.h"
@@ -8,7 +9,9 @@
 #include "framework/document/document.h"
 #include "framework/forms/platform_services.h"
 #include "framework/view/afx_tool.h"
+#include "pcb/pcb_module.h"
 #include "platform/ui/afx_application.h"
+#include "router/router_module.h"
 #include "shell/app/open_macro.h"
 #include "shell/app/runtime_folder.h"
 #include "shell/app/single_instance.h"
@@ -16,6 +19,7 @@
 #include "shell/hook/user_hook.h"
 #include "shell/main_window/main_form.h"
 #include "shell/main_window/startup_flags.h"
+#include "shell/services/shell_drawing_services.h"
 
 #include <QFileInfo>
 
@@ -51,6 +55,10 @@ void InitProgramModules()
   InitToolsUnit();
   InitDocumentModule();
   RegisterShellDocumentClasses();
+  InitDrawingModule();
+  InitPcbModule();
+  InitRouterModule();
+  InstallShellDrawingServices();
   InitMainFormUnit();
   InitUserHookUnit();
 }

@@ -10,6 +10,7 @@
 #include "shell/document/group_commands.h"
 #include "shell/document/tdocument_view.h"
 #include "shell/main_window/command_numbers.h"
+#include "shell/main_window/subsystem_commands.h"
 #include "shell/main_window/tools_toolbar.h"
 
 #include <QAction>
@@ -19,6 +20,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QToolBar>
 
 #include <functional>
 #include <map>
@@ -223,6 +225,7 @@ void BuildMainMenu(QMainWindow& window)
               {ZoomToolItem, "&Zoom", "F4", [] { MakeToolCurrent(ZoomTool()); }},
               {DeleteToolItem, "&Delete", "", [] { DesignDeleteClick(); }},
           });
+  AddSubsystemCommands(window);
   AddMenu(
       bar, "WindowMenu", "&Window",
       {
@@ -257,6 +260,39 @@ void CheckMenuItem(const std::string& name, bool checked)
 void SetMenuItemCaption(const std::string& name, const std::string& caption)
 {
   if (QAction* a = FindMenuItem(name)) a->setText(StringToQString(caption));
+}
+
+QMenu* MainMenuNamed(QMainWindow& window, const char* name, const char* caption)
+{
+  QMenuBar* bar = window.menuBar();
+  if (auto* menu = bar->findChild<QMenu*>(QString::fromLatin1(name), Qt::FindDirectChildrenOnly))
+    return menu;
+  auto* menu = new QMenu(QString::fromLatin1(caption), bar);
+  menu->setObjectName(name);
+  menu->menuAction()->setObjectName(name);
+  bar->insertMenu(FindMenuItem("WindowMenu"), menu);
+  Items()[name] = menu->menuAction();
+  return menu;
+}
+
+QAction* AddMenuCommand(QMenu& menu, const char* name, const char* caption, const char* shortcut,
+                        std::function<void()> command)
+{
+  QAction* action = menu.addAction(QString::fromLatin1(caption));
+  action->setObjectName(name);
+  action->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
+  if (command) QObject::connect(action, &QAction::triggered, action, std::move(command));
+  Items()[name] = action;
+  return action;
+}
+
+QToolBar* MainToolbarNamed(QMainWindow& window, const char* name, const char* title)
+{
+  if (auto* bar = window.findChild<QToolBar*>(QString::fromLatin1(name))) return bar;
+  auto* bar = new QToolBar(QString::fromLatin1(title), &window);
+  bar->setObjectName(name);
+  window.addToolBar(Qt::TopToolBarArea, bar);
+  return bar;
 }
 
 void ForgetMainMenu()

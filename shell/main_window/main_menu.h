@@ -3,10 +3,13 @@
 // menu item (`FileClose`, `EditArrange`), so that the hook and the active view can enable, tick
 // and caption them. A submenu is found by the name of its item too. Only commands that do their
 // work are on it; the others join it as they are built.
+#include <functional>
 #include <string>
 
 class QAction;
 class QMainWindow;
+class QMenu;
+class QToolBar;
 
 namespace tsx {
 
@@ -18,6 +21,14 @@ QAction* FindMenuItem(const std::string& name);
 void EnableMenuItem(const std::string& name, bool enabled);
 void CheckMenuItem(const std::string& name, bool checked);
 void SetMenuItemCaption(const std::string& name, const std::string& caption);
+// The top-level menu of that name, made with the caption before the Window menu when the bar has
+// none yet, so that the parts of the program that add their commands can share one menu.
+QMenu* MainMenuNamed(QMainWindow& window, const char* name, const char* caption);
+// Appends an item that FindMenuItem finds by its name; the shortcut may be empty.
+QAction* AddMenuCommand(QMenu& menu, const char* name, const char* caption, const char* shortcut,
+                        std::function<void()> command);
+// The toolbar of that name in the top toolbar area, made with the title when there is none.
+QToolBar* MainToolbarNamed(QMainWindow& window, const char* name, const char* title);
 // The menu bar is gone with its window.
 void ForgetMainMenu();
 

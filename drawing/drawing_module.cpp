@@ -1,0 +1,16 @@
+#include "drawing/drawing_module.h"
+
+#include "drawing/groups/group_classes.h"
+#include "drawing/shapes/shape_classes.h"
+#include "drawing/text/text_classes.h"
+
+namespace tsx {
+
+void InitDrawingModule()
+{
+  RegisterShapeClasses();
+  RegisterTextClasses();
+  RegisterGroupClasses();
+}
+
+} // namespace tsx

@@ -1,0 +1,7 @@
+#include "drawing/groups/group_classes.h"
+
+namespace tsx {
+
+void RegisterGroupClasses() {}
+
+} // namespace tsx

@@ -1,0 +1,7 @@
+#include "drawing/shapes/shape_classes.h"
+
+namespace tsx {
+
+void RegisterShapeClasses() {}
+
+} // namespace tsx

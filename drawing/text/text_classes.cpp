@@ -1,0 +1,7 @@
+#include "drawing/text/text_classes.h"
+
+namespace tsx {
+
+void RegisterTextClasses() {}
+
+} // namespace tsx

@@ -1,0 +1,7 @@
+#include "pcb/copper/track_classes.h"
+
+namespace tsx {
+
+void RegisterTrackClasses() {}
+
+} // namespace tsx

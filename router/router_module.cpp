@@ -1,0 +1,7 @@
+#include "router/router_module.h"
+
+namespace tsx {
+
+void InitRouterModule() {}
+
+} // namespace tsx

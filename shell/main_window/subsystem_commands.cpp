@@ -1,0 +1,15 @@
+#include "shell/main_window/subsystem_commands.h"
+
+namespace tsx {
+
+void AddSubsystemCommands(QMainWindow& window)
+{
+  AddDrawingCommands(window);
+  AddTextCommands(window);
+  AddPolygonPictureCommands(window);
+  AddCopperCommands(window);
+  AddBoardCommands(window);
+  AddRouterCommands(window);
+}
+
+} // namespace tsx

@@ -1,0 +1,18 @@
+#pragma once
+// The commands each part of the program adds to the main window (its menus and toolbars) until
+// the full command table arrives. Each lives in its own file beside this one.
+class QMainWindow;
+
+namespace tsx {
+
+// Calls every Add*Commands below, in menu order.
+void AddSubsystemCommands(QMainWindow& window);
+
+void AddDrawingCommands(QMainWindow& window);        // drawing_commands.cpp
+void AddTextCommands(QMainWindow& window);           // text_commands.cpp
+void AddPolygonPictureCommands(QMainWindow& window); // polygon_picture_commands.cpp
+void AddCopperCommands(QMainWindow& window);         // copper_commands.cpp
+void AddBoardCommands(QMainWindow& window);          // board_commands.cpp
+void AddRouterCommands(QMainWindow& window);         // router_commands.cpp
+
+} // namespace tsx
