@@ -20,6 +20,7 @@
 #include "shell/main_window/main_form.h"
 #include "shell/main_window/startup_flags.h"
 #include "shell/services/shell_drawing_services.h"
+#include "shell/services/shell_router_services.h"
 
 #include <QFileInfo>
 
@@ -59,6 +60,7 @@ void InitProgramModules()
   InitPcbModule();
   InitRouterModule();
   InstallShellDrawingServices();
+  InstallShellRouterServices();
   InitMainFormUnit();
   InitUserHookUnit();
 }
