@@ -1,0 +1,41 @@
+#pragma once
+// What the PCB tools ask of the router: to route one connection at once, and the length measure
+// of a connection. The router installs its own at start-up; until then no route is ever found and
+// the connection stays as drawn.
+#include "platform/installed_service.h"
+#include "platform/types.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace tsx {
+
+class TAfxDocument;
+class TNetObj;
+
+class TRouteConnectionService
+{
+public:
+  virtual ~TRouteConnectionService() = default;
+  // Routes the connection between the net's two ends with the single-connection options, under
+  // the wait cursor. On success the route's tracks and vias are in the document and the net is
+  // marked routed; when no route is found the router deletes the net and says why. The user's
+  // Escape passes on as the router's abort exception. The default finds no route and leaves the
+  // net where it is, without a message.
+  virtual void RouteRuvirIruvi(TAfxDocument& document, TNetObj& net) {}
+  // The integer square root of dx*dx/2 + dy*dy/2; 1 when the points coincide, 32767 when the
+  // measure does not fit.
+  virtual int16_t ConnectionLength(TPoint a, TPoint b);
+};
+
+inline TRouteConnectionService& RouteConnectionService()
+{
+  return TInstalledService<TRouteConnectionService>::Get();
+}
+inline std::unique_ptr<TRouteConnectionService>
+InstallRouteConnectionService(std::unique_ptr<TRouteConnectionService> s)
+{
+  return TInstalledService<TRouteConnectionService>::Install(std::move(s));
+}
+
+} // namespace tsx
