@@ -1,5 +1,9 @@
 #include "platform/canvas_raster.h"
 
+#include "platform/raster_ops.h"
+
+#include <array>
+
 #include "platform/muldiv.h"
 #include "platform/qt_colour.h"
 #include "platform/text_codec.h"
@@ -17,43 +21,14 @@ namespace tsx {
 namespace {
 
 // A colour of "none" reaching the device paints black.
-QColor DeviceColour(TColor c) { return ToQColor(c < 0 ? 0 : c); }
+QColor DeviceColour(TColor c)
+{
+  return ToQColor(c < 0 ? 0 : c);
+}
 
 QRect ToQRect(const TRect& r)
 {
   return QRect(QPoint(r.left, r.top), QPoint(r.right - 1, r.bottom - 1));
-}
-
-QPainter::CompositionMode CompositionOf(TPenMode m)
-{
-  switch (m) {
-  case pmNot:
-    return QPainter::RasterOp_NotDestination;
-  case pmNotCopy:
-    return QPainter::RasterOp_NotSource;
-  case pmMergePenNot:
-    return QPainter::RasterOp_SourceOrNotDestination;
-  case pmMaskPenNot:
-    return QPainter::RasterOp_SourceAndNotDestination;
-  case pmMergeNotPen:
-    return QPainter::RasterOp_NotSourceOrDestination;
-  case pmMaskNotPen:
-    return QPainter::RasterOp_NotSourceAndDestination;
-  case pmMerge:
-    return QPainter::RasterOp_SourceOrDestination;
-  case pmNotMerge:
-    return QPainter::RasterOp_NotSourceAndNotDestination;
-  case pmMask:
-    return QPainter::RasterOp_SourceAndDestination;
-  case pmNotMask:
-    return QPainter::RasterOp_NotSourceOrNotDestination;
-  case pmXor:
-    return QPainter::RasterOp_SourceXorDestination;
-  case pmNotXor:
-    return QPainter::RasterOp_NotSourceXorDestination;
-  default:
-    return QPainter::CompositionMode_SourceOver; // copy; transparent pattern pixels stay
-  }
 }
 
 // On and off lengths of one-pixel styled pens, in pixels, as the graphics platform draws them.
@@ -73,20 +48,6 @@ std::span<const int> DashPattern(TPenStyle s)
   default:
     return {};
   }
-}
-
-bool IsDashOn(std::span<const int> pattern, int64_t index)
-{
-  if (pattern.empty()) return true;
-  int period = 0;
-  for (int n : pattern)
-    period += n;
-  int64_t at = index % period;
-  for (size_t i = 0; i < pattern.size(); ++i) {
-    if (at < pattern[i]) return i % 2 == 0;
-    at -= pattern[i];
-  }
-  return true;
 }
 
 // num / den rounded, halves upwards; den > 0.
@@ -117,8 +78,9 @@ template <class F> void ForEachLinePixel(QPoint a, QPoint b, const QRect& bounds
     lo = std::max(lo, start - maxV);
     hi = std::min(hi, start - minV);
   }
+  const int64_t minorDelta = xMajor ? dy : dx;
   for (int64_t i = lo; i <= hi; ++i) {
-    const int64_t minor = RoundDiv(i * (xMajor ? dy : dx), n);
+    const int64_t minor = minorDelta == 0 ? 0 : RoundDiv(i * minorDelta, n);
     const QPoint p = xMajor ? QPoint(int(start + step * i), int(a.y() + minor))
                             : QPoint(int(a.x() + minor), int(start + step * i));
     if (bounds.contains(p)) f(p, i);
@@ -260,21 +222,37 @@ void TRasterCanvas::PenRegions(const TOutline& outline, TFigure figure, QRegion&
     on = RegionOfPath(stroke, clip);
     return;
   }
-  const std::span<const int> pattern = DashPattern(state_.pen.style);
   std::vector<QPoint> onPixels, gapPixels;
+  PenPixels(outline, figure, onPixels, gapPixels);
+  on = RegionOfPixels(onPixels);
+  gaps = RegionOfPixels(gapPixels) - on;
+}
+
+void TRasterCanvas::PenPixels(const TOutline& outline, TFigure figure, std::vector<QPoint>& on,
+                              std::vector<QPoint>& gaps) const
+{
+  const std::span<const int> pattern = DashPattern(state_.pen.style);
+  // The pattern's period as on/off flags, so that each pixel costs one look-up.
+  std::array<bool, 32> dashOn{};
+  int period = 0;
+  for (size_t i = 0; i < pattern.size(); ++i)
+    for (int k = 0; k < pattern[i]; ++k)
+      dashOn[size_t(period++)] = i % 2 == 0;
+  const QRect clip = DeviceClip();
   int64_t index = 0; // the dash pattern runs on along a figure's segments
   for (const QPolygon& poly : outline) {
     const int segments = figure == TFigure::Closed ? int(poly.size()) : int(poly.size()) - 1;
     for (int i = 0; i < segments; ++i) {
       const QPoint a = poly[i], b = poly[(i + 1) % poly.size()];
-      ForEachLinePixel(a, b, clip, [&](QPoint p, int64_t at) {
-        (IsDashOn(pattern, index + at) ? onPixels : gapPixels).push_back(p);
-      });
+      if (period == 0)
+        ForEachLinePixel(a, b, clip, [&](QPoint p, int64_t) { on.push_back(p); });
+      else
+        ForEachLinePixel(a, b, clip, [&](QPoint p, int64_t at) {
+          (dashOn[size_t((index + at) % period)] ? on : gaps).push_back(p);
+        });
       index += std::max(std::abs(int64_t(b.x()) - a.x()), std::abs(int64_t(b.y()) - a.y()));
     }
   }
-  on = RegionOfPixels(onPixels);
-  gaps = RegionOfPixels(gapPixels) - on;
 }
 
 QRegion TRasterCanvas::InteriorRegion(const TOutline& outline) const
@@ -289,12 +267,33 @@ QRegion TRasterCanvas::InteriorRegion(const TOutline& outline) const
   return RegionOfPath(path, DeviceClip());
 }
 
+bool TRasterCanvas::FillChangesPixels(TFigure figure) const
+{
+  if (figure == TFigure::Open || state_.brush.style == bsClear) return false;
+  return state_.brush.style != bsSolid ||
+         !RasterOpKeepsPixels(state_.pen.mode, DeviceColour(state_.brush.color).rgb());
+}
+
 void TRasterCanvas::DrawFigure(const TOutline& outline, TFigure figure)
 {
+  if (state_.pen.mode == pmNop) return;
+  const bool opaque = state_.bkMode == bkOpaque;
+  // One-pixel pens with nothing to fill: the pen's pixels go straight to the image.
+  if (state_.pen.style != psClear && DevicePenWidth() <= 1 && !FillChangesPixels(figure) &&
+      RasterOpsDirect(image_)) {
+    std::vector<QPoint>& on = onScratch_;
+    std::vector<QPoint>& gaps = gapScratch_;
+    on.clear();
+    gaps.clear();
+    PenPixels(outline, figure, on, gaps);
+    if (!opaque || gaps.empty()) {
+      PaintPixels(on, DeviceColour(state_.pen.color).rgb(), state_.pen.mode);
+      return;
+    }
+  }
   QRegion on, gaps;
   PenRegions(outline, figure, on, gaps);
-  const bool opaque = state_.bkMode == bkOpaque;
-  if (figure == TFigure::Closed && state_.brush.style != bsClear) {
+  if (FillChangesPixels(figure)) {
     QRegion fill = InteriorRegion(outline) - on;
     if (opaque) fill -= gaps;
     PaintRegion(fill, BrushOf(), state_.pen.mode, opaque);
@@ -350,9 +349,34 @@ QBrush TRasterCanvas::BrushOf() const
 void TRasterCanvas::PaintRegion(const QRegion& region, const QBrush& brush, TPenMode mode,
                                 bool opaqueBk)
 {
-  if (mode == pmNop || (region & DeviceClip()).isEmpty()) return;
+  if (mode == pmNop) return;
+  const QRegion r = region & DeviceClip();
+  if (r.isEmpty()) return;
+  if (brush.style() == Qt::SolidPattern && RasterOpsDirect(image_)) {
+    const uint32_t rgb = brush.color().rgb();
+    uchar* bits = image_.bits();
+    const qsizetype stride = image_.bytesPerLine();
+    for (const QRect& q : r)
+      for (int y = q.top(); y <= q.bottom(); ++y)
+        RasterOpPixels(reinterpret_cast<uint32_t*>(bits + y * stride) + q.left(), q.width(), rgb,
+                       mode);
+    return;
+  }
   QPainter p(&image_);
-  PaintRegionWith(p, region, brush, mode, opaqueBk);
+  PaintRegionWith(p, r, brush, mode, opaqueBk);
+}
+
+void TRasterCanvas::PaintPixels(std::vector<QPoint>& pixels, uint32_t rgb, TPenMode mode)
+{
+  if (mode == pmNop || pixels.empty()) return;
+  // A pixel reached twice (where a figure crosses itself) is still painted once.
+  std::sort(pixels.begin(), pixels.end(),
+            [](QPoint a, QPoint b) { return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x(); });
+  pixels.erase(std::unique(pixels.begin(), pixels.end()), pixels.end());
+  uchar* bits = image_.bits(); // detaches once, not once per pixel
+  const qsizetype stride = image_.bytesPerLine();
+  for (const QPoint& q : pixels)
+    RasterOpPixels(reinterpret_cast<uint32_t*>(bits + q.y() * stride) + q.x(), 1, rgb, mode);
 }
 
 void TRasterCanvas::PaintRegionWith(QPainter& p, const QRegion& region, const QBrush& brush,
@@ -369,7 +393,8 @@ void TRasterCanvas::PaintRegionWith(QPainter& p, const QRegion& region, const QB
   if (opaqueBk) p.setBackground(DeviceColour(state_.bkColor));
   // Each band of the region on its own: a clip region of many rectangles would make the painter
   // build a mask of the whole image for every figure.
-  for (const QRect& q : r) p.fillRect(q, b);
+  for (const QRect& q : r)
+    p.fillRect(q, b);
 }
 
 void TRasterCanvas::LineTo(int x, int y)
@@ -403,11 +428,10 @@ void TRasterCanvas::Rectangle(int left, int top, int right, int bottom)
     on += QRegion(b.left, b.top, 1, h);
     on += QRegion(b.right, b.top, 1, h);
     if (state_.pen.mode == pmNop) return;
-    QPainter p(&image_);
-    if (state_.brush.style != bsClear && w > 2 && h > 2)
-      PaintRegionWith(p, QRegion(b.left + 1, b.top + 1, w - 2, h - 2), BrushOf(), state_.pen.mode,
-                      state_.bkMode == bkOpaque);
-    PaintRegionWith(p, on, QBrush(DeviceColour(state_.pen.color)), state_.pen.mode, false);
+    if (FillChangesPixels(TFigure::Closed) && w > 2 && h > 2)
+      PaintRegion(QRegion(b.left + 1, b.top + 1, w - 2, h - 2), BrushOf(), state_.pen.mode,
+                  state_.bkMode == bkOpaque);
+    PaintRegion(on, QBrush(DeviceColour(state_.pen.color)), state_.pen.mode, false);
     return;
   }
   DrawFigure({QPolygon({QPoint(b.left, b.top), QPoint(b.right, b.top), QPoint(b.right, b.bottom),

@@ -64,11 +64,19 @@ private:
   // Pen pixels of the outlines: one-pixel lines leave out each segment's end point and follow
   // the dash pattern; wider pens are solid strokes centred on the outline.
   void PenRegions(const TOutline& outline, TFigure figure, QRegion& on, QRegion& gaps) const;
+  // The same as pixel lists in drawing order, each pixel as often as the outline reaches it.
+  void PenPixels(const TOutline& outline, TFigure figure, std::vector<QPoint>& on,
+                 std::vector<QPoint>& gaps) const;
+  // Whether filling the closed figure with the brush would change any pixel (an XOR with black
+  // changes none).
+  bool FillChangesPixels(TFigure figure) const;
   // Pixels whose centres lie inside the outlines by the poly-fill mode.
   QRegion InteriorRegion(const TOutline& outline) const;
   // Pens, then fills what the pen left, for a closed figure or an open one.
   void DrawFigure(const TOutline& outline, TFigure figure);
   void PaintRegion(const QRegion& region, const QBrush& brush, TPenMode mode, bool opaqueBk);
+  // Solid colour on pixels already clipped, each once; the image must take direct raster ops.
+  void PaintPixels(std::vector<QPoint>& pixels, uint32_t rgb, TPenMode mode);
   // The same on a painter that is already open on the image.
   void PaintRegionWith(QPainter& p, const QRegion& region, const QBrush& brush, TPenMode mode,
                        bool opaqueBk);
@@ -81,6 +89,8 @@ private:
   TRect FigureBox(int left, int top, int right, int bottom) const;
 
   QImage& image_;
+  // Reused by every one-pixel figure, so that drawing thousands allocates nothing.
+  std::vector<QPoint> onScratch_, gapScratch_;
 };
 
 } // namespace tsx
