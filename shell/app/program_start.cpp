@@ -1,5 +1,6 @@
 #include "shell/app/program_start.h"
 
+#include "bom/bom_module.h"
 #include "drawing/drawing_module.h"
 #include "framework/app/afx_hook.h"
 #include "framework/app/framework_strings.h"
@@ -19,6 +20,7 @@
 #include "shell/hook/user_hook.h"
 #include "shell/main_window/main_form.h"
 #include "shell/main_window/startup_flags.h"
+#include "shell/services/shell_bom_services.h"
 #include "shell/services/shell_drawing_services.h"
 #include "shell/services/shell_router_services.h"
 
@@ -59,8 +61,10 @@ void InitProgramModules()
   InitDrawingModule();
   InitPcbModule();
   InitRouterModule();
+  InitBomModule();
   InstallShellDrawingServices();
   InstallShellRouterServices();
+  InstallShellBomServices();
   InitMainFormUnit();
   InitUserHookUnit();
 }

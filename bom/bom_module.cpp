@@ -1,0 +1,7 @@
+#include "bom/bom_module.h"
+
+namespace tsx {
+
+void InitBomModule() {}
+
+} // namespace tsx

@@ -1,0 +1,7 @@
+#include "shell/services/shell_bom_services.h"
+
+namespace tsx {
+
+void InstallShellBomServices() {}
+
+} // namespace tsx
