@@ -1,0 +1,77 @@
+#pragma once
+// The search for one connection's path: a best-first search from each end over the grid, with
+// turn penalties, vias and a credit for the net's own copper. Works on the grid alone; the open
+// list is a parameter so the fast list and the literal reference run the same search.
+#include "router/grid/route_grid.h"
+#include "router/search/search_monitor.h"
+#include "router/search/search_node.h"
+#include "router/search/step_costs.h"
+
+#include <cstdint>
+#include <vector>
+
+namespace tsx {
+
+struct TSearchSettings
+{
+  bool diagonals = true;
+  bool vias = false;
+  bool bothSides = false;
+  // The via step as first written: it only improves a cell the search has already reached on the
+  // other side (so vias practically never happen). Off: it also enters an unreached one.
+  bool literalViaRule = false;
+};
+
+// Failed: no path (or the time ran out) in the first search, the connection is marked failed.
+// Unfinished: the first search found the goal but the second did not; nothing is marked.
+enum class TSearchResult { Found, SameCell, Failed, Unfinished };
+
+struct TSearchOutcome
+{
+  TSearchResult result = TSearchResult::Failed;
+  // For Found: the path to retrace, from `walkStart` on `walkSide` back to `pathStart` through
+  // the direction planes of search `search`.
+  int search = 0;
+  TGridCell pathStart;
+  TGridCell walkStart;
+  int walkSide = 0;
+  int32_t cost = 0;
+};
+
+template <class TList> class TMazeSearch
+{
+public:
+  TMazeSearch(TRouteGrid& grid, const TStepCosts& costs, const TSearchSettings& settings);
+
+  // Searches from `first` to `second` for net `net`. `deadlineMs` < 0: no time limit. Throws
+  // EARAbort when the monitor reports Escape. Leaves the direction planes for the retrace; the
+  // caller clears them afterwards.
+  TSearchOutcome Search(TGridCell first, TGridCell second, int16_t net, int64_t deadlineMs,
+                        TSearchMonitor& monitor, int connectionNumber);
+
+  // Every node taken, in order (for comparing open lists); null: not recorded.
+  void SetTrace(std::vector<TSearchNode>* trace) { FTrace = trace; }
+
+private:
+  TRouteGrid& FGrid;
+  const TStepCosts& FCosts;
+  TSearchSettings FSettings;
+  TList FLists[2];
+  std::vector<TSearchNode> FFloodStack;
+  std::vector<TSearchNode>* FTrace = nullptr;
+  int16_t FNet = 0;
+  TGridCell FGoal;
+  int FSearch = 0;
+
+  void Expand(const TSearchNode& node);
+  void Seed(TGridCell start, int side);
+  void Reach(int row, int column, int side, int code, int32_t g, int32_t e);
+  void Flood(const TSearchNode& from);
+  bool SideCellsBlocked(int row, int column, int n, int side, bool ownExempt) const;
+  bool ViaAllowed(int row, int column) const;
+};
+
+// Whether the net's copper in a cell (word `w`, entered by `arrival`) continues towards `code`.
+bool CanFollowOwnCopper(int code, TCellWord w, int arrival);
+
+} // namespace tsx
