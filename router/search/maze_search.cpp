@@ -183,6 +183,8 @@ void TMazeSearch<TList>::Reach(int row, int column, int side, int code, int32_t 
 
 template <class TList> void TMazeSearch<TList>::Flood(const TSearchNode& from)
 {
+  // An empty cell holds no copper to follow (CanFollowOwnCopper is false for every move).
+  if (FGrid.Cell(FGrid.Index(from.row, from.column), from.side) == 0) return;
   const int base = int(FFloodStack.size());
   FFloodStack.push_back(from);
   const bool diagonals = FSettings.diagonals;

@@ -21,41 +21,17 @@ constexpr int16_t kTurnPenalty[8][10] = {
     {20, 15, 10, 5, 0, 5, 10, 15, 50, 20}, {15, 20, 15, 10, 5, 0, 5, 10, 50, 20},
     {10, 15, 20, 15, 10, 5, 0, 5, 50, 20}, {5, 10, 15, 20, 15, 10, 5, 0, 50, 20}};
 
-// Column of a previous code: 1..9 are columns 0..8, none (0) is column 9.
-constexpr int Column(int previous)
-{
-  return previous >= 1 && previous <= 9 ? previous - 1 : 9;
-}
-
 } // namespace
 
 TStepCosts::TStepCosts(const TGridGeometry& geometry, bool diagonals)
     : FS(geometry.StraightWeight()), FD(geometry.DiagonalWeight()), FDiagonals(diagonals)
 {
   for (int x = 0; x < 8; ++x)
-    for (int y = 0; y < 10; ++y)
+    for (int y = 0; y < 10; ++y) {
       FScaledTurn[x + 1][y] =
           MulDiv(MulDiv(kTurnPenalty[x][y], geometry.Pitch(), 50), diagonals ? 1 : 2, 1);
-}
-
-int32_t TStepCosts::StepCost(int code, int previous, int otherSide) const
-{
-  if (code < 1 || code > 8) return 0;
-  const int y = Column(previous);
-  int32_t cost = kMoveCost[code - 1][y] + FScaledTurn[code][y];
-  if (previous == 9) cost += FScaledTurn[code][Column(otherSide)];
-  return cost;
-}
-
-int32_t TStepCosts::ApproxDistance(TGridCell a, TGridCell b) const
-{
-  const int32_t dr = std::abs(a.row - b.row);
-  const int32_t dc = std::abs(a.column - b.column);
-  if (dr == 0) return dc * FS;
-  if (dc == 0) return dr * FS;
-  const int32_t lo = dr < dc ? dr : dc;
-  const int32_t hi = dr < dc ? dc : dr;
-  return FDiagonals ? (hi - lo) * FS + lo * FD : (dr + dc) * FS;
+      FCost[x + 1][y] = kMoveCost[x][y] + FScaledTurn[x + 1][y];
+    }
 }
 
 } // namespace tsx

@@ -14,12 +14,34 @@ public:
 
   // The cost of a move `code` out of a cell entered by `previous` (0 = the start); when that was a
   // via (9), `otherSide` is the code by which the cell was entered on the other side.
-  int32_t StepCost(int code, int previous, int otherSide) const;
-  int32_t ApproxDistance(TGridCell a, TGridCell b) const;
+  int32_t StepCost(int code, int previous, int otherSide) const
+  {
+    if (code < 1 || code > 8) return 0;
+    const int y = Column(previous);
+    int32_t cost = FCost[code][y];
+    if (previous == 9) cost += FScaledTurn[code][Column(otherSide)];
+    return cost;
+  }
+  int32_t ApproxDistance(TGridCell a, TGridCell b) const
+  {
+    const int32_t dr = a.row > b.row ? a.row - b.row : b.row - a.row;
+    const int32_t dc = a.column > b.column ? a.column - b.column : b.column - a.column;
+    if (dr == 0) return dc * FS;
+    if (dc == 0) return dr * FS;
+    const int32_t lo = dr < dc ? dr : dc;
+    const int32_t hi = dr < dc ? dc : dr;
+    return FDiagonals ? (hi - lo) * FS + lo * FD : (dr + dc) * FS;
+  }
   bool Diagonals() const { return FDiagonals; }
 
 private:
+  // Column of a previous code: 1..9 are columns 0..8, none (0) is column 9.
+  static constexpr int Column(int previous)
+  {
+    return previous >= 1 && previous <= 9 ? previous - 1 : 9;
+  }
   int32_t FScaledTurn[9][10] = {};
+  int32_t FCost[9][10] = {}; // move cost plus scaled turn
   int32_t FS;
   int32_t FD;
   bool FDiagonals;
