@@ -225,9 +225,14 @@ void TAfxDocumentPage::DrawViewObjects(TCanvas& canvas, TAfxDocumentView* view,
   ds.ResolutionRatioX = ds.ResolutionRatioY = TRatio{};
   struct Done
   {
-    ~Done() { ShowStatusText(""); }
+    ~Done()
+    {
+      DrawingState().Painting = false;
+      ShowStatusText("");
+    }
   } done;
   const TRect docRect = view->ScreenToDoc(paintRect);
+  ds.Painting = true;
   ds.ClipRect = docRect;
   // Hatched fills stay aligned with the page while it scrolls.
   const TPoint zero = view->DocToScreen(TPoint{0, 0});

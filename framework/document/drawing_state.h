@@ -28,6 +28,8 @@ struct TDrawingState
   bool SelectionBorder = false;
   bool OutlinePensReady = false;
   bool SolidDragOutline = false;
+  // Set while a page paints a view's objects; groups read it while they draw their children.
+  bool Painting = false;
 };
 
 TDrawingState& DrawingState();
