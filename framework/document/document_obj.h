@@ -82,6 +82,9 @@ public:
   virtual void DeleteWith(TAfxDocumentObj* other);
   virtual void Erase();
   virtual void Initialize() {}
+  // Frees what the object holds without ending the object itself; kinds that own data (a group's
+  // children, a text's line cache, a picture) free it here and then call the inherited one.
+  virtual void FreeData() {}
 
   // Drawing.
   virtual void Draw(TCanvas& canvas, TAfxDocumentView* view, uint8_t mode, const TRect& r,
