@@ -4,6 +4,8 @@
 #include "platform/metafile_records.h"
 
 #include <algorithm>
+#include <functional>
+#include <queue>
 #include <string>
 
 namespace tsx {
@@ -44,29 +46,45 @@ private:
 };
 
 // Follows the object table as a player would: creations take the lowest free slot, selections
-// and deletions must name a live object.
+// and deletions must name a live object. The table never grows past the objects the header
+// announces, so a file that needs more is refused at the first record too many.
 class TObjectTable
 {
 public:
+  explicit TObjectTable(uint16_t announced) : announced_(announced) {}
   void Apply(const TMetaRecord& r)
   {
     if (WmfCreatesObject(r.function)) {
-      auto free = std::find(live_.begin(), live_.end(), false);
-      if (free == live_.end()) free = live_.insert(live_.end(), false);
-      *free = true;
+      size_t slot;
+      if (!free_.empty()) {
+        slot = free_.top();
+        free_.pop();
+      } else {
+        if (live_.size() >= announced_)
+          throw ETsxError("Records need more objects than announced");
+        slot = live_.size();
+        live_.push_back(false);
+      }
+      live_[slot] = true;
       used_ = std::max(used_, int(live_.size()));
     } else if (r.function == wmfSelectObject || r.function == wmfDeleteObject) {
       if (r.params.empty()) throw ETsxError("Object record without an index");
       const size_t i = r.params[0];
       if (i >= live_.size() || !live_[i])
         throw ETsxError("Record names object " + std::to_string(i) + ", which does not exist");
-      if (r.function == wmfDeleteObject) live_[i] = false;
+      if (r.function == wmfDeleteObject) {
+        live_[i] = false;
+        free_.push(i);
+      }
     }
   }
   int Used() const { return used_; }
 
 private:
+  size_t announced_;
   std::vector<bool> live_;
+  // The free slots below the table's end, lowest first.
+  std::priority_queue<size_t, std::vector<size_t>, std::greater<>> free_;
   int used_ = 0;
 };
 
@@ -112,7 +130,7 @@ TMetafileContents ReadMetafile(const std::vector<uint8_t>& bytes)
   if (uint64_t(c.sizeWords) * 2 != bytes.size() - start)
     throw ETsxError("Metafile size field disagrees with its length");
 
-  TObjectTable table;
+  TObjectTable table(c.objectCount);
   uint32_t largest = 0;
   bool ended = false;
   while (r.Remaining() > 0) {
@@ -120,6 +138,7 @@ TMetafileContents ReadMetafile(const std::vector<uint8_t>& bytes)
     const uint32_t size = r.Long();
     if (size < 3 || uint64_t(size - 2) * 2 > r.Remaining())
       throw ETsxError("Record size runs past the metafile");
+    if (size > c.maxRecordWords) throw ETsxError("Largest record field is wrong");
     TMetaRecord rec;
     rec.function = r.Word();
     rec.params.resize(size - 3);
