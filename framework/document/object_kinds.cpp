@@ -1,4 +1,4 @@
-#include "shell/document/object_kinds.h"
+#include "framework/document/object_kinds.h"
 
 #include "framework/document/document_obj.h"
 
