@@ -5,6 +5,7 @@
 #include "drawing/shapes/rectangle_obj.h"
 #include "drawing/shapes/shape_defaults.h"
 #include "drawing/shapes/shape_tools.h"
+#include "framework/document/object_kinds.h"
 #include "framework/stream/persistent.h"
 
 namespace tsx {
@@ -31,6 +32,11 @@ void RegisterShapeClasses()
   static bool registered = false;
   if (!registered) RegisterClasses();
   registered = true;
+  // The shell's kinds are forgotten between its tests: these are given again each time.
+  RegisterObjectKind(TAfxLineObj::StaticClass(), TObjectKind::Line);
+  for (const TAfxClass* c : {&TAfxRectangleObj::StaticClass(), &TAfxEllipseObj::StaticClass(),
+                             &TAfxArcObj::StaticClass(), &TAfxChordObj::StaticClass()})
+    RegisterObjectKind(*c, TObjectKind::Shape);
   ResetShapeDefaults();
 }
 

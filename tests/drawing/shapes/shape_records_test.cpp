@@ -4,6 +4,7 @@
 #include "drawing/shapes/line_obj.h"
 #include "drawing/shapes/rectangle_obj.h"
 #include "drawing/shapes/shape_test_support.h"
+#include "framework/document/object_kinds.h"
 
 namespace tsx {
 namespace {
@@ -123,6 +124,9 @@ TEST(ShapeRecords, ClassesAreRegisteredUnderTheirIdentifiers)
   EXPECT_EQ(StreamClassById(61541), &TAfxChordObj::StaticClass());
   EXPECT_FALSE(TAfxChordObj::StaticClass().InheritsFrom(&TAfxArcObj::StaticClass()))
       << "the twins are separate classes";
+  EXPECT_EQ(ObjectKindOf(TAfxLineObj::StaticClass()), TObjectKind::Line);
+  EXPECT_EQ(ObjectKindOf(TAfxRectangleObj::StaticClass()), TObjectKind::Shape);
+  EXPECT_EQ(ObjectKindOf(TAfxChordObj::StaticClass()), TObjectKind::Shape);
 }
 
 } // namespace
