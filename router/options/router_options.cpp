@@ -101,6 +101,9 @@ TPassLayout ApplyPassOptions(const TRouteLayoutOptions& o)
   const int track = p.pitch == 50 ? 2 : o.Track;
   p.trackWidth = track == 0 ? 60 : track == 1 ? 40 : 20;
   p.clearancePercent = p.trackWidth == 20 ? 25 : -10;
+  p.useBoards = o.UseBoard;
+  p.diagonals = o.UseDiagonal;
+  p.vias = p.bothSides && o.UseVias;
   return p;
 }
 

@@ -54,6 +54,9 @@ struct TPassLayout
   int pitch = 100;
   int trackWidth = 40;
   int clearancePercent = -10;
+  bool useBoards = true;
+  bool diagonals = true;
+  bool vias = false; // only with both sides
 };
 TPassLayout ApplyPassOptions(const TRouteLayoutOptions& options);
 

@@ -1,0 +1,143 @@
+#include "router/grid/grid_marking.h"
+
+#include <gtest/gtest.h>
+
+namespace tsx {
+
+namespace {
+
+// The rows of side 0 as text: '#' blocked (hole), '.' open.
+std::vector<std::string> Rows(const TRouteGrid& grid, int side = 0)
+{
+  std::vector<std::string> out;
+  for (int r = 0; r < grid.Rows(); ++r) {
+    std::string row;
+    for (int c = 0; c < grid.Columns(); ++c)
+      row += grid.GetCell(r, c, side) & HoleBit ? '#' : '.';
+    out.push_back(row);
+  }
+  return out;
+}
+
+TPassLayout Pass(int trackWidth = 40, bool both = true)
+{
+  TPassLayout p;
+  p.bothSides = both;
+  p.pitch = 100;
+  p.trackWidth = trackWidth;
+  p.clearancePercent = trackWidth == 20 ? 25 : -10;
+  return p;
+}
+
+TRouteShape Track(TPoint a, TPoint b, int widthThou, int layer = 4)
+{
+  TRouteShape s;
+  s.kind = TRouteShapeKind::Track;
+  s.layer = layer;
+  s.a = a;
+  s.b = b;
+  s.width = widthThou * 914 / 1000;
+  return s;
+}
+
+TRouteShape Pad(TPoint centre, int widthThou, int heightThou, int layer = 9, int holeThou = 0)
+{
+  TRouteShape s;
+  s.kind = TRouteShapeKind::Pad;
+  s.layer = layer;
+  const int w = widthThou * 914 / 2000, h = heightThou * 914 / 2000;
+  s.rect = {centre.x - w, centre.y - h, centre.x + w, centre.y + h};
+  s.holeRadius = holeThou * 914 / 2000;
+  return s;
+}
+
+} // namespace
+
+TEST(GridMarkingTest, TracksBlockTheCellsANewTrackCouldNotPass)
+{
+  const TGridGeometry g(100);
+  const TPoint c22 = g.CellCentre({2, 2}), c28 = g.CellCentre({2, 8});
+  const struct
+  {
+    const char* name;
+    TRouteShape track;
+    std::vector<std::string> rows;
+  } cases[] = {
+      {"a standard track on a row blocks that row",
+       Track(c22, c28, 40),
+       {"...........", "...........", "..#######..", "...........", "..........."}},
+      {"a 0.2 inch track blocks the rows beside it too: its copper covers their centres",
+       Track(c22, c28, 200),
+       {"...........", "..#######..", ".#########.", "..#######..", "..........."}},
+      {"between two rows both are blocked, so no diagonal move crosses it",
+       Track(c22 + TPoint(0, 45), c28 + TPoint(0, 45), 20),
+       {"...........", "...........", "..#######..", "..#######..", "..........."}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TRouteGrid grid(5, 11);
+    TGridMarker marker(grid, g, Pass());
+    marker.MarkExistingObjects({{}, {c.track}});
+    EXPECT_EQ(Rows(grid), c.rows);
+  }
+}
+
+TEST(GridMarkingTest, PadsKeepRoomForTheNewTracks)
+{
+  const TGridGeometry g(100);
+  TRouteGrid grid(5, 9);
+  TGridMarker marker(grid, g, Pass());
+  // A 0.060" round pad and a 0.150" x 0.060" oblong one whose ends reach under the cells beside it;
+  // a component-side pad's copper blocks only side 1, but the drill rule blocks its centre cell on
+  // both sides, with or without a hole.
+  marker.MarkExistingObjects(
+      {{},
+       {Pad(g.CellCentre({1, 1}), 60, 60), Pad(g.CellCentre({3, 5}), 150, 60),
+        Pad(g.CellCentre({1, 7}), 60, 60, 8), Pad(g.CellCentre({3, 1}), 60, 60, 8, 40)}});
+  EXPECT_EQ(Rows(grid, 0), (std::vector<std::string>{".........", ".#.....#.", ".........",
+                                                     ".#..###..", "........."}));
+  EXPECT_EQ(Rows(grid, 1), (std::vector<std::string>{".........", ".#.....#.", ".........",
+                                                     ".#..###..", "........."}));
+}
+
+TEST(GridMarkingTest, BoardsOpenOnlyTheirInsides)
+{
+  const TGridGeometry g(100);
+  TRouteShape board;
+  board.kind = TRouteShapeKind::Board;
+  board.rect = {g.CellCentre({1, 1}).x, g.CellCentre({1, 1}).y, g.CellCentre({4, 5}).x,
+                g.CellCentre({4, 5}).y};
+  {
+    TRouteGrid grid(6, 7);
+    TGridMarker marker(grid, g, Pass());
+    marker.MarkBoards({{}, {board}});
+    EXPECT_EQ(Rows(grid), (std::vector<std::string>{"#######", "#######", "##...##", "##...##",
+                                                    "#######", "#######"}))
+        << "one cell of margin inside the board";
+  }
+  {
+    TRouteGrid grid(3, 3);
+    TGridMarker marker(grid, g, Pass());
+    marker.MarkBoards({{}, {}});
+    EXPECT_EQ(Rows(grid), (std::vector<std::string>{"...", "...", "..."})) << "no board";
+  }
+}
+
+TEST(GridMarkingTest, ConnectionEndsBecomeHolesOwnedByTheirNet)
+{
+  const TGridGeometry g(100);
+  TRouteGrid grid(5, 9);
+  TGridMarker marker(grid, g, Pass());
+  const TRouteLayout layout{{}, {Pad(g.CellCentre({2, 0}), 150, 60)}};
+  ASSERT_TRUE(marker.PrepareEnds(layout, g.CellCentre({2, 0}), g.CellCentre({2, 6}), 3));
+  EXPECT_EQ(grid.GetCell(2, 0, 1), HoleBit);
+  EXPECT_EQ(grid.GetCell(2, 6, 0), HoleBit);
+  EXPECT_EQ(grid.GetOwner(2, 1, 0), 3) << "the pad's area beyond its centre cell";
+  EXPECT_EQ(grid.GetOwner(2, 2, 0), NoOwner);
+  EXPECT_EQ(grid.GetOwner(2, 6, 1), 3) << "an end without a pad owns its own cell";
+  EXPECT_FALSE(marker.PrepareEnds(layout, g.CellCentre({2, 0}), {-500, 10}, 4))
+      << "an end off the page is unreachable";
+  EXPECT_EQ(grid.GetOwner(2, 0, 0), 3) << "and nothing was touched";
+}
+
+} // namespace tsx
