@@ -1,5 +1,6 @@
 #include "drawing/groups/custom_group_obj.h"
 
+#include "drawing/shapes/relative_frame.h"
 #include "framework/app/afx_hook.h"
 #include "framework/document/document.h"
 #include "framework/document/drawing_state.h"
@@ -14,11 +15,6 @@
 namespace tsx {
 
 namespace {
-
-int Scale(int v, int extent, int reference)
-{
-  return reference != 0 ? MulDiv(v, extent, reference) : v;
-}
 
 TPoint SizeOf(const TRect& r)
 {
@@ -58,9 +54,8 @@ TPoint ScreenToDocOf(TAfxDocumentView* view, TPoint p)
 
 TRect PlaceInRect(const TRect& child, const TRect& r, TPoint reference)
 {
-  const int w = r.right - r.left, h = r.bottom - r.top;
-  return {r.left + Scale(child.left, w, reference.x), r.top + Scale(child.top, h, reference.y),
-          r.left + Scale(child.right, w, reference.x), r.top + Scale(child.bottom, h, reference.y)};
+  return {PlaceInFrame(child.TopLeft(), r, reference),
+          PlaceInFrame(child.BottomRight(), r, reference)};
 }
 
 TAfxCustomGroupObj::~TAfxCustomGroupObj()

@@ -1,6 +1,8 @@
 #include "drawing/groups/group_classes.h"
 
 #include "drawing/groups/group_obj.h"
+#include "drawing/shapes/polygon_obj.h"
+#include "drawing/shapes/polygon_tools.h"
 #include "framework/document/object_kinds.h"
 #include "framework/stream/persistent.h"
 
@@ -8,7 +10,16 @@ namespace tsx {
 
 void RegisterGroupClasses()
 {
-  RegisterStreamClass(GroupObjClassId, TAfxGroupObj::StaticClass());
+  // The registry keeps every registration: a second start-up (tests) adds nothing.
+  static bool registered = false;
+  if (!registered) {
+    RegisterStreamClass(PolygonObjClassId, TAfxPolygonObj::StaticClass());
+    PolygonTool();
+    FreehandPolygonTool();
+    RegisterStreamClass(GroupObjClassId, TAfxGroupObj::StaticClass());
+  }
+  registered = true;
+  RegisterObjectKind(TAfxPolygonObj::StaticClass(), TObjectKind::Polygon);
   RegisterObjectKind(TAfxGroupObj::StaticClass(), TObjectKind::Group);
 }
 
