@@ -155,6 +155,9 @@ struct TDocumentClasses
   const TAfxClass* page;
   const TAfxClass* view;
   const TAfxClass* formControl; // nil until forms exist
+  // A view of the view class in print mode, made without a window and without the screen
+  // view's settings; nil: the framework's own print view.
+  std::unique_ptr<TAfxDocumentView> (*createPrintView)() = nullptr;
 };
 
 struct TDocumentModuleState

@@ -36,13 +36,8 @@ TAfxDocumentView::TAfxDocumentView(TPrintModeTag)
 
 std::unique_ptr<TAfxDocumentView> TAfxDocumentView::CreatePrintView()
 {
-  const TAfxClass* cls = DocState().Classes.view;
   std::unique_ptr<TAfxDocumentView> view;
-  if (cls && cls != &TAfxDocumentView::StaticClass() && cls->create) {
-    std::unique_ptr<TAfxPersistent> made(cls->create());
-    if (made->IsA(TAfxDocumentView::StaticClass()))
-      view.reset(static_cast<TAfxDocumentView*>(made.release()));
-  }
+  if (auto create = DocState().Classes.createPrintView) view = create();
   if (!view) view.reset(new TAfxDocumentView(TPrintModeTag{}));
   // A print-mode view draws onto images and printers: no window, no scrolling.
   view->ViewPort.reset();

@@ -40,7 +40,8 @@ public:
   // A screen view with its viewport; InitSettings has run.
   TAfxDocumentView();
   ~TAfxDocumentView() override;
-  // A view without window for drawing onto images and printers, of the current view class.
+  // A view without window for drawing onto images and printers, of the current view class, made
+  // by that class's print-mode constructor.
   static std::unique_ptr<TAfxDocumentView> CreatePrintView();
   // The last step of CreatePrintView, on the new print view: the application's own defaults.
   virtual void PrintViewCreated() {}
@@ -110,8 +111,9 @@ public:
   }
 
   // Co-ordinates: at 100 % one pixel is ten document units.
-  TPoint DocToScreen(TPoint p) const;
-  TPoint ScreenToDoc(TPoint p) const;
+  // The print preview and the application's views change the mapping.
+  virtual TPoint DocToScreen(TPoint p) const;
+  virtual TPoint ScreenToDoc(TPoint p) const;
   TRect DocToScreen(const TRect& r) const
   {
     return {DocToScreen(r.TopLeft()), DocToScreen(r.BottomRight())};

@@ -143,7 +143,7 @@ void RegisterShellDocumentClasses()
     registered = true;
   }
   SetDocumentClasses({&TDocument::StaticClass(), &TAfxDocumentPage::StaticClass(),
-                      &TDocumentView::StaticClass(), nullptr});
+                      &TDocumentView::StaticClass(), nullptr, &TDocumentView::CreateForPrint});
 }
 
 } // namespace tsx

@@ -43,6 +43,11 @@ TDocumentView::TDocumentView()
   TDocumentView::InitSettings();
 }
 
+std::unique_ptr<TAfxDocumentView> TDocumentView::CreateForPrint()
+{
+  return std::unique_ptr<TAfxDocumentView>(new TDocumentView(TPrintModeTag{}));
+}
+
 TDocumentSettings TDocumentView::DisplaySettings() const
 {
   TDocumentSettings s;

@@ -42,8 +42,12 @@ class TDocumentView : public TAfxDocumentView
 {
   TSX_PERSISTENT(TDocumentView, TAfxDocumentView)
 
+  explicit TDocumentView(TPrintModeTag tag) : TAfxDocumentView(tag) {}
+
 public:
   TDocumentView();
+  // A print view: no window, and none of the screen view's settings.
+  static std::unique_ptr<TAfxDocumentView> CreateForPrint();
 
   uint8_t Mode = ModeBeingSetUp;
   std::array<int16_t, BomColumnCount> BomColumnWidths = DefaultBomColumnWidths;
