@@ -16,6 +16,7 @@
 #include <QStatusTipEvent>
 #include <QTabBar>
 #include <QVBoxLayout>
+#include <QWindowStateChangeEvent>
 
 namespace tsx {
 
@@ -198,9 +199,7 @@ TAfxDocumentForm::TAfxDocumentForm(TAfxDocumentView* view, QWidget* parent)
   panelLayout->addWidget(InfoViewTab);
   layout->addWidget(InfoPanel);
   InfoPanel->setVisible(view && view->InfoPanelVisible);
-  connect(InfoViewTab, &QTabBar::currentChanged, this, [this](int) {
-    if (View && !Closing) View->InfoViewTabChanged();
-  });
+  connect(InfoViewTab, &QTabBar::currentChanged, this, [this](int tab) { InfoViewTabChange(tab); });
   setFocusProxy(ViewPort);
   ViewPort->installEventFilter(this);
   if (View) {
@@ -306,10 +305,75 @@ void TAfxDocumentForm::Release()
     deleteLater();
 }
 
+void TAfxDocumentForm::InfoViewTabChange(int newTab)
+{
+  if (!View || Closing) {
+    InfoViewTabShown = newTab;
+    return;
+  }
+  // The view may refuse the change; the tab bar then shows the old tab again.
+  bool allow = true;
+  View->InfoViewTabChanging(newTab, allow);
+  if (!allow && InfoViewTabShown >= 0 && InfoViewTabShown < InfoViewTab->count()) {
+    const QSignalBlocker quiet(InfoViewTab);
+    InfoViewTab->setCurrentIndex(InfoViewTabShown);
+    return;
+  }
+  InfoViewTabShown = newTab;
+  View->InfoViewTabChanged();
+}
+
+void TAfxDocumentForm::WindowStateChanged(Qt::WindowStates from, Qt::WindowStates to)
+{
+  if (Closing || !View || View != ActiveDocumentView()) return;
+  // Activation changes arrive as state changes too; only a change of size counts.
+  constexpr Qt::WindowStates sizes =
+      Qt::WindowMinimized | Qt::WindowMaximized | Qt::WindowFullScreen;
+  if ((from & sizes) == (to & sizes)) return;
+  if ((from & Qt::WindowMaximized) && (to & Qt::WindowMinimized))
+    View->MinimisedFromMaximised = true;
+  else if (!((from & Qt::WindowMinimized) && (to & Qt::WindowMaximized)))
+    View->MinimisedFromMaximised = false;
+}
+
+bool TAfxDocumentForm::event(QEvent* e)
+{
+  if (e->type() == QEvent::ParentChange) {
+    if (QWidget* sub = parentWidget(); sub && sub->inherits("QMdiSubWindow"))
+      sub->installEventFilter(this);
+  }
+  if (e->type() == QEvent::KeyPress && DialogKeyTaken(*static_cast<QKeyEvent*>(e))) return true;
+  return QWidget::event(e);
+}
+
+bool TAfxDocumentForm::DialogKeyTaken(const QKeyEvent& k)
+{
+  if (Closing || !View || (k.key() != Qt::Key_Tab && k.key() != Qt::Key_Backtab)) return false;
+  uint16_t key = VirtualKeyOf(k);
+  FormControl->DialogKey(key, ShiftStateOf(k.modifiers(), Qt::NoButton));
+  return key == 0;
+}
+
 bool TAfxDocumentForm::eventFilter(QObject* watched, QEvent* e)
 {
+  if (watched == parentWidget() && e->type() == QEvent::WindowStateChange) {
+    // The MDI window passes through intermediate states (a maximise from minimised restores
+    // first): the change counts once the window has settled.
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          QWidget* sub = parentWidget();
+          if (!sub) return;
+          const Qt::WindowStates now = sub->windowState();
+          WindowStateChanged(SettledWindowState, now);
+          SettledWindowState = now;
+        },
+        Qt::QueuedConnection);
+    return false;
+  }
   if (watched == ViewPort && (e->type() == QEvent::KeyPress || e->type() == QEvent::KeyRelease)) {
     auto* k = static_cast<QKeyEvent*>(e);
+    if (e->type() == QEvent::KeyPress && DialogKeyTaken(*k)) return true;
     if (e->type() == QEvent::KeyPress)
       keyPressEvent(k);
     else

@@ -83,6 +83,10 @@ public:
   QTabBar* InfoViewTab = nullptr;
   QWidget* AlternateClient = nullptr;
   bool AlternateShown = false;
+  // The tab shown before the last change, where a refused change goes back to.
+  int InfoViewTabShown = -1;
+  // The state of the form's MDI window when it last settled.
+  Qt::WindowStates SettledWindowState = Qt::WindowNoState;
 
   // TFormLink
   void ViewChanged() override;
@@ -100,12 +104,22 @@ public:
 protected:
   // The form sees the keys before its controls do, so arrows reach the tool, not the scroll bars.
   bool eventFilter(QObject* watched, QEvent* e) override;
+  // Dialog keys (Tab, Shift+Tab) go to the dispatcher before focus moves; a parent MDI window is
+  // watched for its minimise and maximise.
+  bool event(QEvent* e) override;
   void closeEvent(QCloseEvent* e) override;
   void keyPressEvent(QKeyEvent* e) override;
   void keyReleaseEvent(QKeyEvent* e) override;
   void resizeEvent(QResizeEvent* e) override;
   void showEvent(QShowEvent* e) override;
   void hideEvent(QHideEvent* e) override;
+
+private:
+  void InfoViewTabChange(int newTab);
+  // Hands Tab and Shift+Tab to the dispatcher's DialogKey; true when it kept the key.
+  bool DialogKeyTaken(const QKeyEvent& k);
+  // The form's window went from one state to another while its view is active.
+  void WindowStateChanged(Qt::WindowStates from, Qt::WindowStates to);
 };
 
 // The shift state of a Qt event in the tools' terms.

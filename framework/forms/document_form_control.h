@@ -37,6 +37,8 @@ public:
   virtual void FormKeyUp(uint16_t& key, TShiftState shift);
   virtual void FormResize();
   virtual void FormShow();
+  // A dialog key (Tab, Shift+Tab) on the form; setting key to 0 keeps it from moving the focus.
+  virtual void DialogKey(uint16_t& key, TShiftState shift) {}
   virtual void ViewClick();
   virtual void ViewDblClick();
   virtual void ViewMouseDown(TMouseButton button, TShiftState shift, int x, int y);

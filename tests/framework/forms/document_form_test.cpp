@@ -7,6 +7,9 @@
 #include <gtest/gtest.h>
 
 #include <QApplication>
+#include <QMdiArea>
+#include <QMdiSubWindow>
+#include <QTabBar>
 #include <QTest>
 
 namespace tsx {
@@ -50,12 +53,12 @@ public:
   }
 };
 
-struct TFormFixture : TDocFixture
+template <class V = TAfxDocumentView> struct TFormFixtureOf : TDocFixture
 {
-  TAfxDocumentView* view = new TAfxDocumentView;
+  V* view = new V;
   TAfxDocumentForm* form = nullptr;
   TRecordingTool tool;
-  TFormFixture()
+  TFormFixtureOf()
   {
     InitToolsUnit();
     doc->PageSize = {20000, 20000};
@@ -69,7 +72,7 @@ struct TFormFixture : TDocFixture
     TAfxTool::MakeCurrent(&tool);
     tool.log.clear();
   }
-  ~TFormFixture()
+  ~TFormFixtureOf()
   {
     TAfxTool::MakeCurrent(&DefaultTool());
     if (form) {
@@ -82,6 +85,7 @@ struct TFormFixture : TDocFixture
   }
   QWidget* client() { return form->GetViewPort()->viewport(); }
 };
+using TFormFixture = TFormFixtureOf<>;
 
 } // namespace
 
@@ -158,6 +162,111 @@ TEST(DocumentForm, PaintsTheViewIntoTheWindow)
   EXPECT_EQ(shot.pixelColor(2, 2), QColor(0, 128, 0)) << "the desk round the page";
   const TPoint inside = f.view->DocToScreen(TPoint{500, 500});
   EXPECT_EQ(shot.pixelColor(inside.x, inside.y), QColor(255, 255, 255)) << "the page";
+}
+
+} // namespace tsx
+
+namespace tsx {
+
+namespace {
+
+// A view that may refuse a change of the information panel's tab, and counts the changes made.
+class TTabView : public TAfxDocumentView
+{
+public:
+  bool refuse = false;
+  std::vector<int> asked;
+  int changed = 0;
+  void InfoViewTabChanging(int newTab, bool& allowChange) override
+  {
+    asked.push_back(newTab);
+    if (refuse) allowChange = false;
+  }
+  void InfoViewTabChanged() override { ++changed; }
+};
+
+// A dispatcher that keeps the dialog keys it is given.
+class TDialogKeyControl : public TAfxDocumentFormControl
+{
+public:
+  using TAfxDocumentFormControl::TAfxDocumentFormControl;
+  std::vector<uint16_t> keys;
+  void DialogKey(uint16_t& key, TShiftState) override
+  {
+    keys.push_back(key);
+    key = 0;
+  }
+};
+
+} // namespace
+
+TEST(DocumentForm, TheViewIsAskedBeforeTheTabChangesAndMayRefuse)
+{
+  for (const bool refuse : {false, true}) {
+    SCOPED_TRACE(refuse ? "refused" : "allowed");
+    TFormFixtureOf<TTabView> f;
+    QTabBar* tabs = f.form->GetInfoViewTab();
+    tabs->addTab("Design Mode");
+    tabs->addTab("Bill of Materials");
+    f.view->InfoPanelVisible = true;
+    f.form->LayoutChanged();
+    QApplication::processEvents();
+    f.view->refuse = refuse;
+    f.view->asked.clear();
+    f.view->changed = 0;
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+    EXPECT_EQ(f.view->asked, std::vector<int>{1});
+    EXPECT_EQ(tabs->currentIndex(), refuse ? 0 : 1);
+    EXPECT_EQ(f.view->changed, refuse ? 0 : 1);
+  }
+}
+
+TEST(DocumentForm, TabGoesToTheDispatchersDialogKeyFirst)
+{
+  TFormFixture f;
+  auto* control = new TDialogKeyControl(f.form);
+  f.form->FormControl.reset(control);
+  f.form->GetViewPort()->setFocus();
+  QTest::keyClick(f.form->GetViewPort(), Qt::Key_Tab);
+  EXPECT_EQ(control->keys, std::vector<uint16_t>{VK_TAB});
+  // The dispatcher kept it: the tool never saw it go down.
+  for (const std::string& line : f.tool.log)
+    EXPECT_NE(line, "keydown " + std::to_string(VK_TAB));
+}
+
+TEST(DocumentForm, MinimisingTheMaximisedActiveWindowIsRemembered)
+{
+  TDocFixture d;
+  auto* view = new TAfxDocumentView;
+  d.doc->AttachView(view);
+  view->SetPage(d.doc->FirstPage());
+  QMdiArea area;
+  area.resize(600, 400);
+  area.show();
+  auto* form = new TAfxDocumentForm(view);
+  QMdiSubWindow* sub = area.addSubWindow(form);
+  sub->show();
+  view->Activate();
+  ASSERT_EQ(ActiveDocumentView(), view);
+  const struct
+  {
+    const char* step;
+    void (QWidget::*show)();
+    bool remembered;
+  } steps[] = {
+      {"maximised", &QWidget::showMaximized, false},
+      {"minimised from maximised", &QWidget::showMinimized, true},
+      {"maximised again", &QWidget::showMaximized, true},
+      {"restored", &QWidget::showNormal, false},
+      {"minimised from normal", &QWidget::showMinimized, false},
+  };
+  for (const auto& s : steps) {
+    SCOPED_TRACE(s.step);
+    (sub->*s.show)();
+    QApplication::processEvents();
+    EXPECT_EQ(view->MinimisedFromMaximised, s.remembered);
+  }
+  // The area takes the form with it first; the document then frees its view.
 }
 
 } // namespace tsx
