@@ -3,6 +3,7 @@
 #include "framework/app/afx_app.h"
 #include "framework/app/main_window_redraw.h"
 #include "framework/app/wait_cursor.h"
+#include "framework/controls/dialog_look.h"
 #include "framework/forms/file_dialogs.h"
 #include "framework/forms/key_messages.h"
 #include "framework/print/ui/qt_print_platform.h"
@@ -68,6 +69,7 @@ void InstallPlatformServices()
   SetAfxEventsConnector(ConnectApplicationEvents);
   InstallFileDialogs();
   InstallQtPrintPlatform();
+  InstallShellLook();
 }
 
 } // namespace tsx
