@@ -33,6 +33,15 @@ struct TRegistry
   // (the virtual call reaches only the base), so the clean-up of a freed object looks here.
   std::unordered_map<const TAfxPersistent*, size_t> metIn;
   int depth = 0;
+  // The tables of the brackets that a nested bracket interrupted, outermost first; each comes
+  // back when the bracket inside it ends.
+  struct TTables
+  {
+    std::vector<std::vector<TAfxPersistent*>> met;
+    std::vector<std::unordered_map<const TAfxPersistent*, int>> firstIndex;
+    std::unordered_map<const TAfxPersistent*, size_t> metIn;
+  };
+  std::vector<TTables> outer;
 };
 
 TRegistry& Registry()
@@ -87,7 +96,7 @@ TAfxPersistent::~TAfxPersistent()
   auto& r = Registry();
   if (r.depth > 0) {
     // A freed object can no longer be reached through a back-reference, nor its address,
-    // reused by a new object, be written as one.
+    // reused by a new object, be written as one: in its bracket or in any bracket around it.
     if (const auto in = r.metIn.find(this); in != r.metIn.end()) {
       TAfxObjectRegistration& reg = r.entries[in->second];
       if (const auto it = reg.firstIndex.find(this); it != reg.firstIndex.end()) {
@@ -95,6 +104,16 @@ TAfxPersistent::~TAfxPersistent()
         reg.firstIndex.erase(it);
       }
       r.metIn.erase(in);
+    }
+    for (TRegistry::TTables& t : r.outer) {
+      const auto in = t.metIn.find(this);
+      if (in == t.metIn.end()) continue;
+      auto& index = t.firstIndex[in->second];
+      if (const auto it = index.find(this); it != index.end()) {
+        t.met[in->second][size_t(it->second - 1)] = nullptr;
+        index.erase(it);
+      }
+      t.metIn.erase(in);
     }
   }
 }
@@ -144,13 +163,35 @@ void ResetStreamObjectTables()
 
 void BeginObjectStreaming()
 {
-  if (Registry().depth++ == 0) ResetStreamObjectTables();
+  auto& r = Registry();
+  if (r.depth++ > 0) {
+    // A bracket inside another starts tables of its own and gives the outer ones back at its end.
+    TRegistry::TTables saved;
+    for (auto& e : r.entries) {
+      saved.met.push_back(std::move(e.met));
+      saved.firstIndex.push_back(std::move(e.firstIndex));
+    }
+    saved.metIn = std::move(r.metIn);
+    r.outer.push_back(std::move(saved));
+  }
+  ResetStreamObjectTables();
 }
 
 void EndObjectStreaming()
 {
   auto& r = Registry();
-  if (r.depth > 0 && --r.depth == 0) ResetStreamObjectTables();
+  if (r.depth == 0) return;
+  ResetStreamObjectTables();
+  if (--r.depth > 0 && !r.outer.empty()) {
+    TRegistry::TTables saved = std::move(r.outer.back());
+    r.outer.pop_back();
+    // Classes registered inside the nested bracket had no tables outside it.
+    for (size_t i = 0; i < r.entries.size() && i < saved.met.size(); ++i) {
+      r.entries[i].met = std::move(saved.met[i]);
+      r.entries[i].firstIndex = std::move(saved.firstIndex[i]);
+    }
+    r.metIn = std::move(saved.metIn);
+  }
 }
 
 TObjectStreamingScope::TObjectStreamingScope()

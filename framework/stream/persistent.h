@@ -93,7 +93,9 @@ bool IsStreamIndexKnown(const TAfxClass& cls, int index, bool fresh);
 TAfxPersistent* StreamObjectAt(const TAfxClass& cls, int index);
 
 // Brackets one complete load or save (document, undo image, clipboard, library item): back-
-// references never reach across two of them. A bracket opened inside another shares its tables.
+// references never reach across two of them. A bracket opened inside another (an object read
+// into the clipboard while a document saves) has tables of its own; the outer bracket's come back
+// when it ends.
 class TObjectStreamingScope
 {
 public:

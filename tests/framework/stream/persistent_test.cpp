@@ -84,6 +84,49 @@ TEST_F(ObjectReferences, AFreedObjectsAddressIsNeverWrittenAsABackReference)
   second->~TTestLinkObj();
 }
 
+// A bracket opened inside another (a clipboard read while a document saves) numbers its objects
+// from the start, and the outer bracket's back-references still hold once it ends.
+TEST_F(ObjectReferences, ANestedBracketHasTablesOfItsOwn)
+{
+  TAfxDocumentObj outer, inner;
+  outer.CreateRect({1, 2, 3, 4});
+  inner.CreateRect({5, 6, 7, 8});
+  TMemoryStream s;
+  TObjectStreamingScope scope;
+  WriteStreamObject(s, &outer);
+  {
+    TObjectStreamingScope nested;
+    EXPECT_FALSE(IsStreamObjectKnown(&outer)) << "the outer bracket's objects are not reachable";
+    TMemoryStream n;
+    WriteStreamObject(n, &inner);
+    EXPECT_EQ(StreamObjectIndex(&inner, false), 1) << "numbered from the start";
+  }
+  EXPECT_TRUE(IsStreamObjectKnown(&outer));
+  EXPECT_FALSE(IsStreamObjectKnown(&inner)) << "nothing of the nested bracket stays";
+  const int64_t before = s.Size();
+  WriteStreamObject(s, &outer);
+  EXPECT_EQ(s.Size() - before, 4) << "a back-reference to the first object";
+}
+
+// An object met by an outer bracket and freed inside a nested one is forgotten by both.
+TEST_F(ObjectReferences, AnObjectFreedInsideANestedBracketIsForgottenOutside)
+{
+  alignas(TTestLinkObj) unsigned char storage[sizeof(TTestLinkObj)];
+  TMemoryStream s;
+  TObjectStreamingScope scope;
+  auto* first = new (storage) TTestLinkObj;
+  first->CreateRect({1, 2, 3, 4});
+  WriteStreamObject(s, first);
+  {
+    TObjectStreamingScope nested;
+    first->~TTestLinkObj();
+  }
+  auto* second = new (storage) TTestLinkObj;
+  second->CreateRect({5, 6, 7, 8});
+  EXPECT_FALSE(IsStreamObjectKnown(second));
+  second->~TTestLinkObj();
+}
+
 TEST_F(ObjectReferences, LinkWrittenBeforeItsOwnerResolvesToTheOwnedObject)
 {
   // The link comes first in the list, so the linked object's full record travels with the link
