@@ -3,9 +3,12 @@
 #include "copper_images.h"
 #include "copper_records.h"
 
+#include "framework/document/drawing_state.h"
+#include "framework/print/print_settings.h"
 #include "pcb/copper/board_outline.h"
 #include "pcb/copper/pcb_defaults.h"
 #include "pcb/copper/pcb_layers.h"
+#include "platform/canvas_recording.h"
 
 #include <gtest/gtest.h>
 
@@ -141,6 +144,24 @@ TEST_F(BoardDrawing, TickMarksOnTheFirstVisibleCopperLayerAtTwoZooms)
 ..................................
 ..................................
 )");
+}
+
+TEST_F(BoardDrawing, PrintedFillIsLightenedWhileThePrintOptionIsOn)
+{
+  auto& ds = DrawingState();
+  ds.Printing = true;
+  ds.DrawingLayer = BackdropLayer;
+  const auto fillOf = [&] {
+    TRecordingCanvas canvas;
+    board->Draw(canvas, f.view, dmNormal, {0, 0, 100, 100}, BackdropLayer);
+    return canvas.Calls().empty() ? clNone : canvas.Calls().front().state.brush.color;
+  };
+  PrintSettings().SoftenVazarAdiro = true;
+  EXPECT_EQ(fillOf(), TColor(0x00A0FFA0)) << "0, 128, 0 each raised by 160, at most 255";
+  PrintSettings().SoftenVazarAdiro = false;
+  EXPECT_EQ(fillOf(), BoardGreen);
+  PrintSettings().SoftenVazarAdiro = true;
+  ds.Printing = false;
 }
 
 } // namespace tsx
