@@ -1,6 +1,7 @@
 #include "drawing/drawing_module.h"
 
 #include "drawing/groups/group_classes.h"
+#include "drawing/links/link_classes.h"
 #include "drawing/shapes/shape_classes.h"
 #include "drawing/text/text_classes.h"
 
@@ -9,6 +10,7 @@ namespace tsx {
 void InitDrawingModule()
 {
   RegisterShapeClasses();
+  RegisterLinkClasses();
   RegisterTextClasses();
   RegisterGroupClasses();
 }

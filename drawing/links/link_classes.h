@@ -1,0 +1,7 @@
+#pragma once
+// Registers the stream classes of the linked objects.
+namespace tsx {
+
+void RegisterLinkClasses();
+
+} // namespace tsx
