@@ -89,7 +89,7 @@ void TNetLists::AddItem(int16_t net, int connection, TPoint a, TPoint b, int ida
   if (priority) n.priority = true;
 }
 
-bool TNetLists::Build(const std::vector<TNetConnectionEnds>& connections)
+bool TNetLists::Build(const std::vector<TNetConnectionEnds>& connections, bool complete)
 {
   NetIds.assign(connections.size(), 0);
   Nets.clear();

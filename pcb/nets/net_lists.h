@@ -45,9 +45,9 @@ constexpr bool PointsCoincide(TPoint a, TPoint b)
 class TNetLists
 {
 public:
-  // Numbers the nets (NetIds[i] is connection i's net) and completes every net; false when the
-  // page has no connection.
-  bool Build(const std::vector<TNetConnectionEnds>& connections);
+  // Numbers the nets (NetIds[i] is connection i's net) and, when `complete`, proposes the missing
+  // connection between every pair of a net's points; false when the page has no connection.
+  bool Build(const std::vector<TNetConnectionEnds>& connections, bool complete = true);
 
   // Marks every later connection joining the same two points as an earlier one.
   void RemoveDuplicates();

@@ -90,7 +90,7 @@ bool ShapeTest(int code, TCellWord w, int arrival)
   return bit != 0 && (w & bit) != 0;
 }
 
-constexpr int kClockEvery = 64; // pops between readings of the clock
+constexpr int kClockEvery = 16; // pops between readings of the clock
 
 TSearchOutcome Ended(TSearchResult result)
 {

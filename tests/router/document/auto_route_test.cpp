@@ -1,0 +1,148 @@
+#include "framework/document/undo_buffer.h"
+#include "framework/view/view_fixture.h"
+#include "pcb/copper/net_obj.h"
+#include "pcb/copper/pad_classes.h"
+#include "pcb/copper/pcb_defaults.h"
+#include "pcb/copper/pcb_via.h"
+#include "pcb/copper/track_classes.h"
+#include "routed_copper_check.h"
+#include "router/document/route_session.h"
+#include "router/router_errors.h"
+
+#include <gtest/gtest.h>
+#include <random>
+
+namespace tsx {
+
+namespace {
+
+constexpr int Pitch = 914 / 10; // 0.1 inch
+
+struct TRouteFixture : ::testing::Test, TViewFixture
+{
+  std::map<std::pair<int, int>, int> netOfPad;
+  TMessageRecorder messages;
+
+  TRouteFixture() : TViewFixture({30 * Pitch, 20 * Pitch}, 300, 200, false)
+  {
+    static const bool registered =
+        (RegisterTestClasses(), RegisterTrackClasses(), RegisterPadClasses(), true);
+    (void)registered;
+    ResetPcbDefaults();
+    DocState().ActiveView = view;
+    RoutingOptions() = {};
+    RoutingOptions().AdaptiveStrategy = false;
+    RoutingOptions().NetTime = 0;
+  }
+  ~TRouteFixture() { DocState().ActiveView = nullptr; }
+
+  TPoint At(int column, int row) const { return {column * Pitch, row * Pitch}; }
+  void AddPad(TPoint p)
+  {
+    if (netOfPad.count({p.x, p.y})) return;
+    auto pad = std::make_unique<TPCBPadObj>();
+    pad->CreatePadAt(p);
+    pad->SetPadAttributes(true, psRoundPad, 60, 60, 30, true);
+    pad->Layer = 9;
+    doc->AddObject(std::move(pad));
+    netOfPad[{p.x, p.y}] = 0;
+  }
+  TNetObj* Connect(TPoint a, TPoint b, int net)
+  {
+    AddPad(a);
+    AddPad(b);
+    netOfPad[{a.x, a.y}] = net;
+    netOfPad[{b.x, b.y}] = net;
+    auto n = CreateNetBetween(a, b);
+    TNetObj* raw = n.get();
+    doc->AddObject(std::move(n));
+    return raw;
+  }
+  template <class T> int Count()
+  {
+    int n = 0;
+    for (const auto& o : page().Objects)
+      n += dynamic_cast<T*>(o.get()) != nullptr;
+    return n;
+  }
+};
+
+} // namespace
+
+using AutoRouteTest = TRouteFixture;
+
+TEST_F(AutoRouteTest, RoutesEveryConnectionIntoTracksWithoutShorts)
+{
+  // Two crossing nets on one side cannot both go straight: one detours around the other.
+  Connect(At(2, 10), At(27, 10), 1);
+  Connect(At(14, 2), At(14, 18), 2);
+  Connect(At(4, 4), At(8, 16), 3);
+  AutoRouteDocument(*doc, false);
+  EXPECT_TRUE(LastRouteComplete);
+  EXPECT_EQ(Count<TNetObj>(), 0) << "every routed connection is replaced by its tracks";
+  EXPECT_GE(Count<TPCBTrackObj>(), 3);
+  EXPECT_EQ(CheckRoutedCopper(*doc, netOfPad, 5.0), "");
+  EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST_F(AutoRouteTest, BothSidesWithViasRouteAWalledConnection)
+{
+  RoutingOptions().Layer = 2;
+  RoutingOptions().UseVias = true;
+  // Net 1 runs across the whole page on the solder side; net 2 must cross it.
+  TNetObj* wall = Connect(At(0, 10), At(29, 10), 1);
+  (void)wall;
+  Connect(At(14, 3), At(14, 17), 2);
+  AutoRouteDocument(*doc, false);
+  EXPECT_TRUE(LastRouteComplete);
+  EXPECT_EQ(CheckRoutedCopper(*doc, netOfPad, 5.0), "");
+}
+
+TEST_F(AutoRouteTest, DeRouteRestoresTheLayout)
+{
+  Connect(At(2, 5), At(20, 5), 1);
+  const size_t before = page().Objects.size();
+  AutoRouteDocument(*doc, false);
+  ASSERT_EQ(Count<TNetObj>(), 0);
+  DeRouteCommand(*doc);
+  EXPECT_EQ(page().Objects.size(), before);
+  EXPECT_EQ(Count<TNetObj>(), 1);
+  EXPECT_EQ(Count<TPCBTrackObj>(), 0);
+}
+
+TEST_F(AutoRouteTest, EscapeStopsRoutingAndKeepsWhatWasRouted)
+{
+  // The short connection is routed first, within one poll; the long one sees Escape.
+  Connect(At(2, 5), At(4, 5), 1);
+  TNetObj* far = Connect(At(1, 15), At(28, 15), 2);
+  int64_t now = 0;
+  const TRouteClock oldClock = SetRouteClock([&] { return now += 1000; });
+  const TEscapePoll oldPoll = SetEscapePoll([] { return true; });
+  EXPECT_THROW(AutoRouteDocument(*doc, false), EARAbort);
+  SetEscapePoll(oldPoll);
+  SetRouteClock(oldClock);
+  EXPECT_EQ(messages.messages, std::vector<std::string>{"Automatic routing cancelled"});
+  ASSERT_EQ(Count<TNetObj>(), 1);
+  TNetObj* left = nullptr;
+  for (const auto& o : page().Objects)
+    if (auto* n = dynamic_cast<TNetObj*>(o.get())) left = n;
+  EXPECT_EQ(left, far) << "the connection that was cancelled stays";
+  EXPECT_EQ(Count<TPCBTrackObj>(), 1) << "the first connection's track stays, nothing half-made";
+  EXPECT_EQ(CheckRoutedCopper(*doc, netOfPad, 5.0), "");
+}
+
+TEST_F(AutoRouteTest, TheTimeLimitStopsOneConnection)
+{
+  RoutingOptions().NetTime = 1;
+  Connect(At(2, 5), At(4, 5), 1);
+  Connect(At(1, 15), At(28, 15), 2);
+  int64_t now = 0;
+  const TRouteClock oldClock = SetRouteClock([&] { return now += 400; });
+  AutoRouteDocument(*doc, false);
+  SetRouteClock(oldClock);
+  EXPECT_FALSE(LastRouteComplete);
+  EXPECT_EQ(Count<TNetObj>(), 1) << "the long connection ran out of time and stays";
+  EXPECT_EQ(messages.messages, std::vector<std::string>{"Unable to automatically route 1 net(s)"});
+}
+
+} // namespace tsx
