@@ -1,0 +1,28 @@
+#include "drawing/text/text_style.h"
+
+#include "platform/muldiv.h"
+
+#include <algorithm>
+
+namespace tsx {
+
+TTextStyle& DefaultTextStyle()
+{
+  static TTextStyle style;
+  return style;
+}
+
+TFont TextFont(const std::string& name, int pointSize, uint8_t style, int pixelsPerInch)
+{
+  TFont f;
+  f.name = name;
+  const int size = std::clamp(pointSize, MinDrawnFontSize, MaxDrawnFontSize);
+  f.height = -std::max(1, MulDiv(size, pixelsPerInch, 72));
+  f.bold = style & fsBold;
+  f.italic = style & fsItalic;
+  f.underline = style & fsUnderline;
+  f.strikeout = style & fsStrikeOut;
+  return f;
+}
+
+} // namespace tsx
