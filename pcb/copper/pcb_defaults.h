@@ -24,6 +24,8 @@ struct TPcbDefaults
   uint8_t DefaultPinKind = 3;
   int16_t DefaultPinNumber = 1;
   bool MakingSymbol = false;
+  // Information messages are shown ([General] InfoMsgs); the shell keeps it in step.
+  bool InfoMessages = true;
 };
 
 TPcbDefaults& PcbDefaults();

@@ -1,11 +1,9 @@
 #pragma once
-// What the PCB tools ask of the router: to route one connection at once, and the length measure
-// of a connection. The router installs its own at start-up; until then no route is ever found and
-// the connection stays as drawn.
+// What the PCB tools ask of the router: to route one connection at once. The router installs its
+// own at start-up; until then no route is ever found and the connection stays as drawn. (The
+// length measure of a connection is a plain function of the net lists, pcb/nets.)
 #include "platform/installed_service.h"
-#include "platform/types.h"
 
-#include <cstdint>
 #include <memory>
 
 namespace tsx {
@@ -23,9 +21,6 @@ public:
   // Escape passes on as the router's abort exception. The default finds no route and leaves the
   // net where it is, without a message.
   virtual void RouteRuvirIruvi(TAfxDocument& document, TNetObj& net) {}
-  // The integer square root of dx*dx/2 + dy*dy/2; 1 when the points coincide, 32767 when the
-  // measure does not fit.
-  virtual int16_t ConnectionLength(TPoint a, TPoint b);
 };
 
 inline TRouteConnectionService& RouteConnectionService()
