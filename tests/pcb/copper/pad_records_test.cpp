@@ -2,6 +2,8 @@
 // records, and the damaged records that refuse the file.
 #include "copper_records.h"
 
+#include "framework/document/test_objects.h"
+
 #include "framework/view/document_view.h"
 #include "pcb/copper/board_outline.h"
 #include "pcb/copper/pcb_defaults.h"
@@ -10,6 +12,10 @@
 #include "platform/exceptions.h"
 
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 namespace tsx {
 
@@ -226,6 +232,32 @@ TEST_F(PadRecords, DamagedClipboardRecordIsRefused)
   Bytes copy = CopyBytes(*DefaultPad());
   copy[15] = 7; // style 7
   EXPECT_THROW(ReadCopy<TPCBPadObj>(copy), ETsxError);
+}
+
+TEST_F(PadRecords, DocumentWithADamagedPadIsRefusedWithAMessage)
+{
+  QTemporaryDir dir;
+  const std::string path = QDir(dir.path()).filePath("board.zqz").toStdString();
+  {
+    TDocFixture f;
+    auto pad = DefaultPad();
+    f.doc->AddObjectToPage(&f.page(), std::move(pad));
+    f.doc->SaveToFile(path, "", true, 0, false);
+  }
+  Bytes bytes = ReadFileBytes(path);
+  // The style follows the pad's flags word 0x8009 in the file.
+  const Bytes flags = {0x0D, 0x04, 0x09, 0x80, 0x00, 0x50};
+  const auto at = std::search(bytes.begin(), bytes.end(), flags.begin(), flags.end());
+  ASSERT_NE(at, bytes.end());
+  at[4] = 9; // style 9
+  {
+    QFile file(QString::fromStdString(path));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.write(reinterpret_cast<const char*>(bytes.data()), qint64(bytes.size()));
+  }
+  TMessageRecorder messages;
+  EXPECT_THROW(TAfxDocument::LoadFromFile(path, {}), EAbort);
+  EXPECT_EQ(messages.messages, (std::vector<std::string>{"Unable to load this file"}));
 }
 
 } // namespace tsx
