@@ -3,6 +3,7 @@
 #include "drawing/groups/group_obj.h"
 #include "drawing/shapes/polygon_obj.h"
 #include "drawing/shapes/polygon_tools.h"
+#include "drawing/shapes/text_shape_obj.h"
 #include "framework/document/object_kinds.h"
 #include "framework/stream/persistent.h"
 
@@ -16,10 +17,12 @@ void RegisterGroupClasses()
     RegisterStreamClass(PolygonObjClassId, TAfxPolygonObj::StaticClass());
     PolygonTool();
     FreehandPolygonTool();
+    RegisterStreamClass(TextShapeObjClassId, TAfxPolyPolygonObj::StaticClass());
     RegisterStreamClass(GroupObjClassId, TAfxGroupObj::StaticClass());
   }
   registered = true;
   RegisterObjectKind(TAfxPolygonObj::StaticClass(), TObjectKind::Polygon);
+  RegisterObjectKind(TAfxPolyPolygonObj::StaticClass(), TObjectKind::Shape);
   RegisterObjectKind(TAfxGroupObj::StaticClass(), TObjectKind::Group);
 }
 
