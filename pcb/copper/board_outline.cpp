@@ -2,7 +2,6 @@
 
 #include "framework/document/document.h"
 #include "framework/document/drawing_state.h"
-#include "framework/print/print_settings.h"
 #include "framework/stream/stream_primitives.h"
 #include "framework/view/document_view.h"
 #include "pcb/copper/pcb_defaults.h"
@@ -23,6 +22,11 @@ namespace {
 TCoordMetricQuery& MetricQuery()
 {
   static TCoordMetricQuery query;
+  return query;
+}
+TPrintSoftenQuery& SoftenQuery()
+{
+  static TPrintSoftenQuery query;
   return query;
 }
 TBoardDialogHandler& DialogHandler()
@@ -73,6 +77,10 @@ std::string DecimalText(int32_t value, int digits)
 TCoordMetricQuery SetCoordMetricQuery(TCoordMetricQuery query)
 {
   return std::exchange(MetricQuery(), std::move(query));
+}
+TPrintSoftenQuery SetPrintSoftenQuery(TPrintSoftenQuery query)
+{
+  return std::exchange(SoftenQuery(), std::move(query));
 }
 TBoardDialogHandler SetBoardDialogHandler(TBoardDialogHandler handler)
 {
@@ -165,8 +173,8 @@ void TBoardObj::Draw(TCanvas& canvas, TAfxDocumentView* view, uint8_t mode, cons
     SetPenStyle(psClear, canvas, view, mode);
     SetBrushStyle(bsSolid, canvas, view, mode);
     SetBrushColor(view->LayerColours[BackdropLayer], canvas, view, mode);
-    if (DrawingState().Printing && PrintSettings().SoftenVazarAdiro &&
-        canvas.Brush().style == bsSolid)
+    const bool soften = !SoftenQuery() || SoftenQuery()();
+    if (DrawingState().Printing && soften && canvas.Brush().style == bsSolid)
       canvas.SetBrushColor(Softened(view->LayerColours[BackdropLayer]));
     canvas.Rectangle(L, T, R, B);
     if (mode != dmNormal) return;

@@ -68,10 +68,13 @@ bool BoardSizeCaption(const TBoardObj& board, std::string& text, size_t maxLengt
 int BoardMarkLayer(const TAfxDocumentView& view);
 
 // What the outline asks of the program above it: the co-ordinate unit of the main window
-// (millimetres when true) and the Edit VazarAdiro dialog. Each setter answers the handler it
-// replaces; without handlers the unit is inches and editing does nothing.
+// (millimetres when true), the print option that lightens the outline's fill while printing,
+// and the Edit VazarAdiro dialog. Each setter answers the handler it replaces; without handlers
+// the unit is inches, printing lightens the fill and editing does nothing.
 using TCoordMetricQuery = std::function<bool()>;
 TCoordMetricQuery SetCoordMetricQuery(TCoordMetricQuery query);
+using TPrintSoftenQuery = std::function<bool()>;
+TPrintSoftenQuery SetPrintSoftenQuery(TPrintSoftenQuery query);
 using TBoardDialogHandler = std::function<void()>;
 TBoardDialogHandler SetBoardDialogHandler(TBoardDialogHandler handler);
 

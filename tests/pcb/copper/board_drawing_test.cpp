@@ -4,7 +4,6 @@
 #include "copper_records.h"
 
 #include "framework/document/drawing_state.h"
-#include "framework/print/print_settings.h"
 #include "pcb/copper/board_outline.h"
 #include "pcb/copper/pcb_defaults.h"
 #include "pcb/copper/pcb_layers.h"
@@ -156,11 +155,12 @@ TEST_F(BoardDrawing, PrintedFillIsLightenedWhileThePrintOptionIsOn)
     board->Draw(canvas, f.view, dmNormal, {0, 0, 100, 100}, BackdropLayer);
     return canvas.Calls().empty() ? clNone : canvas.Calls().front().state.brush.color;
   };
-  PrintSettings().SoftenVazarAdiro = true;
+  bool soften = true;
+  const auto previous = SetPrintSoftenQuery([&] { return soften; });
   EXPECT_EQ(fillOf(), TColor(0x00A0FFA0)) << "0, 128, 0 each raised by 160, at most 255";
-  PrintSettings().SoftenVazarAdiro = false;
+  soften = false;
   EXPECT_EQ(fillOf(), BoardGreen);
-  PrintSettings().SoftenVazarAdiro = true;
+  SetPrintSoftenQuery(previous);
   ds.Printing = false;
 }
 
