@@ -82,11 +82,14 @@ std::unique_ptr<TStrokeCollection> TTTFToVectorConverter::ConvertTextToStrokes(u
   const QString unicode = StringToQString(std::string(1, char(character)));
   const auto outline =
       GetGlyphOutline(Font, unicode.isEmpty() ? 0 : unicode[0].unicode(), NearIdentity);
-  if (!outline || outline->contours.empty()) return nullptr;
+  if (!outline) return nullptr;
+  // A blank character's metrics are kept too, so that a space moves the pen by its own advance
+  // rather than by the last outlined character's.
+  GlyphMetrics = outline->metrics;
+  if (outline->contours.empty()) return nullptr;
   if (outline->contours.front().dwType != TT_POLYGON_TYPE) return nullptr;
 
   auto strokes = std::make_unique<TStrokeCollection>();
-  GlyphMetrics = outline->metrics;
   TStrokeWriter writer(*strokes, precision_);
   for (size_t c = 0; c < outline->contours.size(); ++c) {
     const TPolygonHeader& contour = outline->contours[c];

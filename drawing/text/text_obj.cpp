@@ -271,6 +271,12 @@ void TAfxTextObj::SetBounds(const TRect& r, TAfxDocumentView* view)
   UpdateLineCache();
 }
 
+void TAfxTextObj::FreeData()
+{
+  Lines.reset();
+  TAfxDocumentObj::FreeData();
+}
+
 THandleSet TAfxTextObj::GetHandles()
 {
   return {hcBottomRight, hcBottomLeft, hcTopRight, hcTopLeft};

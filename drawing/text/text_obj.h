@@ -59,6 +59,8 @@ public:
   void DrawToPicture(TCanvas& canvas, TAfxDocumentView* view, uint8_t mode, const TRect& r,
                      int layer) override;
   void SetBounds(const TRect& r, TAfxDocumentView* view) override;
+  // Frees the line cache; it is rebuilt on first need.
+  void FreeData() override;
   THandleSet GetHandles() override;
   TPoint GetHandleDirection(THandleCode code) override;
   bool IsHandleHollow(THandleCode code) override { return true; }

@@ -99,7 +99,9 @@ TEST(TTFToVectorConverterTest, PrecisionTwoPassesThroughTheCurveMidpoint)
 TEST(TTFToVectorConverterTest, ASpaceHasNoStrokesAtAll)
 {
   TTTFToVectorConverter conv;
+  ASSERT_TRUE(conv.ConvertTextToStrokes('o'));
   EXPECT_EQ(conv.ConvertTextToStrokes(' '), nullptr) << "none, not an empty list";
+  EXPECT_EQ(conv.GlyphMetrics.gmCellIncX, 379) << "the space's own advance, not the 'o''s";
 }
 
 TEST(TTFToVectorConverterTest, BoldAndWindows1252CharactersComeFromTheirFaces)
