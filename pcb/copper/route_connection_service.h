@@ -1,9 +1,12 @@
 #pragma once
-// What the PCB tools ask of the router: to route one connection at once. The router installs its
-// own at start-up; until then no route is ever found and the connection stays as drawn. (The
-// length measure of a connection is a plain function of the net lists, pcb/nets.)
+// What the PCB tools ask of the router: to route one connection at once, and the length measure
+// of a connection. The router installs its own at start-up; until then no route is ever found and
+// the connection stays as drawn.
+#include "pcb/nets/connection_length.h"
 #include "platform/installed_service.h"
+#include "platform/types.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace tsx {
@@ -21,6 +24,8 @@ public:
   // Escape passes on as the router's abort exception. The default finds no route and leaves the
   // net where it is, without a message.
   virtual void RouteRuvirIruvi(TAfxDocument& document, TNetObj& net) {}
+  // The net lists' measure (pcb/nets/connection_length.h) unless the router has its own.
+  virtual int16_t ConnectionLength(TPoint a, TPoint b) { return tsx::ConnectionLength(a, b); }
 };
 
 inline TRouteConnectionService& RouteConnectionService()
