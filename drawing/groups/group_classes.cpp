@@ -1,6 +1,7 @@
 #include "drawing/groups/group_classes.h"
 
 #include "drawing/groups/group_obj.h"
+#include "drawing/shapes/picture_obj.h"
 #include "drawing/shapes/polygon_obj.h"
 #include "drawing/shapes/polygon_tools.h"
 #include "drawing/shapes/text_shape_obj.h"
@@ -18,11 +19,13 @@ void RegisterGroupClasses()
     PolygonTool();
     FreehandPolygonTool();
     RegisterStreamClass(TextShapeObjClassId, TAfxPolyPolygonObj::StaticClass());
+    RegisterStreamClass(PictureObjClassId, TStdPictureObj::StaticClass());
     RegisterStreamClass(GroupObjClassId, TAfxGroupObj::StaticClass());
   }
   registered = true;
   RegisterObjectKind(TAfxPolygonObj::StaticClass(), TObjectKind::Polygon);
   RegisterObjectKind(TAfxPolyPolygonObj::StaticClass(), TObjectKind::Shape);
+  RegisterObjectKind(TStdPictureObj::StaticClass(), TObjectKind::Picture);
   RegisterObjectKind(TAfxGroupObj::StaticClass(), TObjectKind::Group);
 }
 
