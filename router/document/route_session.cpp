@@ -28,6 +28,7 @@ namespace tsx {
 bool LastRouteComplete = false;
 std::string RoutingResultText;
 bool AutoOptimizeNets = true;
+TRouteReport LastRouteReport;
 
 namespace {
 
@@ -284,9 +285,12 @@ bool TRouteSession::Pass(const TRoutePassSettings& settings, const TRouteLayoutO
       FPendingNets.push_back(net);
     }
   };
+  FVias = 0;
+  if (settings.commit) LastRouteReport = {0, FTotal, 0};
   FRouted = SolveRouteQueue<TBucketOpenList>(grid, geometry, costs, search, queue, TimeLimitSeconds,
                                              monitor, handler)
                 .routed;
+  if (settings.commit) LastRouteReport = {FRouted, FTotal, FVias};
 
   if (only) return FRouted == FTotal && FTotal > 0;
   if (settings.quiet) return FRouted == FTotal;

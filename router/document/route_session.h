@@ -46,6 +46,14 @@ TRouteClock SetRouteClock(TRouteClock clock);
 // Outcome of the last AutoRouteDocument, for the conversions.
 extern bool LastRouteComplete;
 extern std::string RoutingResultText;
+// The counts of the last pass that committed its routes.
+struct TRouteReport
+{
+  int routed = 0;
+  int total = 0;
+  int vias = 0;
+};
+extern TRouteReport LastRouteReport;
 // Menu Design, Tools, Nets, Auto Optimize (on at start).
 extern bool AutoOptimizeNets;
 
