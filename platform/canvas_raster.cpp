@@ -13,6 +13,7 @@
 #include <QPainterPathStroker>
 
 #include <algorithm>
+#include <vector>
 #include <cmath>
 #include <cstdlib>
 
@@ -621,19 +622,51 @@ QFont MakeFont(const TFont& f, int deviceHeight)
   return font;
 }
 
+// Pages draw many texts in few fonts: the fonts and their metrics are kept by what makes them.
+struct TFontEntry
+{
+  TFont key;
+  int deviceHeight;
+  QFont font;
+  QFontMetrics metrics;
+};
+
+const TFontEntry& CachedFont(const TFont& f, int deviceHeight)
+{
+  static std::vector<TFontEntry> cache;
+  constexpr size_t CacheSize = 16;
+  TFont key = f;
+  key.color = 0; // colour and escapement are drawing state, not font
+  key.escapement = 0;
+  for (auto it = cache.begin(); it != cache.end(); ++it)
+    if (it->deviceHeight == deviceHeight && it->key == key) {
+      if (it != cache.begin()) std::rotate(cache.begin(), it, it + 1);
+      return cache.front();
+    }
+  if (cache.size() >= CacheSize) cache.pop_back();
+  QFont font = MakeFont(f, deviceHeight);
+  cache.insert(cache.begin(), TFontEntry{key, deviceHeight, font, QFontMetrics(font)});
+  return cache.front();
+}
+
 } // namespace
 
 void TRasterCanvas::TextOut(int x, int y, const std::string& text)
 {
   const int height = LPtoDP({0, state_.font.height}).y - LPtoDP({0, 0}).y;
-  const QFont font =
-      MakeFont(state_.font, state_.font.height < 0 ? -std::abs(height) : std::abs(height));
-  const QFontMetrics m(font);
+  const TFontEntry& entry =
+      CachedFont(state_.font, state_.font.height < 0 ? -std::abs(height) : std::abs(height));
+  const QFont font = entry.font;
+  const QFontMetrics m = entry.metrics;
   const QString s = StringToQString(text);
-  const int width = m.horizontalAdvance(s);
   const int align = state_.textAlign;
+  const bool centred = (align & taCenter) == taCenter;
+  // Left-aligned transparent text (most of a page's) needs no measuring.
+  const int width = centred || (align & taRight) || state_.bkMode == bkOpaque
+                        ? m.horizontalAdvance(s)
+                        : 0;
   int dx = 0;
-  if ((align & taCenter) == taCenter)
+  if (centred)
     dx = -width / 2;
   else if (align & taRight)
     dx = -width;
@@ -661,8 +694,9 @@ void TRasterCanvas::TextOut(int x, int y, const std::string& text)
 TSize TRasterCanvas::TextExtent(const std::string& text)
 {
   const int height = LPtoDP({0, state_.font.height}).y - LPtoDP({0, 0}).y;
-  const QFontMetrics m(
-      MakeFont(state_.font, state_.font.height < 0 ? -std::abs(height) : std::abs(height)));
+  const QFontMetrics m =
+      CachedFont(state_.font, state_.font.height < 0 ? -std::abs(height) : std::abs(height))
+          .metrics;
   const TPoint size(m.horizontalAdvance(StringToQString(text)), m.ascent() + m.descent());
   const TPoint logical = DPtoLP(LPtoDP({0, 0}) + size) - DPtoLP(LPtoDP({0, 0}));
   return {std::abs(logical.x), std::abs(logical.y)};
