@@ -13,9 +13,9 @@
 #include <QPainterPathStroker>
 
 #include <algorithm>
-#include <vector>
 #include <cmath>
 #include <cstdlib>
+#include <vector>
 
 namespace tsx {
 
@@ -662,9 +662,8 @@ void TRasterCanvas::TextOut(int x, int y, const std::string& text)
   const int align = state_.textAlign;
   const bool centred = (align & taCenter) == taCenter;
   // Left-aligned transparent text (most of a page's) needs no measuring.
-  const int width = centred || (align & taRight) || state_.bkMode == bkOpaque
-                        ? m.horizontalAdvance(s)
-                        : 0;
+  const int width =
+      centred || (align & taRight) || state_.bkMode == bkOpaque ? m.horizontalAdvance(s) : 0;
   int dx = 0;
   if (centred)
     dx = -width / 2;
