@@ -111,10 +111,7 @@ void TAfxPolygonObj::FitNodesToBounds()
   if (UnderConstruction) UpdateBoundsFromNodes();
   const TPoint size = SizeOf(Bounds);
   if (size == ReferenceSize()) return;
-  for (int i = 0; i < NodeCount; ++i) {
-    TPoint& p = Nodes[size_t(i)];
-    p = {ScaleInFrame(p.x, size.x, ReferenceWidth), ScaleInFrame(p.y, size.y, ReferenceHeight)};
-  }
+  ScaleToFrame(std::span<TPoint>(Nodes.data(), size_t(NodeCount)), ReferenceSize(), size);
   ReferenceWidth = int16_t(size.x);
   ReferenceHeight = int16_t(size.y);
 }
@@ -341,46 +338,36 @@ int TAfxPolygonObj::GetLineWidth(TAfxDocumentView* view)
 
 // --- Transforms ---
 
-void TAfxPolygonObj::RotateLeft()
+void TAfxPolygonObj::TurnNodes(TFrameTurn turn)
 {
-  for (int i = 0; i < NodeCount; ++i) {
-    TPoint& p = Nodes[size_t(i)];
-    p = {p.y, ReferenceWidth - p.x};
-  }
+  TurnInFrame(std::span<TPoint>(Nodes.data(), size_t(NodeCount)), ReferenceSize(), turn);
+  if (turn == TFrameTurn::Half) return;
   const TPoint size = SizeOf(Bounds);
   ReferenceWidth = int16_t(size.y);
   ReferenceHeight = int16_t(size.x);
+}
+
+void TAfxPolygonObj::RotateLeft()
+{
+  TurnNodes(TFrameTurn::Left);
   TAfxDrawingObj::RotateLeft();
 }
 
 void TAfxPolygonObj::RotateRight()
 {
-  for (int i = 0; i < NodeCount; ++i) {
-    TPoint& p = Nodes[size_t(i)];
-    p = {ReferenceHeight - p.y, p.x};
-  }
-  const TPoint size = SizeOf(Bounds);
-  ReferenceWidth = int16_t(size.y);
-  ReferenceHeight = int16_t(size.x);
+  TurnNodes(TFrameTurn::Right);
   TAfxDrawingObj::RotateRight();
 }
 
 void TAfxPolygonObj::Rotate180()
 {
-  for (int i = 0; i < NodeCount; ++i) {
-    TPoint& p = Nodes[size_t(i)];
-    p = {ReferenceWidth - p.x, ReferenceHeight - p.y};
-  }
+  TurnNodes(TFrameTurn::Half);
   TAfxDrawingObj::Rotate180();
 }
 
 void TAfxPolygonObj::Flip(bool flipX, bool flipY)
 {
-  for (int i = 0; i < NodeCount; ++i) {
-    TPoint& p = Nodes[size_t(i)];
-    if (flipX) p.x = ReferenceWidth - p.x;
-    if (flipY) p.y = ReferenceHeight - p.y;
-  }
+  MirrorInFrame(std::span<TPoint>(Nodes.data(), size_t(NodeCount)), ReferenceSize(), flipX, flipY);
   TAfxDrawingObj::Flip(flipX, flipY);
 }
 

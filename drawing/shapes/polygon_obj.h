@@ -3,6 +3,7 @@
 // relative to the bounds' top-left in a reference frame, so the shape stretches with its bounds;
 // while a tool builds it or a node is dragged they are absolute document points.
 #include "drawing/shapes/drawing_obj.h"
+#include "drawing/shapes/relative_frame.h"
 
 #include <array>
 #include <cstdint>
@@ -79,6 +80,7 @@ public:
   void Flip(bool flipX, bool flipY) override;
 
 private:
+  void TurnNodes(TFrameTurn turn);
   void ReadNodes(TStream& s);
   void WriteNodes(TStream& s);
   // Relative nodes in a frame equal to the bounds, as the reader expects them.

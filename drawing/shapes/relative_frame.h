@@ -4,6 +4,8 @@
 #include "platform/muldiv.h"
 #include "platform/types.h"
 
+#include <span>
+
 namespace tsx {
 
 // v scaled from the reference extent to extent. A reference extent of 0 cannot be scaled from:
@@ -18,6 +20,39 @@ constexpr TPoint PlaceInFrame(TPoint p, const TRect& r, TPoint reference)
 {
   return {r.left + ScaleInFrame(p.x, r.right - r.left, reference.x),
           r.top + ScaleInFrame(p.y, r.bottom - r.top, reference.y)};
+}
+
+// Every point scaled from the reference frame into a frame of the size.
+inline void ScaleToFrame(std::span<TPoint> points, TPoint reference, TPoint size)
+{
+  for (TPoint& p : points)
+    p = {ScaleInFrame(p.x, size.x, reference.x), ScaleInFrame(p.y, size.y, reference.y)};
+}
+
+enum class TFrameTurn { Left, Right, Half };
+// Every point turned within the reference frame (the frame itself turns with it).
+inline void TurnInFrame(std::span<TPoint> points, TPoint reference, TFrameTurn turn)
+{
+  for (TPoint& p : points)
+    switch (turn) {
+    case TFrameTurn::Left:
+      p = {p.y, reference.x - p.x};
+      break;
+    case TFrameTurn::Right:
+      p = {reference.y - p.y, p.x};
+      break;
+    case TFrameTurn::Half:
+      p = {reference.x - p.x, reference.y - p.y};
+      break;
+    }
+}
+
+inline void MirrorInFrame(std::span<TPoint> points, TPoint reference, bool flipX, bool flipY)
+{
+  for (TPoint& p : points) {
+    if (flipX) p.x = reference.x - p.x;
+    if (flipY) p.y = reference.y - p.y;
+  }
 }
 
 } // namespace tsx

@@ -70,10 +70,7 @@ void TAfxPolyPolygonObj::FitPointsToBounds()
 {
   const TPoint size = SizeOf(Bounds);
   if (size == ReferenceSize()) return;
-  for (int i = 0; i < PointCount; ++i) {
-    TPoint& p = Points[size_t(i)];
-    p = {ScaleInFrame(p.x, size.x, ReferenceWidth), ScaleInFrame(p.y, size.y, ReferenceHeight)};
-  }
+  ScaleToFrame(std::span<TPoint>(Points.data(), size_t(PointCount)), ReferenceSize(), size);
   ReferenceWidth = int16_t(size.x);
   ReferenceHeight = int16_t(size.y);
 }
@@ -174,46 +171,37 @@ TPoint TAfxPolyPolygonObj::GetHandleDirection(THandleCode code)
   return {d.x * -8, d.y * -8};
 }
 
-void TAfxPolyPolygonObj::RotateLeft()
+void TAfxPolyPolygonObj::TurnPoints(TFrameTurn turn)
 {
-  for (int i = 0; i < PointCount; ++i) {
-    TPoint& p = Points[size_t(i)];
-    p = {p.y, ReferenceWidth - p.x};
-  }
+  TurnInFrame(std::span<TPoint>(Points.data(), size_t(PointCount)), ReferenceSize(), turn);
+  if (turn == TFrameTurn::Half) return;
   const TPoint size = SizeOf(Bounds);
   ReferenceWidth = int16_t(size.y);
   ReferenceHeight = int16_t(size.x);
+}
+
+void TAfxPolyPolygonObj::RotateLeft()
+{
+  TurnPoints(TFrameTurn::Left);
   TAfxDrawingObj::RotateLeft();
 }
 
 void TAfxPolyPolygonObj::RotateRight()
 {
-  for (int i = 0; i < PointCount; ++i) {
-    TPoint& p = Points[size_t(i)];
-    p = {ReferenceHeight - p.y, p.x};
-  }
-  const TPoint size = SizeOf(Bounds);
-  ReferenceWidth = int16_t(size.y);
-  ReferenceHeight = int16_t(size.x);
+  TurnPoints(TFrameTurn::Right);
   TAfxDrawingObj::RotateRight();
 }
 
 void TAfxPolyPolygonObj::Rotate180()
 {
-  for (int i = 0; i < PointCount; ++i) {
-    TPoint& p = Points[size_t(i)];
-    p = {ReferenceWidth - p.x, ReferenceHeight - p.y};
-  }
+  TurnPoints(TFrameTurn::Half);
   TAfxDrawingObj::Rotate180();
 }
 
 void TAfxPolyPolygonObj::Flip(bool flipX, bool flipY)
 {
-  for (int i = 0; i < PointCount; ++i) {
-    TPoint& p = Points[size_t(i)];
-    if (flipX) p.x = ReferenceWidth - p.x;
-    if (flipY) p.y = ReferenceHeight - p.y;
-  }
+  MirrorInFrame(std::span<TPoint>(Points.data(), size_t(PointCount)), ReferenceSize(), flipX,
+                flipY);
   TAfxDrawingObj::Flip(flipX, flipY);
 }
 

@@ -4,6 +4,7 @@
 // turned, styled and stored like any drawing shape. Its points are kept relative to its bounds
 // in a reference frame.
 #include "drawing/shapes/drawing_obj.h"
+#include "drawing/shapes/relative_frame.h"
 
 #include <array>
 #include <cstdint>
@@ -61,6 +62,7 @@ public:
   void Flip(bool flipX, bool flipY) override;
 
 private:
+  void TurnPoints(TFrameTurn turn);
   void ReadShape(TStream& s);
   void WriteShape(TStream& s);
   void FitPointsToBounds();
