@@ -185,28 +185,37 @@ void TAfxTextObj::Draw(TCanvas& canvas, TAfxDocumentView* view, uint8_t mode, co
     font =
         TextFont(FontName, MulDiv(DrawnSize(FontSize), zoom, 100), FontStyle, ScreenPixelsPerInch);
   } else {
-    int size = ScreenFontSize(zoom);
+    const int requested = ScreenFontSize(zoom);
     const std::string& first = Lines->empty() ? Text : Lines->front();
     const int available = horizontal ? std::abs(r.right - r.left) : std::abs(r.bottom - r.top);
-    const auto widthAt = [&](int s) {
-      canvas.SetFont(TextFont(FontName, s, FontStyle, ScreenPixelsPerInch));
-      return canvas.TextWidth(first);
-    };
-    const int full = widthAt(size);
-    if (size > 2 && full >= available) {
-      // The largest smaller size that fits, never below 2: start from the proportional guess so
-      // that a far too wide text costs a few measurements, not one per point.
-      int s = std::clamp(int(int64_t(size) * available / std::max(1, full)), 2, size - 1);
-      while (s > 2 && widthAt(s) >= available)
-        --s;
-      while (s + 1 < size && widthAt(s + 1) < available)
-        ++s;
-      size = s;
-    }
+    const TCanvasState& cs = canvas.State();
+    TFitKey key{requested,    available,      FontStyle, cs.mapMode,
+                cs.windowExt, cs.viewportExt, FontName,  first};
+    if (!fit_ || !(fit_->key == key)) fit_ = TFit{key, FittedSize(canvas, requested, available)};
+    const int size = fit_->size;
     font = TextFont(FontName, size, FontStyle, ScreenPixelsPerInch);
   }
   const int l = std::clamp(layer, 0, LayerCount - 1);
   DrawLines(canvas, view, r, font, DrawingState().LayerKeepsObjectColours[size_t(l)], true);
+}
+
+int TAfxTextObj::FittedSize(TCanvas& canvas, int size, int available) const
+{
+  const std::string& first = Lines && !Lines->empty() ? Lines->front() : Text;
+  const auto widthAt = [&](int s) {
+    canvas.SetFont(TextFont(FontName, s, FontStyle, ScreenPixelsPerInch));
+    return canvas.TextWidth(first);
+  };
+  const int full = widthAt(size);
+  if (size <= 2 || full < available) return size;
+  // The largest smaller size that fits, never below 2: start from the proportional guess so that
+  // a far too wide text costs a few measurements, not one per point.
+  int s = std::clamp(int(int64_t(size) * available / std::max(1, full)), 2, size - 1);
+  while (s > 2 && widthAt(s) >= available)
+    --s;
+  while (s + 1 < size && widthAt(s + 1) < available)
+    ++s;
+  return s;
 }
 
 void TAfxTextObj::DrawToPicture(TCanvas& canvas, TAfxDocumentView* view, uint8_t mode,
@@ -253,7 +262,8 @@ void TAfxTextObj::DrawLines(TCanvas& canvas, TAfxDocumentView* view, const TRect
     const int y = (q == 0 || q == 1) ? r.top : r.bottom;
     font.escapement = TurnEscapement[q];
     canvas.SetFont(font);
-    const int lineHeight = canvas.TextHeight(Lines->front());
+    // Only a second line needs the line height (and a measurement).
+    const int lineHeight = Lines->size() > 1 ? canvas.TextHeight(Lines->front()) : 0;
     for (size_t i = 0; i < Lines->size(); ++i) {
       // Each line's clip is undone before the next.
       const int lineLevel = canvas.SaveDC();

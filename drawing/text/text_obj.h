@@ -69,6 +69,26 @@ public:
   void SelectPasted(TAfxDocumentView* view) override;
 
 private:
+  // The size the screen draws at: the requested size, or the largest smaller one whose first line
+  // fits the available length.
+  int FittedSize(TCanvas& canvas, int size, int available) const;
+  // The last fitting, kept while nothing it depends on changes (repaints measure nothing).
+  struct TFitKey
+  {
+    int requested, available;
+    uint8_t style;
+    TMapMode mapMode;
+    TSize windowExt, viewportExt;
+    std::string name, text;
+    friend bool operator==(const TFitKey&, const TFitKey&) = default;
+  };
+  struct TFit
+  {
+    TFitKey key;
+    int size;
+  };
+  std::optional<TFit> fit_;
+
   void ReadFields(TStream& s, bool copyForm);
   void WriteFields(TStream& s, bool copyForm) const;
   // Steps shared by Draw and Print once the font size is known.
