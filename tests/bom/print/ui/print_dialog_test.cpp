@@ -5,6 +5,7 @@
 #include "bom/print/ui/print_dialog.h"
 #include "bom/print/ui/print_layer_list.h"
 #include "bom/print/ui/print_options_dialog.h"
+#include "framework/app/dialog_counter.h"
 #include "framework/app/ini_locations.h"
 #include "framework/app/message_box.h"
 #include "framework/app/program_files.h"
@@ -68,6 +69,7 @@ struct PrintDialogTest : ::testing::Test
   }
   ~PrintDialogTest() override
   {
+    if (dialog) dialog->hide(); // as the dialog closes, so that the open-dialog count comes back
     dialog.reset();
     SetPrinterPageSource(nullptr);
     InstallPrintPlatform(std::move(previousPlatform));
@@ -90,6 +92,7 @@ struct PrintDialogTest : ::testing::Test
     sources.ActiveView = [this] { return view; };
     sources.DisplayStyle = [this] { return displayStyle; };
     sources.PrintSetupVisible = [this] { return setupVisible; };
+    if (dialog) dialog->hide();
     dialog = std::make_unique<TDlgPrint>(std::move(sources));
     dialog->show();
     return *dialog;
@@ -171,11 +174,14 @@ TEST_F(PrintDialogTest, SetupShowsOnlyWhenTheMainWindowOffersPrintSetup)
 TEST_F(PrintDialogTest, OKWithComponentSideFillsThePrintSettingsAndKeepsTheOptions)
 {
   displayStyle = 10;
+  const int16_t dialogsShown = ShownDialogCount;
   TDlgPrint& d = Show();
+  EXPECT_EQ(ShownDialogCount, dialogsShown + 1);
   ASSERT_EQ(d.Style(), 9);
   QTest::mouseClick(d.OKBtn, Qt::LeftButton);
   EXPECT_EQ(d.result(), mrOk);
   EXPECT_FALSE(d.isVisible());
+  EXPECT_EQ(ShownDialogCount, dialogsShown);
   EXPECT_TRUE(messages.messages.empty());
   const TPrintSettings& s = PrintSettings();
   for (int layer = 0; layer < 18; ++layer) {
