@@ -36,7 +36,7 @@ TEST(RouteOptionsDialogTest, ViasNeedBothSides)
   dialog.show();
   dialog.Layout.cboLayer->setCurrentIndex(2);
   EXPECT_TRUE(dialog.Layout.optVia->isEnabled());
-  QTest::mouseClick(dialog.Layout.optVia, Qt::LeftButton);
+  QTest::keyClick(dialog.Layout.optVia, Qt::Key_Space);
   EXPECT_TRUE(dialog.Options().UseVias);
 }
 
