@@ -169,7 +169,9 @@ std::optional<TCellArea> TGridMarker::FindPadAt(const TRouteLayout& layout, TPoi
     if (std::abs(c.x - p.x) > 10 || std::abs(c.y - p.y) > 10) continue;
     const auto [side1, side0] = SidesOf(s.layer);
     if (!side1 && !side0) continue;
-    const int g = PadKeepOut();
+    // Only the pad's own cells: the keep-out beyond them may reach other pads' cells, which the
+    // net must not take for its own.
+    const int g = FGeometry.CellFraction(FPass.clearancePercent);
     const TPoint a = FGeometry.ToGridPoint({s.rect.left - g, s.rect.top - g});
     const TPoint b = FGeometry.ToGridPoint({s.rect.right + g, s.rect.bottom + g});
     return TCellArea{a.y, a.x, b.y, b.x};

@@ -145,4 +145,24 @@ TEST_F(AutoRouteTest, TheTimeLimitStopsOneConnection)
   EXPECT_EQ(messages.messages, std::vector<std::string>{"Unable to automatically route 1 net(s)"});
 }
 
+TEST_F(AutoRouteTest, RuvirIruviReplacesItsConnectionOrDeletesItWithTheReason)
+{
+  RuvirIruviOptions() = {};
+  TNetObj* net = Connect(At(2, 5), At(20, 5), 1);
+  RouteRuvirIruvi(*doc, *net);
+  EXPECT_EQ(Count<TNetObj>(), 0) << "replaced by its tracks";
+  EXPECT_GE(Count<TPCBTrackObj>(), 1);
+  EXPECT_TRUE(messages.messages.empty());
+
+  // A pad walled in by another net's pads: no way out.
+  for (int dc = -1; dc <= 1; ++dc)
+    for (int dr = -1; dr <= 1; ++dr)
+      if (dc || dr) AddPad(At(10 + dc, 15 + dr));
+  TNetObj* boxed = Connect(At(10, 15), At(25, 15), 2);
+  RouteRuvirIruvi(*doc, *boxed);
+  EXPECT_EQ(Count<TNetObj>(), 0) << "a connection that cannot be routed is deleted";
+  EXPECT_EQ(messages.messages,
+            std::vector<std::string>{"RuvirIruvi was unable to place a route at this position"});
+}
+
 } // namespace tsx
