@@ -15,6 +15,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <unordered_map>
 #include <vector>
 
 namespace tsx {
@@ -649,6 +650,69 @@ const TFontEntry& CachedFont(const TFont& f, int deviceHeight)
   return cache.front();
 }
 
+// The pixels of a text drawn without a background: drawn once into a mask and kept as runs of
+// one row each, relative to the device point the text is drawn at. A repaint of a page of texts
+// then sets pixels instead of laying out and drawing each text again.
+struct TTextRun
+{
+  int y, x0, x1; // x1 exclusive
+};
+
+const std::vector<TTextRun>& CachedTextRuns(const TFontEntry& entry, const QString& s, int dx,
+                                            int baseline, int escapement)
+{
+  static std::unordered_map<std::string, std::vector<TTextRun>> cache;
+  constexpr size_t CacheSize = 8192;
+  const TFont& f = entry.key;
+  std::string key = f.name;
+  for (int v : {entry.deviceHeight, int(f.bold), int(f.italic), int(f.underline), int(f.strikeout),
+                dx, baseline, escapement}) {
+    key += '|';
+    key += std::to_string(v);
+  }
+  key += '|';
+  key += s.toStdString();
+  const auto found = cache.find(key);
+  if (found != cache.end()) return found->second;
+  if (cache.size() >= CacheSize) cache.clear();
+
+  const QFontMetrics& m = entry.metrics;
+  // Room for overhangs (italics, underline) beyond the advance and the cell.
+  const int margin = std::max(4, m.height() / 2);
+  const QRect cell(dx - margin, baseline - m.ascent() - margin, m.horizontalAdvance(s) + 2 * margin,
+                   m.ascent() + m.descent() + 2 * margin);
+  QTransform turn;
+  turn.rotate(-escapement / 10.0);
+  const QRect box = turn.mapRect(cell).adjusted(-1, -1, 1, 1);
+  QImage mask(box.size(), QImage::Format_RGB32);
+  mask.fill(Qt::black);
+  {
+    QPainter p(&mask);
+    p.setRenderHint(QPainter::Antialiasing, false);
+    p.setRenderHint(QPainter::TextAntialiasing, false);
+    p.translate(-box.left(), -box.top());
+    p.rotate(-escapement / 10.0);
+    p.setFont(entry.font);
+    p.setPen(Qt::white);
+    p.drawText(dx, baseline, s);
+  }
+  std::vector<TTextRun> runs;
+  for (int y = 0; y < mask.height(); ++y) {
+    const auto* line = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
+    for (int x = 0; x < mask.width();) {
+      if ((line[x] & 0xFFFFFF) == 0) {
+        ++x;
+        continue;
+      }
+      const int start = x;
+      while (x < mask.width() && (line[x] & 0xFFFFFF) != 0)
+        ++x;
+      runs.push_back({y + box.top(), start + box.left(), x + box.left()});
+    }
+  }
+  return cache.emplace(key, std::move(runs)).first->second;
+}
+
 } // namespace
 
 void TRasterCanvas::TextOut(int x, int y, const std::string& text)
@@ -676,6 +740,20 @@ void TRasterCanvas::TextOut(int x, int y, const std::string& text)
     baseline = -m.descent();
 
   const TPoint at = LPtoDP({x, y});
+  if (state_.bkMode != bkOpaque) {
+    const QRect clip = DeviceClip();
+    const QRgb colour = DeviceColour(state_.font.color).rgb() | 0xFF000000u;
+    for (const TTextRun& r : CachedTextRuns(entry, s, dx, baseline, state_.font.escapement)) {
+      const int row = at.y + r.y;
+      if (row < clip.top() || row > clip.bottom()) continue;
+      const int x0 = std::max(at.x + r.x0, clip.left()),
+                x1 = std::min(at.x + r.x1, clip.right() + 1);
+      if (x0 >= x1) continue;
+      auto* line = reinterpret_cast<QRgb*>(image_.scanLine(row));
+      std::fill(line + x0, line + x1, colour);
+    }
+    return;
+  }
   QPainter p(&image_);
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setRenderHint(QPainter::TextAntialiasing, false);
