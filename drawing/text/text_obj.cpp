@@ -264,13 +264,10 @@ void TAfxTextObj::DrawLines(TCanvas& canvas, TAfxDocumentView* view, const TRect
     canvas.SetFont(font);
     // Only a second line needs the line height (and a measurement).
     const int lineHeight = Lines->size() > 1 ? canvas.TextHeight(Lines->front()) : 0;
-    for (size_t i = 0; i < Lines->size(); ++i) {
-      // Each line's clip is undone before the next.
-      const int lineLevel = canvas.SaveDC();
-      if (clip) canvas.IntersectClipRect(NormalizeRect(r));
+    // Every line is clipped to the same rectangle; the clip goes with the level restored below.
+    if (clip) canvas.IntersectClipRect(NormalizeRect(r));
+    for (size_t i = 0; i < Lines->size(); ++i)
       canvas.TextOut(x, y + int(i) * lineHeight, (*Lines)[i]);
-      canvas.RestoreDC(lineLevel);
-    }
   }
   canvas.RestoreDC(level);
 }
