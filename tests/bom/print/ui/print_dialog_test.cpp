@@ -163,6 +163,28 @@ TEST_F(PrintDialogTest, TheCurrentViewOfABillOfMaterialsWindowHasNoOptions)
   EXPECT_TRUE(d.OptionsBtn->isEnabled());
 }
 
+TEST_F(PrintDialogTest, TheHeadingGlyphsLieOnTheirBackgroundsWhileTheDialogShows)
+{
+  TDlgPrint& d = Show();
+  const struct
+  {
+    const char* name;
+    bool selected;
+    QPalette::ColorRole background;
+  } cases[] = {{"selected", true, QPalette::Highlight}, {"not selected", false, QPalette::Base}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const QImage& glyph = d.StyleGlyph(c.selected);
+    ASSERT_EQ(glyph.size(), QSize(PrintStyleGlyphSize, PrintStyleGlyphSize));
+    EXPECT_EQ(QColor(glyph.pixel(0, 0)), d.palette().color(c.background))
+        << "the folder's purple lets the background through";
+    EXPECT_NE(QColor(glyph.pixel(7, 8)), d.palette().color(c.background)) << "the folder itself";
+  }
+  d.hide();
+  EXPECT_TRUE(d.StyleGlyph(true).isNull()) << "freed when the dialog hides";
+  EXPECT_TRUE(d.StyleGlyph(false).isNull());
+}
+
 TEST_F(PrintDialogTest, SetupShowsOnlyWhenTheMainWindowOffersPrintSetup)
 {
   setupVisible = false;
