@@ -1,7 +1,140 @@
+// The PCB menu's and toolbar's track and net tools, the track tool's angle modes and the Lock Nets
+// switch, and what net connections ask of the program: the views' Nets switch, the documents'
+// nets-changed mark and the Edit Net dialog.
+#include "framework/controls/toolbar_items.h"
+#include "framework/document/document.h"
+#include "framework/view/document_view.h"
+#include "pcb/copper/net_display_service.h"
+#include "pcb/copper/net_tool.h"
+#include "pcb/copper/pcb_defaults.h"
+#include "pcb/copper/track_tool.h"
+#include "pcb/copper/ui/net_dialog.h"
+#include "shell/document/tdocument.h"
+#include "shell/document/tdocument_view.h"
+#include "shell/main_window/main_menu.h"
 #include "shell/main_window/subsystem_commands.h"
+#include "shell/main_window/tools_toolbar.h"
+#include "shell/options/general_options.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QMenu>
+#include <QToolBar>
 
 namespace tsx {
 
-void AddCopperCommands(QMainWindow& window) {}
+namespace {
+
+// The net tool's toolbar button; the track tool's is TrackToolButton.
+constexpr int16_t NetToolButton = 206;
+
+class TShellNetDisplay : public TNetDisplayService
+{
+public:
+  bool ShowsNets(const TAfxDocumentView& view) override
+  {
+    const auto* v = dynamic_cast<const TDocumentView*>(&view);
+    return !v || v->ShowNets;
+  }
+  void SetShowsNets(TAfxDocumentView& view, bool on) override
+  {
+    if (auto* v = dynamic_cast<TDocumentView*>(&view)) v->ShowNets = on;
+  }
+  void NetsChanged(TAfxDocument& document) override
+  {
+    if (auto* d = dynamic_cast<TDocument*>(&document)) d->NetsNeedOptimising = true;
+  }
+  void ShowNetDialog() override { tsx::ShowNetDialog(); }
+};
+
+// Needs a document window, as the tool commands of the Layout menu do.
+void MakeToolCurrentInView(TAfxTool& tool)
+{
+  if (!ActiveDocumentView()) return;
+  // The track tool tells of a full track only while information messages are on.
+  PcbDefaults().InfoMessages = GeneralOptions.InfoMsgs;
+  MakeToolCurrent(tool);
+}
+
+void AddModeMenu(QMenu& menu)
+{
+  QMenu* mode = menu.addMenu("&Mode");
+  mode->menuAction()->setObjectName("DesignLayoutMode");
+  auto* group = new QActionGroup(mode);
+  const struct
+  {
+    const char* name;
+    const char* caption;
+    uint8_t mode;
+  } modes[] = {
+      {"LayoutModeAnyAngle", "&Any Angle", AnyAngle},
+      {"LayoutMode45", "&45\xB0", Angle45},
+      {"LayoutMode90", "&90\xB0", Angle90},
+  };
+  for (const auto& m : modes) {
+    const uint8_t value = m.mode;
+    QAction* action = AddMenuCommand(*mode, m.name, m.caption, "", [value] {
+      TrackTool().AngleMode = value;
+      MakeToolCurrentInView(TrackTool());
+    });
+    action->setText(QString::fromLatin1(m.caption)); // the degree sign is Windows-1252
+    action->setCheckable(true);
+    group->addAction(action);
+  }
+  // On opening, the current mode is ticked.
+  QObject::connect(mode, &QMenu::aboutToShow, mode, [mode] {
+    const QList<QAction*> items = mode->actions();
+    for (int i = 0; i < items.size(); ++i)
+      items[i]->setChecked(i == TrackTool().AngleMode);
+  });
+}
+
+} // namespace
+
+void AddCopperCommands(QMainWindow& window)
+{
+  InstallNetDisplayService(std::make_unique<TShellNetDisplay>());
+  QMenu* menu = MainMenuNamed(window, "PcbMenu", "&PCB");
+  QAction* track = AddMenuCommand(*menu, "ToolCopperTrack", "&Track", "F5",
+                                  [] { MakeToolCurrentInView(TrackTool()); });
+  track->setCheckable(true);
+  TrackTool().MenuItem = track;
+  AddModeMenu(*menu);
+  QAction* net = AddMenuCommand(*menu, "ToolsNetsInsert", "Insert &Net", "",
+                                [] { MakeToolCurrentInView(NetTool()); });
+  net->setCheckable(true);
+  NetTool().MenuItem = net;
+  QAction* lock = AddMenuCommand(*menu, "ToolsNetsLock", "&Lock Nets", "", [] {
+    TAfxDocumentView* view = ActiveDocumentView();
+    if (view) view->DrawSelectionHandles(); // hollow or solid: drawn again below
+    PcbDefaults().NetsLocked = !PcbDefaults().NetsLocked;
+    if (view) view->DrawSelectionHandles();
+  });
+  lock->setCheckable(true);
+  QObject::connect(menu, &QMenu::aboutToShow, lock,
+                   [lock] { lock->setChecked(PcbDefaults().NetsLocked); });
+  menu->addSeparator();
+
+  QToolBar* bar = MainToolbarNamed(window, "PcbToolbar", "PCB");
+  const struct
+  {
+    int16_t command;
+    const char* name;
+    const char* caption;
+    TAfxTool* tool;
+  } buttons[] = {
+      {TrackToolButton, "BtnToolTrack", "Track Tool", &TrackTool()},
+      {NetToolButton, "BtnToolNet", "Net Tool", &NetTool()},
+  };
+  for (const auto& b : buttons) {
+    QAction* action = bar->addAction(QString::fromLatin1(b.caption));
+    action->setObjectName(b.name);
+    action->setCheckable(true);
+    TAfxTool* tool = b.tool;
+    QObject::connect(action, &QAction::triggered, action, [tool] { MakeToolCurrentInView(*tool); });
+    RegisterToolbarButton(b.command, action, b.name);
+  }
+  NetTool().ToolbarCommand = NetToolButton;
+}
 
 } // namespace tsx

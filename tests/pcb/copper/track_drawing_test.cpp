@@ -2,6 +2,8 @@
 // tracks, and the drag outline.
 #include "copper_fixture.h"
 #include "copper_images.h"
+#include "framework/document/drawing_state.h"
+#include "platform/canvas_recording.h"
 
 #include <gtest/gtest.h>
 
@@ -116,6 +118,26 @@ TEST_F(TrackDrawing, DragOutlineFollowsTheDragRectangle)
   EXPECT_EQ(outside, 0) << "only the moved outline's pixels, (12, 12) to (27, 17)";
   t->DrawDragOutline(f.view->GetCanvas(), f.view, OffsetRect(t->Bounds, 100, 100));
   EXPECT_EQ(f.Image(), before) << "drawn twice it is gone";
+}
+
+TEST_F(TrackDrawing, PrintingScalesTheNodesIntoThePrintedRectangle)
+{
+  // On a printer the nodes go straight into the rectangle the page gives, the pen is scaled as
+  // printed pens are, and no end pixel is set.
+  auto& ds = DrawingState();
+  const TDrawingState saved = ds;
+  ds.Printing = true;
+  ds.ResolutionRatioX = {6, 1};
+  ds.PrintScale = {1, 1};
+  TRecordingCanvas canvas;
+  t->Draw(canvas, f.view, dmNormal, {0, 0, 300, 100}, 4); // the bounds (20, 20, 170, 70) doubled
+  ds = saved;
+  std::vector<std::string> drawn;
+  for (const auto& call : canvas.Calls())
+    drawn.push_back(call.ToString());
+  EXPECT_EQ(drawn, (std::vector<std::string>{"MoveTo(0,0)", "LineTo(200,0)", "LineTo(300,100)"}));
+  EXPECT_EQ(canvas.Pen().width, 240) << "4 width units x 6 x 10";
+  EXPECT_EQ(canvas.Pen().style, psInsideFrame);
 }
 
 } // namespace tsx

@@ -1,6 +1,7 @@
 #include "pcb/copper/track_obj.h"
 
 #include "copper_fixture.h"
+#include "framework/document/undo_buffer.h"
 #include "framework/stream/stream_primitives.h"
 #include "platform/canvas_raster.h"
 
@@ -311,6 +312,39 @@ TEST(TrackObj, SnapsToNodesOtherThanTheActiveOne)
   t->Path.ActiveNode = 0;
   p = {100, 200};
   EXPECT_FALSE(t->SnapToNearPoint(f.view, p, 4, hint, 255)) << "the dragged node is skipped";
+}
+
+TEST(TrackObj, DraggingANodeMovesItAsOneUndoStep)
+{
+  TCopperFixture f;
+  TPCBTrackObj* t = f.AddTrack({{100, 200}, {300, 200}, {300, 260}});
+  f.view->Select(t, false);
+  t->BeginNodeDrag(1, f.view);
+  EXPECT_TRUE(t->Path.NodesAbsolute);
+  EXPECT_EQ(t->Path.ActiveNode, 1);
+  t->DragNode(1, {400, 100}, f.view);
+  t->EndNodeDrag(1, f.view);
+  EXPECT_EQ(Positions(*t), (std::vector<TPoint>{{100, 200}, {400, 100}, {300, 260}}));
+  EXPECT_EQ(t->Bounds, (TRect{100, 100, 400, 260}));
+  EXPECT_FALSE(t->Path.NodesAbsolute);
+  EXPECT_EQ(t->Path.ActiveNode, NoActiveNode);
+  EXPECT_TRUE(f.doc->Modified);
+  EXPECT_EQ(GetUndoCaption(f.doc->UndoBuffer), "&Undo Edit Track");
+}
+
+TEST(TrackObj, LassoMeetsASegmentNotJustTheBounds)
+{
+  TCopperFixture f;
+  TPCBTrackObj* t = f.AddTrack({{100, 100}, {500, 100}, {500, 500}});
+  const TRect& b = t->Bounds;
+  EXPECT_TRUE(t->IntersectsSelectRect(b, {280, 60, 320, 90})) << "near the top segment";
+  EXPECT_FALSE(t->IntersectsSelectRect(b, {150, 300, 250, 400}))
+      << "inside the bounds, away from both segments";
+  auto lone = CreateTrackBetween({0, 0}, {10, 10});
+  lone->Path.NodeCount = 1;
+  lone->RecalcBounds(nullptr, true, 0);
+  EXPECT_FALSE(lone->IntersectsSelectRect(lone->Bounds, {-100, -100, 100, 100}))
+      << "fewer than two nodes never meet a lasso";
 }
 
 } // namespace tsx
