@@ -4,14 +4,24 @@
 #include "router/search/literal_open_list.h"
 #include "router/search/route_solver.h"
 
+#include <algorithm>
+#include <cmath>
 #include <gtest/gtest.h>
 
 namespace tsx {
 
 namespace {
 
+struct TNetPiece
+{
+  int net;
+  int side; // -1: both (a via or a pad)
+  TPoint a, b;
+};
+
 struct TRun
 {
+  std::vector<TNetPiece> copper;
   std::vector<TSearchNode> pops;
   std::vector<std::vector<TRoutedPiece>> pieces;
   std::vector<TSearchResult> results;
@@ -32,14 +42,46 @@ TRun RouteBoard(TRandomBoard board, const TGridGeometry& geometry, const TSearch
   TSearchMonitor monitor;
   run.counts = SolveRouteQueue<TList>(
       board.grid, geometry, costs, settings, queue, 0, monitor,
-      [&](const TConnectionEntry&, TConnectionRouting& r) {
+      [&](const TConnectionEntry& e, TConnectionRouting& r) {
         run.results.push_back(r.result);
         run.pieces.push_back(r.pieces);
+        run.copper.push_back({e.net, -1, e.startPoint, e.startPoint});
+        run.copper.push_back({e.net, -1, e.endPoint, e.endPoint});
+        for (const TRoutedPiece& p : r.pieces)
+          for (size_t i = 0; i + 1 < p.points.size() || (p.via && i == 0); ++i)
+            run.copper.push_back(
+                {e.net, p.via ? -1 : p.side, p.points[i], p.via ? p.points[0] : p.points[i + 1]});
       },
       &run.pops);
   run.cells = board.grid.CellPlanes();
   run.owners = board.grid.OwnerPlanes();
   return run;
+}
+
+double PointToSegment(TPoint p, TPoint a, TPoint b)
+{
+  const double dx = b.x - a.x, dy = b.y - a.y, len2 = dx * dx + dy * dy;
+  double t = len2 > 0 ? ((p.x - a.x) * dx + (p.y - a.y) * dy) / len2 : 0;
+  t = std::clamp(t, 0.0, 1.0);
+  return std::hypot(a.x + t * dx - p.x, a.y + t * dy - p.y);
+}
+
+// The closest approach of two nets' centre lines on one side: the tracks run through cell
+// centres, so another net is never nearer than half a diagonal step (0.7 of a cell). Answers the
+// first pair that comes closer, empty when none does.
+std::string ClosestForeignCopper(const std::vector<TNetPiece>& copper, double cell)
+{
+  for (size_t i = 0; i < copper.size(); ++i)
+    for (size_t j = i + 1; j < copper.size(); ++j) {
+      const TNetPiece &p = copper[i], &q = copper[j];
+      if (p.net == q.net || (p.side >= 0 && q.side >= 0 && p.side != q.side)) continue;
+      const double d = std::min({PointToSegment(p.a, q.a, q.b), PointToSegment(p.b, q.a, q.b),
+                                 PointToSegment(q.a, p.a, p.b), PointToSegment(q.b, p.a, p.b)});
+      if (d < 0.68 * cell) // 0.7, less the rounding of cell centres to whole units
+        return "nets " + std::to_string(p.net) + " and " + std::to_string(q.net) + " " +
+               std::to_string(d) + " apart";
+    }
+  return {};
 }
 
 // Every cell reached by no search again: the planes were cleared after each connection.
@@ -85,6 +127,8 @@ TEST(MazeSearchTest, FastSearchMatchesTheLiteralOneOnRandomBoards)
       EXPECT_EQ(fast.cells, literal.cells);
       EXPECT_EQ(fast.owners, literal.owners);
       EXPECT_EQ(fast.counts.routed, literal.counts.routed);
+      EXPECT_EQ(ClosestForeignCopper(fast.copper, geometry.CellFraction(100)), "")
+          << "two nets' copper never touches";
     }
   }
 }

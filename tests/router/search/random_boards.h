@@ -32,7 +32,10 @@ inline TRandomBoard MakeRandomBoard(unsigned seed, int rows, int columns, int bl
     const int pads = 2 + pick(3);
     std::vector<TGridCell> cells;
     for (int p = 0; p < pads; ++p) {
-      const TGridCell cell{pick(rows), pick(columns)};
+      // One pad a cell: two nets' pads in one cell would be a short before any routing.
+      TGridCell cell{pick(rows), pick(columns)};
+      while (board.grid.GetOwner(cell.row, cell.column, 0) != NoOwner)
+        cell = {pick(rows), pick(columns)};
       cells.push_back(cell);
       for (int side = 0; side < 2; ++side) {
         board.grid.SetCell(cell.row, cell.column, side, HoleBit);
