@@ -4,6 +4,7 @@
 
 #include "copper_fixture.h"
 #include "framework/stream/stream_primitives.h"
+#include "pcb/copper/net_display_service.h"
 #include "pcb/copper/net_tool.h"
 #include "pcb/copper/pcb_layers.h"
 
@@ -269,6 +270,31 @@ TEST_F(NetToolTest, ReleaseWherePressedMakesNothingButAFlatNetIsMade)
   ASSERT_EQ(Nets().size(), 1u);
   EXPECT_EQ(Nets()[0]->Bounds, (TRect{200, 200, 600, 200}));
   EXPECT_TRUE(PcbDefaults().NetsLocked) << "No keeps the nets locked";
+}
+
+TEST_F(NetToolTest, HiddenNetsAreOfferedAndChangesAreMarked)
+{
+  struct TDisplay : TNetDisplayService
+  {
+    bool shown = false;
+    int changed = 0;
+    bool ShowsNets(const TAfxDocumentView&) override { return shown; }
+    void SetShowsNets(TAfxDocumentView&, bool on) override { shown = on; }
+    void NetsChanged(TAfxDocument&) override { ++changed; }
+  };
+  auto owned = std::make_unique<TDisplay>();
+  TDisplay* display = owned.get();
+  auto previous = InstallNetDisplayService(std::move(owned));
+  {
+    TMessageRecorder yes(mrYes);
+    Drag({100, 100}, {300, 300});
+    EXPECT_EQ(yes.messages, (std::vector<std::string>{NetsHiddenQuestion, NetsLockedQuestion}));
+  }
+  EXPECT_TRUE(display->shown);
+  ASSERT_EQ(Nets().size(), 1u);
+  Nets()[0]->SetBounds({100, 100, 400, 300}, f.view);
+  EXPECT_EQ(display->changed, 1) << "a reshaped net is marked for optimising";
+  InstallNetDisplayService(std::move(previous));
 }
 
 } // namespace tsx
