@@ -4,6 +4,7 @@
 #include "framework/app/message_box.h"
 #include "framework/app/wait_cursor.h"
 #include "framework/document/document.h"
+#include "pcb/copper/pcb_defaults.h"
 #include "platform/muldiv.h"
 #include "shell/document/object_kinds.h"
 #include "shell/hook/user_hook.h"
@@ -21,6 +22,7 @@
 
 #include <algorithm>
 #include <array>
+#include <utility>
 
 namespace tsx {
 
@@ -160,7 +162,9 @@ void TUserHook::CloseDropDowns()
 
 void TUserHook::SelectToolFinished()
 {
-  if (!BomServices().TakePendingRebuild()) return;
+  // A board outline resized by the move changes the board's size in the bill of materials.
+  const bool boardResized = std::exchange(PcbDefaults().BoardResized, false);
+  if (!BomServices().TakePendingRebuild() && !boardResized) return;
   if (TAfxDocument* doc = ActiveDocument()) BomServices().RefreshBillOfMaterials(*doc);
 }
 
