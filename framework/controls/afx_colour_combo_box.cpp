@@ -70,6 +70,14 @@ TColourDialogHandler SetColourDialogHandler(TColourDialogHandler handler)
   return handler;
 }
 
+bool AskForColour(TColor& colour)
+{
+  TColor chosen = colour;
+  if (!DialogHandler() || !DialogHandler()(chosen)) return false;
+  colour = chosen;
+  return true;
+}
+
 TAfxColourComboBox::TAfxColourComboBox(QWidget* parent, bool offerCustom) : TAfxComboBox(parent)
 {
   const QScreen* screen = QGuiApplication::primaryScreen();

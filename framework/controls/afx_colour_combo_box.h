@@ -15,6 +15,8 @@ extern bool ColourComboSetting;
 // install their own; the default is the platform's colour dialog.
 using TColourDialogHandler = std::function<bool(TColor& colour)>;
 TColourDialogHandler SetColourDialogHandler(TColourDialogHandler handler);
+// Asks through the installed handler; false when cancelled (the colour is then unchanged).
+bool AskForColour(TColor& colour);
 
 constexpr int CustomColourEntry = 16;
 
