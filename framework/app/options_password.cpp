@@ -101,6 +101,11 @@ bool OptionsPasswordMatches(const std::string& stored, const std::string& typed)
   return diff == 0;
 }
 
+bool OptionsPasswordsEqual(const std::string& a, const std::string& b)
+{
+  return Folded(a) == Folded(b);
+}
+
 std::string ScrambleOptionsPassword(const std::string& text)
 {
   std::string out = text;

@@ -28,6 +28,9 @@ std::string HashOptionsPassword(const std::string& password);
 // matched by the empty password alone; a stored form that cannot be read matches nothing.
 bool OptionsPasswordMatches(const std::string& stored, const std::string& typed);
 
+// Two typed passwords compared as the stored form compares them (letters a to z in either case).
+bool OptionsPasswordsEqual(const std::string& a, const std::string& b);
+
 // The old reversible form, both ways (only for reading settings written that way).
 std::string ScrambleOptionsPassword(const std::string& text);
 

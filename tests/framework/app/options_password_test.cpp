@@ -44,11 +44,12 @@ TEST(OptionsPassword, HashMatchesTheSamePasswordWithLettersInAnyCase)
 TEST(OptionsPassword, StoredFormIsSaltedAndHoldsNothingTheIniCannotKeep)
 {
   TQuickHashes quick;
-  const std::string a = HashOptionsPassword("abc");
-  const std::string b = HashOptionsPassword("abc");
+  // Not hex digits, so that the hash's own digits cannot spell it.
+  const std::string a = HashOptionsPassword("xyz");
+  const std::string b = HashOptionsPassword("xyz");
   EXPECT_NE(a, b) << "each hash has its own salt";
   for (const std::string& s : {a, b}) {
-    EXPECT_EQ(s.find("abc"), std::string::npos);
+    EXPECT_EQ(s.find("xyz"), std::string::npos);
     EXPECT_EQ(s.find_first_of("\r\n;=[]\""), std::string::npos);
   }
   EXPECT_EQ(HashOptionsPassword(""), "") << "an empty password is no password";
