@@ -2,13 +2,9 @@
 // The RuvirIruvi tool: the user drags a connection as with the net tool, and on release it goes
 // into the document under one undo step and is handed to the router, which replaces it with
 // tracks or says why it could not.
-#include "framework/view/afx_tool.h"
-
-#include <memory>
+#include "pcb/copper/corner_drag_tool.h"
 
 namespace tsx {
-
-class TNetObj;
 
 constexpr int16_t TrackAssistToolId = 7;
 constexpr int16_t RuvirIruviToolButton = 204;
@@ -17,28 +13,15 @@ inline constexpr const char* RuvirIruviStartHint =
 inline constexpr const char* RuvirIruviEndHint =
     "Now move to where the RuvirIruvi is to end and release the mouse button.";
 
-class TTrackAssistTool : public TAfxTool
+class TTrackAssistTool : public TCornerDragTool
 {
 public:
   TTrackAssistTool();
-  ~TTrackAssistTool() override;
 
-  std::unique_ptr<TNetObj> Net; // the connection being dragged, not yet in a document
-  bool Drawing = false;
-
-  void Activate() override;
-  void Deactivate() override;
-  void Cancel(TAfxDocumentView* view) override;
-  void MouseDown(TAfxDocumentView* view, TMouseButton button, TShiftState shift, int x,
-                 int y) override;
-  void MouseMove(TAfxDocumentView* view, TShiftState shift, int x, int y) override;
+protected:
+  std::unique_ptr<TAfxDocumentObj> Begin(TPoint p, TShiftState shift) override;
   // May pass on the router's abort exception; the tool is current again either way.
-  void MouseUp(TAfxDocumentView* view, TMouseButton button, TShiftState shift, int x,
-               int y) override;
-  void Reset() override;
-
-private:
-  TAfxDocumentView* view_ = nullptr;
+  void Finish(TAfxDocumentView& view, std::unique_ptr<TAfxDocumentObj> obj) override;
 };
 
 TTrackAssistTool& TrackAssistTool();

@@ -186,10 +186,10 @@ TEST_F(PlacingTools, CtrlMakesTheBoardSquare)
   ASSERT_EQ(ObjectCount(), 1u);
   EXPECT_EQ(Last()->Bounds, (TRect{2000, 1000, 3000, 2000}))
       << "up and right: the square goes up by the width";
-  EXPECT_EQ(TBoardTool::DraggedRect({0, 0}, {100, -40}, true), (TRect{0, 0, 100, -100}));
-  EXPECT_EQ(TBoardTool::DraggedRect({0, 0}, {30, 100}, true), (TRect{0, 0, 100, 100}));
-  EXPECT_EQ(TBoardTool::DraggedRect({0, 0}, {-30, 100}, true), (TRect{0, 0, -100, 100}));
-  EXPECT_EQ(TBoardTool::DraggedRect({0, 0}, {100, -40}, false), (TRect{0, 0, 100, -40}));
+  EXPECT_EQ(TBoardTool::SquaredRect({0, 0}, {100, -40}, true), (TRect{0, 0, 100, -100}));
+  EXPECT_EQ(TBoardTool::SquaredRect({0, 0}, {30, 100}, true), (TRect{0, 0, 100, 100}));
+  EXPECT_EQ(TBoardTool::SquaredRect({0, 0}, {-30, 100}, true), (TRect{0, 0, -100, 100}));
+  EXPECT_EQ(TBoardTool::SquaredRect({0, 0}, {100, -40}, false), (TRect{0, 0, 100, -40}));
 }
 
 TEST_F(PlacingTools, BoardReleasedWhereItWasPressedIsNotMade)
