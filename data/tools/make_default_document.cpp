@@ -1,18 +1,37 @@
-// Writes the new-document template: a document of the program's own class with one empty page,
-// the built-in display settings and the page described by a small INI file, through the
-// program's own document writer. Needs no display.
+// Writes a document of the program's own class described by a small INI file, through the
+// program's own document writer: the new-document template (an empty page with the built-in
+// display settings) and the sample board. Needs no display.
 //
 //   make_default_document <description.ini> <output file>
+//
+// Besides [Page] and [Summary], sections [Object1], [Object2], ... in order each describe one
+// object by its Kind and its points in document units (1/36 mm):
+//   Kind=Board     Rect=left,top,right,bottom
+//   Kind=Pad|Via   At=x,y
+//   Kind=Track|Net|Line|Rectangle|Ellipse   From=x,y  To=x,y
+//   Kind=Text      Rect=left,top,right,bottom  Text=...
+#include "drawing/drawing_module.h"
+#include "drawing/shapes/line_obj.h"
+#include "drawing/shapes/rectangle_obj.h"
+#include "drawing/text/text_obj.h"
 #include "framework/document/document.h"
+#include "pcb/copper/board_outline.h"
+#include "pcb/copper/net_obj.h"
+#include "pcb/copper/pcb_pad.h"
+#include "pcb/copper/pcb_via.h"
+#include "pcb/copper/track_obj.h"
+#include "pcb/pcb_module.h"
 #include "platform/ini_file.h"
 #include "shell/document/tdocument.h"
 
-#include <QCoreApplication>
+#include <QGuiApplication>
 #include <QFileInfo>
 
 #include <cstdio>
 #include <memory>
+#include <sstream>
 #include <string>
+#include <vector>
 
 namespace tsx {
 namespace {
@@ -31,6 +50,74 @@ bool ReadPage(const TIniFile& ini, TPoint& size, TRect& margins, bool& fitsPrint
   return inside(size.x, 1, MaxPageUnits) && inside(size.y, 1, MaxPageUnits) &&
          inside(margins.left, 0, size.x) && inside(margins.right, 0, size.x - margins.left) &&
          inside(margins.top, 0, size.y) && inside(margins.bottom, 0, size.y - margins.top);
+}
+
+// The numbers of a key such as "12,34": exactly count of them, each inside the page's range.
+bool ReadNumbers(const TIniFile& ini, const std::string& section, const std::string& key,
+                 size_t count, std::vector<int>& out)
+{
+  out.clear();
+  std::stringstream text(ini.ReadString(section, key, ""));
+  std::string part;
+  while (std::getline(text, part, ',')) {
+    try {
+      size_t used = 0;
+      const int v = std::stoi(part, &used);
+      if (used != part.size() || v < 0 || v > MaxPageUnits) return false;
+      out.push_back(v);
+    } catch (const std::exception&) {
+      return false;
+    }
+  }
+  return out.size() == count;
+}
+
+// One described object, made as the program's own commands make it; nil for a description the
+// tool does not understand.
+std::unique_ptr<TAfxDocumentObj> MakeObject(const TIniFile& ini, const std::string& section)
+{
+  const std::string kind = ini.ReadString(section, "Kind", "");
+  std::vector<int> a, b;
+  if (kind == "Board" && ReadNumbers(ini, section, "Rect", 4, a))
+    return CreateVazarAdiro(NormalizeRect(TRect{a[0], a[1], a[2], a[3]}));
+  if ((kind == "Pad" || kind == "Via") && ReadNumbers(ini, section, "At", 2, a)) {
+    std::unique_ptr<TPCBPadObj> pad =
+        kind == "Pad" ? std::make_unique<TPCBPadObj>() : std::make_unique<TViaObj>();
+    pad->CreatePadAt({a[0], a[1]});
+    return pad;
+  }
+  if (kind == "Text" && ReadNumbers(ini, section, "Rect", 4, a)) {
+    auto text = std::make_unique<TAfxTextObj>();
+    text->CreateText(NormalizeRect(TRect{a[0], a[1], a[2], a[3]}),
+                     ini.ReadString(section, "Text", ""));
+    text->UpdateBounds();
+    return text;
+  }
+  if (!ReadNumbers(ini, section, "From", 2, a) || !ReadNumbers(ini, section, "To", 2, b))
+    return nullptr;
+  const TPoint from{a[0], a[1]}, to{b[0], b[1]};
+  if (kind == "Track") {
+    auto track = CreateTrackBetween(from, to);
+    track->RecalcBounds(nullptr, true, 0);
+    return track;
+  }
+  if (kind == "Net") return CreateNetBetween(from, to);
+  if (kind == "Line") {
+    auto line = std::make_unique<TAfxLineObj>();
+    line->CreateLine(from, to);
+    return line;
+  }
+  if (kind == "Rectangle") {
+    auto shape = std::make_unique<TAfxRectangleObj>();
+    shape->CreateRectangle(from, to);
+    return shape;
+  }
+  if (kind == "Ellipse") {
+    auto shape = std::make_unique<TAfxEllipseObj>();
+    shape->CreateEllipse(from, to);
+    return shape;
+  }
+  return nullptr;
 }
 
 int Run(const std::string& source, const std::string& target)
@@ -53,9 +140,21 @@ int Run(const std::string& source, const std::string& target)
 
   InitDocumentModule();
   RegisterShellDocumentClasses();
+  InitDrawingModule();
+  InitPcbModule();
   std::unique_ptr<TAfxDocument> doc(TAfxDocument::CreateNew());
   doc->AddPage(TAfxDocumentPage::CreateNew(TAfxDocumentPage::StaticClass(), nullptr));
   doc->SetPageSize(size, margins);
+  for (int i = 1; ini.SectionExists("Object" + std::to_string(i)); ++i) {
+    const std::string section = "Object" + std::to_string(i);
+    std::unique_ptr<TAfxDocumentObj> object = MakeObject(ini, section);
+    if (!object) {
+      std::fprintf(stderr, "make_default_document: %s: [%s] is not an object this tool makes\n",
+                   source.c_str(), section.c_str());
+      return 1;
+    }
+    doc->AddObjectToPage(doc->FirstPage(), std::move(object));
+  }
   doc->PageFitsPrinter = fitsPrinter;
   doc->SetSummary(ini.ReadString("Summary", "Title", ""), ini.ReadString("Summary", "Author", ""),
                   ini.ReadString("Summary", "Comments", ""));
@@ -76,7 +175,9 @@ int Run(const std::string& source, const std::string& target)
 
 int main(int argc, char** argv)
 {
-  QCoreApplication app(argc, argv);
+  // Texts measure themselves with the font files: a GUI application, on no display.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication app(argc, argv);
   if (argc != 3) {
     std::fprintf(stderr, "usage: make_default_document <description.ini> <output file>\n");
     return 2;
