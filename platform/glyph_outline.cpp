@@ -1,6 +1,7 @@
 #include "platform/glyph_outline.h"
 
 #include "platform/font_files.h"
+#include "platform/text_codec.h"
 
 #include <ft2build.h>
 #include FT_FREETYPE_H
@@ -172,6 +173,29 @@ std::optional<TGlyphOutline> GetGlyphOutline(const TFont& font, uint32_t charact
     first = last + 1;
   }
   return g;
+}
+
+std::optional<TSize> GetFontFileTextExtent(const TFont& font, const std::string& text)
+{
+  const auto file = FindFontFile(font.name, font.bold, font.italic);
+  if (!file) return std::nullopt;
+  FT_Face face = Faces().Face(*file);
+  if (!face || !FT_IS_SCALABLE(face)) return std::nullopt;
+  if (FT_Set_Pixel_Sizes(face, 0, FT_UInt(std::min(EmPixels(face, font.height), 0xFFFF))) != 0)
+    return std::nullopt;
+  FT_Set_Transform(face, nullptr, nullptr);
+  long width = 0;
+  const QString unicode = StringToQString(text);
+  for (const QChar c : unicode) {
+    const FT_UInt index = FT_Get_Char_Index(face, c.unicode());
+    // Whole-pixel advances of the unhinted outline, as the canvas's fonts lay text out.
+    if (FT_Load_Glyph(face, index, FT_LOAD_NO_HINTING | FT_LOAD_NO_BITMAP) == 0)
+      width += std::lround(face->glyph->linearHoriAdvance / 65536.0);
+  }
+  const double scale = double(face->size->metrics.y_ppem) / face->units_per_EM;
+  const long ascent = std::lround(face->ascender * scale);
+  const long descent = std::lround(-face->descender * scale);
+  return TSize{int(width), int(ascent + descent)};
 }
 
 } // namespace tsx

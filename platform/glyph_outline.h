@@ -7,6 +7,7 @@
 
 #include <cstdint>
 #include <optional>
+#include <string>
 #include <vector>
 
 namespace tsx {
@@ -81,5 +82,10 @@ struct TGlyphOutline
 // A character the font lacks gives the font's missing-glyph outline, as the platform did.
 std::optional<TGlyphOutline> GetGlyphOutline(const TFont& font, uint32_t character,
                                              const TMat2& matrix);
+
+// The unturned extent of the text (Windows-1252 bytes) in pixels, read from the same font file:
+// the sum of the hinted advances and the cell height (ascent and descent). For measuring where no
+// window system runs (tools that write documents at build time); nullopt without a font file.
+std::optional<TSize> GetFontFileTextExtent(const TFont& font, const std::string& text);
 
 } // namespace tsx

@@ -12,7 +12,10 @@
 #include "framework/stream/stream_primitives.h"
 #include "framework/view/document_view.h"
 #include "platform/canvas_raster.h"
+#include "platform/glyph_outline.h"
 #include "platform/muldiv.h"
+
+#include <QGuiApplication>
 
 #include <algorithm>
 #include <cstdlib>
@@ -59,10 +62,18 @@ void TAfxTextObj::CreateText(const TRect& r, const std::string& text)
 
 TSize TAfxTextObj::MeasuredExtent() const
 {
+  const TFont font = TextFont(FontName, FontSize, FontStyle, ScreenPixelsPerInch);
+  // A program without a window system (a build tool writing documents) measures from the font
+  // file itself, as Qt's fonts need the application's font database.
+  if (!QGuiApplication::instance()) {
+    const auto e = GetFontFileTextExtent(font, Text + " ");
+    const auto h = GetFontFileTextExtent(font, Text);
+    return e && h ? TSize{e->cx, h->cy} : TSize{};
+  }
   // Measured on a small screen-compatible bitmap with the same font files the views draw with.
   QImage image(8, 8, QImage::Format_RGB32);
   TRasterCanvas canvas(image);
-  canvas.SetFont(TextFont(FontName, FontSize, FontStyle, ScreenPixelsPerInch));
+  canvas.SetFont(font);
   return {canvas.TextWidth(Text + " "), canvas.TextHeight(Text)};
 }
 

@@ -1,5 +1,7 @@
 #include "platform/glyph_outline.h"
 
+#include "platform/canvas_raster.h"
+
 #include <gtest/gtest.h>
 
 namespace tsx {
@@ -100,4 +102,30 @@ TEST(GlyphOutlineTest, APositiveHeightIsTheCellHeight)
 
 } // namespace
 
+} // namespace tsx
+
+namespace tsx {
+namespace {
+
+TEST(FontFileTextExtentTest, MeasuresAsTheCanvasDoesWithoutAWindowSystem)
+{
+  // The measure used where no window system runs gives the canvas's height and its width to a
+  // pixel.
+  QImage image(8, 8, QImage::Format_RGB32);
+  TRasterCanvas canvas(image);
+  for (const char* text : {"Hello ", "R12 10k", "WWWW iiii"}) {
+    for (int height : {-13, -20, -53}) {
+      SCOPED_TRACE(std::string(text) + " at " + std::to_string(height));
+      TFont font;
+      font.height = height;
+      canvas.SetFont(font);
+      const auto e = GetFontFileTextExtent(font, text);
+      ASSERT_TRUE(e.has_value());
+      EXPECT_NEAR(e->cx, canvas.TextWidth(text), 1) << "within a pixel of the hinted layout";
+      EXPECT_EQ(e->cy, canvas.TextHeight(text));
+    }
+  }
+}
+
+} // namespace
 } // namespace tsx
