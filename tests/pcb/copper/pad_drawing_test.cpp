@@ -2,9 +2,11 @@
 #include "copper_images.h"
 #include "copper_records.h"
 
+#include "framework/document/drawing_state.h"
 #include "pcb/copper/pcb_defaults.h"
 #include "pcb/copper/pcb_layers.h"
 #include "pcb/copper/pcb_pad.h"
+#include "platform/canvas_recording.h"
 
 #include <gtest/gtest.h>
 
@@ -447,6 +449,30 @@ TEST_F(PadDrawing, HolesAloneWhileTheViewHidesPadsAndNoneBelowThreePixels)
   pad->Hole = 0;
   f.view->SetZoom(200);
   EXPECT_EQ(Picture(*pad).find('o'), std::string::npos) << "a hole of 0 draws nothing";
+}
+
+TEST_F(PadDrawing, PrintedHolesAreFullSizeOnlyWhereTheirColourShows)
+{
+  TPCBPadObj* pad = AddPad({300, 300}, psRoundPad, 100, 100, 40);
+  auto& ds = DrawingState();
+  const TDrawingState saved = ds;
+  ds.Printing = true;
+  ds.DrawingLayer = HoleLayer;
+  ds.ResolutionRatioX = {3, 1}; // three printer pixels per document unit
+  ds.ResolutionRatioY = {2, 1};
+  const auto holeCall = [&] {
+    TRecordingCanvas canvas;
+    pad->Draw(canvas, f.view, dmNormal, {100, 100, 373, 373}, HoleLayer);
+    return canvas.CallNames();
+  };
+  // A 40-thou hole is 4 width units: 40 and 30 printer pixels a unit give 120 by 80, centred on
+  // (100 + 274 / 2, 100 + 274 / 2).
+  f.view->DeskColour = 0x00808080;
+  EXPECT_EQ(holeCall(), (std::vector<std::string>{"Ellipse(177,197,298,278)"}));
+  // Black desk: 60 % of 4 units is 2, printed 60 by 40.
+  f.view->DeskColour = 0;
+  EXPECT_EQ(holeCall(), (std::vector<std::string>{"Ellipse(207,217,268,258)"}));
+  ds = saved;
 }
 
 } // namespace tsx
