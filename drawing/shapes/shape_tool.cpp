@@ -37,6 +37,8 @@ void TAfxShapeTool::Activate()
 
 void TAfxShapeTool::Deactivate()
 {
+  // A shape still being dragged open belongs to no document: it goes with the tool's turn.
+  Reset();
   TAfxTool::Deactivate();
   ShowDrawingToolCurrent(*this, false);
 }
