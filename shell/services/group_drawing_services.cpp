@@ -1,7 +1,17 @@
 #include "shell/services/shell_drawing_services.h"
 
 #include "drawing/groups/group_obj.h"
+#include "drawing/shapes/picture_obj.h"
+#include "drawing/shapes/polygon_obj.h"
+#include "drawing/shapes/ui/edit_polygon_form.h"
+#include "framework/app/private_clipboard.h"
 #include "framework/document/document_obj.h"
+
+#include <QByteArray>
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QImage>
+#include <QMimeData>
 
 namespace tsx {
 
@@ -19,18 +29,41 @@ const TAfxCustomGroupObj* AsGroup(const TAfxDocumentObj& object)
 std::unique_ptr<TAfxDocumentObj>
 TShellDrawingServices::CreatePictureFromBitmap(const QImage& bitmap)
 {
-  return TDrawingServices::CreatePictureFromBitmap(bitmap);
+  try {
+    return tsx::CreatePictureFromBitmap(bitmap);
+  } catch (const ETsxError& e) {
+    qWarning("Pasted bitmap refused: %s", e.what());
+    return nullptr;
+  }
 }
 
 std::unique_ptr<TAfxDocumentObj>
 TShellDrawingServices::CreatePictureFromMetafile(const QByteArray& metafile)
 {
-  return TDrawingServices::CreatePictureFromMetafile(metafile);
+  try {
+    return tsx::CreatePictureFromMetafile(std::vector<uint8_t>(metafile.begin(), metafile.end()));
+  } catch (const ETsxError& e) {
+    qWarning("Pasted metafile refused: %s", e.what());
+    return nullptr;
+  }
 }
 
 bool TShellDrawingServices::CopyPictureToClipboard(TAfxDocumentObj& object)
 {
-  return TDrawingServices::CopyPictureToClipboard(object);
+  auto* picture = dynamic_cast<TStdPictureObj*>(&object);
+  QClipboard* clipboard = QGuiApplication::clipboard();
+  if (!picture || !clipboard || !picture->Picture.HasGraphic()) return false;
+  auto data = std::make_unique<QMimeData>();
+  if (picture->Picture.kind == pkBitmap) {
+    if (picture->Bitmap().isNull()) return false;
+    data->setImageData(picture->Bitmap());
+  } else {
+    const std::vector<uint8_t>& bytes = picture->Picture.bytes;
+    data->setData(QLatin1String(MetafileMimeType),
+                  QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
+  }
+  clipboard->setMimeData(data.release());
+  return true;
 }
 
 std::unique_ptr<TAfxDocumentObj> TShellDrawingServices::CreateGroup(const TRect& r)
@@ -91,7 +124,7 @@ void TShellDrawingServices::SetGroupPivot(TAfxDocumentObj& group, TPoint pivot)
 
 void TShellDrawingServices::ShowEditPolygonDialog(TAfxDocumentObj& polygon)
 {
-  TDrawingServices::ShowEditPolygonDialog(polygon);
+  if (auto* p = dynamic_cast<TAfxPolygonObj*>(&polygon)) RunEditPolygonDialog(*p);
 }
 
 } // namespace tsx
