@@ -12,6 +12,7 @@
 #include <QClipboard>
 #include <QMimeData>
 
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -124,13 +125,19 @@ TEST_F(UserHookPasteTest, TextObjectsStackOneUnitApartFromTheInsertionPoint)
 
 TEST_F(UserHookPasteTest, WithoutTextObjectsTextIsNotPasteable)
 {
-  // The drawing objects of the program as it stands make no text and no pictures.
+  // Drawing services that make no text and no pictures (the interface's own answers).
+  struct TNoDrawingObjects : TDrawingServices
+  {
+    using Service = TDrawingServices;
+  };
+  std::optional<TServiceScope<TNoDrawingObjects>> none(std::in_place);
   UpdateAcceptedPasteFormats();
   QGuiApplication::clipboard()->setText("word");
   EXPECT_FALSE(ApplicationHook().CanPaste());
   ApplicationHook().PasteText(view);
   EXPECT_TRUE(doc->FirstPage()->Objects.empty());
   EXPECT_FALSE(doc->UndoBuffer.HasImage());
+  none.reset();
 
   TServiceScope<TRecordingDrawing> drawing(log);
   UpdateAcceptedPasteFormats();
