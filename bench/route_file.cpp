@@ -1,6 +1,6 @@
 // Routes a layout file as Auto Route would and prints one line of figures:
 //   route_file [--config CONFIG.INI] [--layer 0|1|2] [--grid 0|1] [--track 0|1|2] [--vias 0|1]
-//              [--adaptive 0|1] [--save OUT.zqz] LAYOUT.zqz
+//              [--adaptive 0|1] [--save OUT.zqz] [--literal-vias 0|1] LAYOUT.zqz
 // prints "routed R/T vias V route_s S total_s W". A file that cannot be loaded gets the loader's
 // message and exit status 1. With --make N [--largest] [--seed S] OUT.zqz it writes a seeded
 // layout of N connections (Letter page, or the largest) instead.
@@ -90,6 +90,8 @@ int main(int argc, char** argv)
   take("track", 0, 2, [&](int v) { o.Track = v; });
   take("vias", 0, 1, [&](int v) { o.UseVias = v != 0; });
   take("adaptive", 0, 1, [&](int v) { o.AdaptiveStrategy = v != 0; });
+  // Not in the program: the via step as first written, to compare both readings.
+  take("literal-vias", 0, 1, [&](int v) { LiteralViaRule = v != 0; });
   o.NetTime = 0;
   RoutingOptions() = o;
 

@@ -29,6 +29,7 @@ bool LastRouteComplete = false;
 std::string RoutingResultText;
 bool AutoOptimizeNets = true;
 TRouteReport LastRouteReport;
+bool LiteralViaRule = false;
 
 namespace {
 
@@ -237,7 +238,7 @@ bool TRouteSession::Pass(const TRoutePassSettings& settings, const TRouteLayoutO
   FRouted = 0;
   RoutingInProgress = true;
   RoutingFinished = false;
-  const TSearchSettings search{pass.diagonals, pass.vias, pass.bothSides, false};
+  const TSearchSettings search{pass.diagonals, pass.vias, pass.bothSides, LiteralViaRule};
   const TViaSize via = ViaSizeFor(pass.trackWidth);
   PcbDefaults().PlacementView = nullptr;
   auto handler = [&](const TConnectionEntry& entry, TConnectionRouting& routing) {

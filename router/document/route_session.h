@@ -54,6 +54,9 @@ struct TRouteReport
   int vias = 0;
 };
 extern TRouteReport LastRouteReport;
+// The via step as first written (vias only improve cells already reached on the other side), for
+// benchmarks that compare both readings; the program never sets it.
+extern bool LiteralViaRule;
 // Menu Design, Tools, Nets, Auto Optimize (on at start).
 extern bool AutoOptimizeNets;
 
