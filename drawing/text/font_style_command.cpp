@@ -1,5 +1,6 @@
 #include "drawing/text/font_style_command.h"
 
+#include "drawing/shapes/style_settings.h"
 #include "drawing/text/text_obj.h"
 #include "framework/app/afx_hook.h"
 #include "framework/app/ini_locations.h"
@@ -116,11 +117,12 @@ void SetTextColour(TColor colour)
 void FormatFontStyleCommand()
 {
   TTextSettings& st = TextSettings();
+  const TShapeStyleState& styles = ShapeStyleState();
   TAfxDocumentView* view = ActiveDocumentView();
   const std::vector<TAfxTextObj*> texts = SelectedTexts();
   TFontChoice font;
   int32_t help = FontStyleHelpContext;
-  if (st.EditingDefaultSettings) {
+  if (styles.EditingDefaultSettings) {
     help = DefaultFontHelpContext;
     font = st.DefaultFontSettings;
   } else if (!texts.empty()) {
@@ -134,7 +136,7 @@ void FormatFontStyleCommand()
   if (confirmed) {
     font.Name = font.Name.substr(0, FontNameCapacity);
     font.Style &= FontStyleMask;
-    if (st.EditingDefaultSettings) {
+    if (styles.EditingDefaultSettings) {
       st.DefaultFontSettings = font;
       TakeChoice(DefaultTextStyle(), font);
     } else {
@@ -147,7 +149,7 @@ void FormatFontStyleCommand()
         ApplyTextStyle(true, true, true, false, font.Name, font.Size, font.Style, FontStyleMask, 0);
         SetTextColour(font.Colour);
       }
-      if (texts.empty() && st.InfoMessages)
+      if (texts.empty() && styles.InfoMessages)
         ShowMessageBox(NoTextSelectedMessage, mkInformation, mbOK);
     }
   }
@@ -159,15 +161,16 @@ void EditDefaultFontStyle()
 {
   TTextSettings& st = TextSettings();
   if (st.CheckOptionsAccess && !st.CheckOptionsAccess()) return;
-  st.EditingDefaultSettings = true;
+  bool& editing = ShapeStyleState().EditingDefaultSettings;
+  editing = true;
   try {
     FormatFontStyleCommand();
     if (st.FontDialogResult == 1) SaveDefaultTextStyle();
   } catch (...) {
-    st.EditingDefaultSettings = false;
+    editing = false;
     throw;
   }
-  st.EditingDefaultSettings = false;
+  editing = false;
 }
 
 void LoadDefaultTextStyle(TIniFile& settings)

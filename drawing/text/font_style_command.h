@@ -34,11 +34,6 @@ struct TTextSettings
 {
   // The keys of DefaultSettings as last read or edited.
   TFontChoice DefaultFontSettings;
-  // While set the font dialog edits DefaultFontSettings instead of the selection.
-  bool EditingDefaultSettings = false;
-  // The information message after restyling with nothing selected; the shell keeps it in step
-  // with its general options.
-  bool InfoMessages = true;
   // 1 confirmed, 2 cancelled; 0 before the first dialog.
   int FontDialogResult = 0;
   // Whether the options may be changed (the options password); granted until installed.
@@ -53,7 +48,8 @@ void ApplyTextStyle(bool changeName, bool changeSize, bool changeStyle, bool cha
                     uint8_t alignment);
 void SetTextColour(TColor colour);
 
-// Format > Font Style.
+// Format > Font Style; while the style dialogs' default-settings mode is on (ShapeStyleState), the
+// font dialog edits DefaultFontSettings instead of the selection.
 void FormatFontStyleCommand();
 // Options > Default Font: the font dialog on the default font, written to CONFIG.INI when
 // confirmed.

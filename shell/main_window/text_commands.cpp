@@ -1,10 +1,12 @@
 #include "shell/main_window/subsystem_commands.h"
 
+#include "drawing/shapes/style_settings.h"
 #include "drawing/text/font_style_command.h"
 #include "drawing/text/text_tool.h"
 #include "drawing/text/ui/edit_text_form.h"
 #include "drawing/text/ui/font_dialog_form.h"
 #include "framework/controls/toolbar_items.h"
+#include "framework/forms/password_dialogs.h"
 #include "shell/main_window/main_menu.h"
 #include "shell/main_window/tools_toolbar.h"
 #include "shell/options/general_options.h"
@@ -26,13 +28,13 @@ void TextToolClick()
 // The information message follows the general options as they stand when the command runs.
 void FontStyleClick()
 {
-  TextSettings().InfoMessages = GeneralOptions.InfoMsgs;
+  ShapeStyleState().InfoMessages = GeneralOptions.InfoMsgs;
   FormatFontStyleCommand();
 }
 
 void DefaultFontClick()
 {
-  TextSettings().InfoMessages = GeneralOptions.InfoMsgs;
+  ShapeStyleState().InfoMessages = GeneralOptions.InfoMsgs;
   EditDefaultFontStyle();
 }
 
@@ -42,6 +44,7 @@ void AddTextCommands(QMainWindow& window)
 {
   InstallEditTextDialog();
   InstallFontDialog();
+  TextSettings().CheckOptionsAccess = CheckOptionsPassword;
 
   QMenu* draw = MainMenuNamed(window, "DrawMenu", "D&raw");
   QAction* tool = AddMenuCommand(*draw, "ToolText", "&Text", "", TextToolClick);

@@ -1,5 +1,6 @@
 // The text tool and the font style command, driven as the views drive them, with the dialogs
 // answered by recorders.
+#include "drawing/shapes/style_settings.h"
 #include "drawing/text/edit_text_dialog.h"
 #include "drawing/text/font_style_command.h"
 #include "drawing/text/text_test_support.h"
@@ -63,6 +64,7 @@ struct TTextToolTest : testing::Test, TViewFixture
     RegisterTextsForTest();
     DocState().ActiveView = view;
     TextSettings() = TTextSettings{};
+    ShapeStyleState() = TShapeStyleState{};
     TextTool().Reset();
   }
   ~TTextToolTest() override
@@ -70,6 +72,7 @@ struct TTextToolTest : testing::Test, TViewFixture
     DocState().ActiveView = nullptr;
     TextTool().Reset();
     TextSettings() = TTextSettings{};
+    ShapeStyleState() = TShapeStyleState{};
     DefaultTextStyle() = TTextStyle{};
   }
   void Press(TPoint p, TMouseButton button = mbLeft)
@@ -205,9 +208,30 @@ TEST_F(TTextToolTest, FontStyleWithNoTextSelectedSetsTheDefaultAndSaysSo)
   EXPECT_EQ(other->Bounds, (TRect{10, 10, 50, 50}));
   EXPECT_FALSE(CanUndo(doc->UndoBuffer));
 
-  TextSettings().InfoMessages = false;
+  ShapeStyleState().InfoMessages = false;
   FormatFontStyleCommand();
   EXPECT_EQ(messages.messages.size(), 1u) << "no message with information messages off";
+}
+
+TEST_F(TTextToolTest, DefaultFontEditsTheSettingsCopyOnlyWithAccess)
+{
+  TAfxTextObj* a = AddText({100, 100}, "Alpha");
+  view->Select(a, false);
+  TextSettings().DefaultFontSettings = {"Courier New", 12, fsBold, 0x00FF0000};
+  TFontAnswer font(std::nullopt);
+  TextSettings().CheckOptionsAccess = [] { return false; };
+  EditDefaultFontStyle();
+  EXPECT_TRUE(font.shown.empty()) << "no access, no dialog";
+
+  TextSettings().CheckOptionsAccess = [] { return true; };
+  EditDefaultFontStyle();
+  ASSERT_EQ(font.shown.size(), 1u);
+  EXPECT_EQ(font.shown[0], (TFontChoice{"Courier New", 12, fsBold, 0x00FF0000}))
+      << "the settings' font, not the selected text's";
+  EXPECT_EQ(font.helps[0], DefaultFontHelpContext);
+  EXPECT_EQ(TextSettings().FontDialogResult, 2);
+  EXPECT_FALSE(ShapeStyleState().EditingDefaultSettings) << "cleared after the command";
+  EXPECT_EQ(a->FontName, "Arial");
 }
 
 TEST_F(TTextToolTest, TheDefaultFontIsReadFromTheSettings)
