@@ -254,3 +254,23 @@ TEST_F(TextDrawingTest, PrintingScalesTheSizeAndAlwaysFills)
 
 } // namespace
 } // namespace tsx
+
+namespace tsx {
+namespace {
+
+TEST_F(TextDrawingTest, TurningATextSwapsItsBoxAndItStillMeasuresTheSame)
+{
+  MakeText("Hello");
+  const TRect before = text_.Bounds;
+  text_.RotateRight();
+  EXPECT_EQ(text_.QuarterTurns % 2, 1);
+  EXPECT_EQ(text_.Bounds.Width(), before.Height());
+  EXPECT_EQ(text_.Bounds.Height(), before.Width());
+  const TRect turned = text_.Bounds;
+  text_.UpdateBounds();
+  EXPECT_EQ(text_.Bounds.Width(), turned.Width()) << "measuring again keeps the turned box";
+  EXPECT_EQ(text_.Bounds.Height(), turned.Height());
+}
+
+} // namespace
+} // namespace tsx
