@@ -206,7 +206,7 @@ void TAfxTextObj::Draw(TCanvas& canvas, TAfxDocumentView* view, uint8_t mode, co
     const int size = fit_->size;
     font = TextFont(FontName, size, FontStyle, ScreenPixelsPerInch);
   }
-  const int l = std::clamp(layer, 0, LayerCount - 1);
+  const int l = std::clamp<int>(Layer, 0, LayerCount - 1); // the text's own layer decides
   DrawLines(canvas, view, r, font, DrawingState().LayerKeepsObjectColours[size_t(l)], true);
 }
 
