@@ -14,7 +14,8 @@ namespace tsx {
 constexpr TPoint LetterPage{7769, 10054}; // 8.5 x 11 inches
 constexpr TPoint LargestPage{32767, 32767};
 
-// Adds `connections` net connections between pads to an empty page of the document.
+// Adds up to `connections` net connections between pads to an empty page of the document (fewer
+// when the page has no room for their pads).
 inline void FillRouteLayout(TAfxDocument& doc, int connections, unsigned seed)
 {
   std::mt19937 random(seed);
@@ -50,10 +51,15 @@ inline void FillRouteLayout(TAfxDocument& doc, int connections, unsigned seed)
     return {-1, -1};
   };
   int made = 0;
-  while (made < connections) {
+  // A page too small for the connections asked for stops filling instead of searching forever.
+  int misses = 0;
+  while (made < connections && misses < 10000) {
     const int kind = int(random() % 10);
     const auto start = freeCell(int(random() % columns), int(random() % rows), 0);
-    if (start.first < 0) continue;
+    if (start.first < 0) {
+      ++misses;
+      continue;
+    }
     taken.insert(start);
     // 6 in 10 local pairs, 2 random pairs, 2 chains of three to five pads.
     const int pads = kind < 8 ? 2 : 3 + int(random() % 3);
@@ -61,7 +67,10 @@ inline void FillRouteLayout(TAfxDocument& doc, int connections, unsigned seed)
     std::pair<int, int> last = start;
     for (int p = 1; p < pads && made < connections; ++p) {
       const auto next = freeCell(last.first, last.second, reach);
-      if (next.first < 0) break;
+      if (next.first < 0) {
+        ++misses;
+        break;
+      }
       taken.insert(next);
       connect(padAt(last.first, last.second), padAt(next.first, next.second));
       last = next;
