@@ -208,10 +208,12 @@ void TAfxPolygonObj::Draw(TCanvas& canvas, TAfxDocumentView* view, uint8_t mode,
     points.push_back(points.front());
     canvas.Polygon(points);
     if (mode == dmNormal) canvas.SetPenStyle(style);
-    if (mode != dmDragOutline) DrawPolyline(points.data(), count + 1, canvas);
+    // One polyline rather than a line per edge: the same pixels, drawn as one figure.
+    if (mode != dmDragOutline)
+      canvas.Polyline(std::span<const TPoint>(points.data(), size_t(count) + 1));
     return;
   }
-  DrawPolyline(points.data(), count, canvas);
+  canvas.Polyline(std::span<const TPoint>(points.data(), size_t(count)));
   const TPen& pen = canvas.Pen();
   // LineTo leaves the end point out; a thin line gets it back.
   if (!ds.Printing && (mode == dmNormal || mode == dmQuick) && pen.width <= 1 &&

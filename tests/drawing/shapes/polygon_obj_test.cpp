@@ -259,3 +259,42 @@ TEST(PolygonDrawing, AnOpenThinPolylineKeepsItsEndPixel)
 
 } // namespace
 } // namespace tsx
+
+namespace tsx {
+namespace {
+
+TEST(PolygonDrawing, AClosedHollowPolygonDrawsEveryEdgeOnce)
+{
+  TViewFixture f;
+  RegisterPolygonsForTest();
+  auto p = std::make_unique<TAfxPolygonObj>();
+  p->CreatePolygon({0, 0}, {50, 0});
+  p->AddNode({50, 30});
+  p->AddNode({0, 30});
+  p->UpdateBoundsFromNodes();
+  p->SetClosed(true);
+  p->PenWidth = 0;
+  p->PenStyle = spsSolid;
+  p->BrushColour = clNone;
+  p->Layer = 14;
+  DrawingState().LayerKeepsObjectColours[14] = true;
+  f.doc->AddObjectToPage(&f.page(), std::move(p));
+  const QImage image = f.Repaint();
+  DrawingState().LayerKeepsObjectColours[14] = false;
+  std::set<std::pair<int, int>> expected;
+  for (int x = 0; x <= 5; ++x) {
+    expected.emplace(49 + x, 34);
+    expected.emplace(49 + x, 37);
+  }
+  for (int y = 1; y <= 2; ++y) {
+    expected.emplace(49, 34 + y);
+    expected.emplace(54, 34 + y);
+  }
+  std::set<std::pair<int, int>> drawn;
+  for (const auto& px : PixelsOf(image, 0))
+    if (px.first >= 49 && px.second >= 34 && px.first < 100 && px.second < 80) drawn.insert(px);
+  EXPECT_EQ(drawn, expected) << PixelSetDifference(expected, drawn);
+}
+
+} // namespace
+} // namespace tsx
