@@ -157,7 +157,7 @@ void BuildMainMenu(QMainWindow& window)
           {"FileCircuitInfo", "Circuit &Info...", "", [] { ApplicationHook().FileSummaryInfo(); }},
           Sep(),
           {"FilePrintSetup", "Print Set&up...", "", AppCommand(&TAfx::FilePrintSetup)},
-          // Print joins the menu with the print-options form that every print starts from.
+          {"FilePrint", "&Print...", "Ctrl+P", AppCommand(&TAfx::FilePrint)},
           Sep(),
           {"RecentFile1", "", "", [] { AfxApp.RecentFileClick(0); }},
           {"RecentFile2", "", "", [] { AfxApp.RecentFileClick(1); }},
