@@ -356,6 +356,7 @@ bool TRouteSession::RunAdaptiveRouter()
       s.caption = " (" + std::to_string(i + 1) + ":" + std::to_string(j + 1) + ")";
       if (RunRoutePass(s)) {
         CommitPendingRoutes();
+        LastRouteReport = {FRouted, FTotal, FVias};
         ShowStatusText("");
         if (!FConversionMode) ShowMessageBox("Route 100% completed", mkInformation, mbOK);
         LastRouteComplete = true;
