@@ -1,5 +1,7 @@
 #include "shell/options/settings_loader.h"
 
+#include "drawing/shapes/style_settings.h"
+#include "framework/app/options_password.h"
 #include "framework/controls/toolbar_items.h"
 #include "platform/ini_file.h"
 #include "shell/options/editing_options.h"
@@ -27,7 +29,7 @@ std::vector<TSettingsReader> ProgramReaders()
   return {
       {GeneralOptionsReader, [](TIniFile& ini) { LoadGeneralOptions(ini); }},
       {ToolbarOptionsReader, LoadLargeToolbarButtons},
-      {OptionsPasswordReader, {}},
+      {OptionsPasswordReader, [](TIniFile& ini) { LoadOptionsPassword(ini); }},
       {MenuOptionsReader, {}},
       {RouterOptionsReader, {}},
       {BomOptionsReader, {}},
@@ -39,8 +41,8 @@ std::vector<TSettingsReader> ProgramReaders()
       {TrackDefaultsReader, {}},
       {PadDefaultsReader, {}},
       {GridDefaultsReader, [](TIniFile& ini) { LoadGridDefaults(ini); }},
-      {LineDefaultsReader, {}},
-      {FillDefaultsReader, {}},
+      {LineDefaultsReader, [](TIniFile& ini) { LoadDefaultLineStyle(ini); }},
+      {FillDefaultsReader, [](TIniFile& ini) { LoadDefaultFillStyle(ini); }},
       {TextDefaultsReader, {}},
       {LibrariesReader, [](TIniFile& ini) { LibraryServices().ReadLibraries(ini); }},
   };
