@@ -5,17 +5,16 @@
 #include "drawing/shapes/shape_defaults.h"
 #include "drawing/shapes/style_settings.h"
 #include "drawing/shapes/ui/style_controls.h"
+#include "drawing/shapes/ui/style_dialog_runs.h"
 #include "drawing/text/text_obj.h"
 #include "framework/app/afx_hook.h"
 #include "framework/app/ctl3d.h"
 #include "framework/app/dialog_counter.h"
 #include "framework/app/form_placement.h"
 #include "framework/app/message_box.h"
-#include "framework/app/progress.h"
 #include "framework/app/shell_look.h"
 #include "framework/app/wait_cursor.h"
 #include "framework/controls/afx_bit_btn.h"
-#include "framework/controls/help_context.h"
 #include "framework/document/document.h"
 #include "framework/document/undo_buffer.h"
 #include "framework/forms/password_dialogs.h"
@@ -25,7 +24,6 @@
 #include <QButtonGroup>
 #include <QEvent>
 #include <QGroupBox>
-#include <QPointer>
 #include <QRadioButton>
 
 #include <vector>
@@ -35,17 +33,6 @@ namespace tsx {
 namespace {
 
 constexpr int32_t FillStyleHelpContext = 1211, DefaultFillHelpContext = 1515;
-
-TAfxBitBtn* MakeButton(QWidget* parent, const char* name, TBitBtnKind kind, const char* caption,
-                       QRect place)
-{
-  auto* b = new TAfxBitBtn(parent);
-  b->setObjectName(name);
-  b->SetKind(kind);
-  b->setText(QString::fromLatin1(caption));
-  b->setGeometry(place);
-  return b;
-}
 
 // The fillable objects of the active view's selection: shapes other than lines, and texts.
 struct TFillTargets
@@ -135,11 +122,11 @@ TStdFillStyleDlg::TStdFillStyleDlg(QWidget* parent) : QDialog(parent)
     if (Style == FillDialogClear) ChooseStyle(0);
   });
 
-  OKBtn = MakeButton(this, "OKBtn", bkOK, "OK", {43, 166, 75, 25});
+  OKBtn = MakeStyleButton(this, "OKBtn", bkOK, "OK", {43, 166, 75, 25});
   OKBtn->SetModalResult(0);
   connect(OKBtn, &TAfxBitBtn::OnClick, this, &TStdFillStyleDlg::OKBtnClick);
-  CancelBtn = MakeButton(this, "CancelBtn", bkCancel, "Cancel", {123, 166, 75, 25});
-  BtnHelp = MakeButton(this, "BtnHelp", bkHelp, "&Help", {203, 166, 75, 25});
+  CancelBtn = MakeStyleButton(this, "CancelBtn", bkCancel, "Cancel", {123, 166, 75, 25});
+  BtnHelp = MakeStyleButton(this, "BtnHelp", bkHelp, "&Help", {203, 166, 75, 25});
 }
 
 void TStdFillStyleDlg::ChooseStyle(uint8_t style)
@@ -281,25 +268,15 @@ void TStdFillStyleDlg::OKBtnClick()
 int ShowFillStyleDialog()
 {
   BeginWaitCursor();
-  QPointer<TStdFillStyleDlg> form = new TStdFillStyleDlg(QApplication::activeWindow());
-  SetHelpContext(form, ShapeStyleState().EditingDefaultSettings ? DefaultFillHelpContext
-                                                                : FillStyleHelpContext);
-  const int result = form->exec();
-  ShowStatusText("");
-  delete form.data();
-  ApplicationHook().ObjectEdited();
-  return result;
+  return RunStyleDialog(new TStdFillStyleDlg(QApplication::activeWindow()), FillStyleHelpContext,
+                        DefaultFillHelpContext);
 }
 
 void EditDefaultFillStyle()
 {
   if (!CheckOptionsPassword()) return;
   TShapeStyleState& st = ShapeStyleState();
-  struct TDefaultMode
-  {
-    TDefaultMode() { ShapeStyleState().EditingDefaultSettings = true; }
-    ~TDefaultMode() { ShapeStyleState().EditingDefaultSettings = false; }
-  } mode;
+  TDefaultSettingsMode mode;
   st.EditedFill = st.DefaultFill;
   if (ShowFillStyleDialog() != mrOk) return;
   st.DefaultFill = st.EditedFill;

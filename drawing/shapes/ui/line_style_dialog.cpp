@@ -5,16 +5,15 @@
 #include "drawing/shapes/shape_defaults.h"
 #include "drawing/shapes/style_settings.h"
 #include "drawing/shapes/ui/style_controls.h"
+#include "drawing/shapes/ui/style_dialog_runs.h"
 #include "framework/app/afx_hook.h"
 #include "framework/app/ctl3d.h"
 #include "framework/app/dialog_counter.h"
 #include "framework/app/form_placement.h"
 #include "framework/app/message_box.h"
-#include "framework/app/progress.h"
 #include "framework/app/shell_look.h"
 #include "framework/app/wait_cursor.h"
 #include "framework/controls/afx_bit_btn.h"
-#include "framework/controls/help_context.h"
 #include "framework/document/document.h"
 #include "framework/document/undo_buffer.h"
 #include "framework/forms/password_dialogs.h"
@@ -26,7 +25,6 @@
 #include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
-#include <QPointer>
 #include <QRadioButton>
 
 #include <vector>
@@ -55,17 +53,6 @@ TStyleSample* MakeSample(QWidget* parent, const char* name, TStyleSample::TKind 
   return s;
 }
 
-TAfxBitBtn* MakeButton(QWidget* parent, const char* name, TBitBtnKind kind, const char* caption,
-                       QRect place)
-{
-  auto* b = new TAfxBitBtn(parent);
-  b->setObjectName(name);
-  b->SetKind(kind);
-  b->setText(QString::fromLatin1(caption));
-  b->setGeometry(place);
-  return b;
-}
-
 // Checks the radio button of the value, or none when no button has it.
 void CheckOnly(QButtonGroup* group, const std::map<int, QRadioButton*>& radios, int value)
 {
@@ -91,7 +78,6 @@ std::vector<TAfxDrawingObj*> SelectedShapes()
 TStdLineStyleDlg::TStdLineStyleDlg(QWidget* parent) : QDialog(parent)
 {
   setObjectName("StdLineStyleDlg");
-  setFixedSize(277, 167);
 
   WidthGroup = new QGroupBox("Thickness", this);
   WidthGroup->setObjectName("WidthGroup");
@@ -173,17 +159,14 @@ TStdLineStyleDlg::TStdLineStyleDlg(QWidget* parent) : QDialog(parent)
   lblRound->setObjectName("lblRound");
   lblRound->setGeometry(196, 142, 50, 14);
 
-  OKBtn = MakeButton(this, "OKBtn", bkOK, "OK", {0, 0, 0, 0});
+  // The buttons sit along the bottom right, below the groups.
+  setFixedSize(277, 197);
+  OKBtn = MakeStyleButton(this, "OKBtn", bkOK, "OK", {36, 166, 75, 25});
   // OK applies the choices before it closes.
   OKBtn->SetModalResult(0);
   connect(OKBtn, &TAfxBitBtn::OnClick, this, &TStdLineStyleDlg::OKBtnClick);
-  CancelBtn = MakeButton(this, "CancelBtn", bkCancel, "Cancel", {0, 0, 0, 0});
-  BtnHelp = MakeButton(this, "BtnHelp", bkHelp, "&Help", {0, 0, 0, 0});
-  // The buttons sit along the bottom right, below the groups.
-  setFixedSize(277, 197);
-  OKBtn->setGeometry(36, 166, 75, 25);
-  CancelBtn->setGeometry(116, 166, 75, 25);
-  BtnHelp->setGeometry(196, 166, 75, 25);
+  CancelBtn = MakeStyleButton(this, "CancelBtn", bkCancel, "Cancel", {116, 166, 75, 25});
+  BtnHelp = MakeStyleButton(this, "BtnHelp", bkHelp, "&Help", {196, 166, 75, 25});
 }
 
 void TStdLineStyleDlg::ChooseWidth(int16_t width)
@@ -353,25 +336,15 @@ void TStdLineStyleDlg::OKBtnClick()
 int ShowLineStyleDialog()
 {
   BeginWaitCursor();
-  QPointer<TStdLineStyleDlg> form = new TStdLineStyleDlg(QApplication::activeWindow());
-  SetHelpContext(form, ShapeStyleState().EditingDefaultSettings ? DefaultLineHelpContext
-                                                                : LineStyleHelpContext);
-  const int result = form->exec();
-  ShowStatusText("");
-  delete form.data();
-  ApplicationHook().ObjectEdited();
-  return result;
+  return RunStyleDialog(new TStdLineStyleDlg(QApplication::activeWindow()), LineStyleHelpContext,
+                        DefaultLineHelpContext);
 }
 
 void EditDefaultLineStyle()
 {
   if (!CheckOptionsPassword()) return;
   TShapeStyleState& st = ShapeStyleState();
-  struct TDefaultMode
-  {
-    TDefaultMode() { ShapeStyleState().EditingDefaultSettings = true; }
-    ~TDefaultMode() { ShapeStyleState().EditingDefaultSettings = false; }
-  } mode;
+  TDefaultSettingsMode mode;
   st.EditedLine = st.DefaultLine;
   if (ShowLineStyleDialog() != mrOk) return;
   st.DefaultLine = st.EditedLine;
