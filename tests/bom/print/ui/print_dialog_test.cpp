@@ -9,6 +9,7 @@
 #include "framework/app/ini_locations.h"
 #include "framework/app/message_box.h"
 #include "framework/app/program_files.h"
+#include "framework/app/wait_cursor.h"
 #include "framework/controls/afx_bit_btn.h"
 #include "framework/document/test_objects.h"
 #include "framework/print/print_job.h"
@@ -18,6 +19,7 @@
 #include "framework/print/ui/qt_print_platform.h"
 #include "platform/ini_file.h"
 
+#include <QApplication>
 #include <QCheckBox>
 #include <QDir>
 #include <QFile>
@@ -27,6 +29,7 @@
 #include <QSlider>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 
 #include <gtest/gtest.h>
 
@@ -366,6 +369,26 @@ TEST_F(PrintDialogTest, ALayerRowFlipsOnlyFromItsCheckSquare)
   QTest::mouseClick(dialog->OKBtn, Qt::LeftButton);
   EXPECT_TRUE(PrintSettings().PrintLayer[1]) << "the backdrop row now prints";
   EXPECT_FALSE(PrintSettings().PrintLayer[4]);
+}
+
+TEST_F(PrintDialogTest, OptionsShowsTheOptionsDialogModallyAndItsShowingEndsTheWaitCursor)
+{
+  TDlgPrint& d = Show();
+  const int16_t waiting = WaitCursorCount;
+  bool shown = false, modal = false;
+  int16_t waitingWhileShown = -1;
+  QTimer::singleShot(0, [&] {
+    shown = Options().isVisible();
+    modal = QApplication::activeModalWidget() == &Options();
+    waitingWhileShown = WaitCursorCount;
+    Options().close();
+  });
+  QTest::mouseClick(d.OptionsBtn, Qt::LeftButton);
+  EXPECT_TRUE(shown);
+  EXPECT_TRUE(modal);
+  EXPECT_EQ(waitingWhileShown, waiting) << "begun by the button, ended by the showing";
+  EXPECT_EQ(WaitCursorCount, waiting);
+  EXPECT_TRUE(d.isVisible());
 }
 
 TEST_F(PrintDialogTest, TheOptionsDialogClosesWithItsCloseButton)
