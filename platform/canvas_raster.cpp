@@ -145,6 +145,86 @@ QRegion RegionOfPath(const QPainterPath& path, const QRect& clip)
   return region;
 }
 
+int64_t FloorDiv(int64_t a, int64_t b)
+{
+  int64_t q = a / b;
+  if ((a % b != 0) && ((a < 0) != (b < 0))) --q;
+  return q;
+}
+
+// The same rule for closed polygons, found row by row without a mask: a pixel is inside when the
+// point a sixty-fourth of a pixel right of and below its centre is. Vertices lie on whole pixels,
+// so the sample line of a row never passes through one and no crossing is a tie.
+QRegion RegionOfPolygons(const std::vector<QPolygon>& polygons, bool winding, const QRect& clip)
+{
+  QRect bounds;
+  for (const QPolygon& poly : polygons)
+    if (poly.size() >= 3) bounds |= poly.boundingRect();
+  bounds &= clip;
+  if (bounds.isEmpty()) return {};
+  struct TEdge
+  {
+    int64_t x0, y0, x1, y1;
+    int dir;
+  };
+  std::vector<TEdge> edges;
+  for (const QPolygon& poly : polygons) {
+    if (poly.size() < 3) continue;
+    for (int i = 0; i < poly.size(); ++i) {
+      const QPoint a = poly[i], b = poly[(i + 1) % poly.size()];
+      if (a.y() == b.y()) continue;
+      if (a.y() < b.y())
+        edges.push_back({a.x(), a.y(), b.x(), b.y(), 1});
+      else
+        edges.push_back({b.x(), b.y(), a.x(), a.y(), -1});
+    }
+  }
+  // Positions in 64ths of a pixel: the sample line of row y is 64 y + 1.
+  struct TCrossing
+  {
+    int64_t x64; // floor of the crossing, 64ths
+    bool exact;  // the crossing lies exactly on x64
+    int dir;
+  };
+  std::vector<TCrossing> crossings;
+  std::vector<QRect> rects;
+  for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
+    crossings.clear();
+    const int64_t sy = 64 * int64_t(y) + 1; // the sample line, 64ths
+    for (const TEdge& e : edges) {
+      if (sy <= 64 * e.y0 || sy >= 64 * e.y1) continue;
+      // x = x0 + (sy/64 - y0) (x1 - x0) / (y1 - y0), in 64ths.
+      const int64_t num = 64 * e.x0 * (e.y1 - e.y0) + (sy - 64 * e.y0) * (e.x1 - e.x0);
+      const int64_t den = e.y1 - e.y0;
+      int64_t q = num / den, r = num % den;
+      if (r < 0) --q, r += den;
+      crossings.push_back({q, r == 0, e.dir});
+    }
+    std::sort(crossings.begin(), crossings.end(), [](const TCrossing& a, const TCrossing& b) {
+      return a.x64 != b.x64 ? a.x64 < b.x64 : a.exact > b.exact;
+    });
+    int count = 0;
+    for (size_t i = 0; i + 1 < crossings.size(); ++i) {
+      count += winding ? crossings[i].dir : 1;
+      const bool inside = winding ? count != 0 : (count % 2) != 0;
+      if (!inside) continue;
+      // Pixels x whose sample 64 x + 1 lies after the first crossing and not after the second:
+      // a sample exactly on an edge counts as inside on the figure's right and outside on its
+      // left, as the painter's fill has it.
+      const int64_t minSample = crossings[i].x64 + 1;
+      const int64_t maxSample = crossings[i + 1].x64;
+      const int64_t first = FloorDiv(minSample - 1 + 63, 64);
+      const int64_t last = FloorDiv(maxSample - 1, 64);
+      const int64_t x0 = std::max<int64_t>(first, bounds.left());
+      const int64_t x1 = std::min<int64_t>(last, bounds.right());
+      if (x1 >= x0) rects.emplace_back(int(x0), y, int(x1 - x0 + 1), 1);
+    }
+  }
+  QRegion region;
+  if (!rects.empty()) region.setRects(rects.data(), int(rects.size()));
+  return region;
+}
+
 QPolygon Rounded(const QPolygonF& poly)
 {
   QPolygon out;
@@ -259,14 +339,7 @@ void TRasterCanvas::PenPixels(const TOutline& outline, TFigure figure, std::vect
 
 QRegion TRasterCanvas::InteriorRegion(const TOutline& outline) const
 {
-  QPainterPath path;
-  path.setFillRule(state_.polyFillMode == pfWinding ? Qt::WindingFill : Qt::OddEvenFill);
-  for (const QPolygon& poly : outline) {
-    if (poly.size() < 3) continue;
-    path.addPolygon(QPolygonF(poly));
-    path.closeSubpath();
-  }
-  return RegionOfPath(path, DeviceClip());
+  return RegionOfPolygons(outline, state_.polyFillMode == pfWinding, DeviceClip());
 }
 
 bool TRasterCanvas::FillChangesPixels(TFigure figure) const
