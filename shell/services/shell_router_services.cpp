@@ -2,7 +2,6 @@
 
 #include "framework/app/routing_marks.h"
 #include "pcb/copper/route_connection_service.h"
-#include "pcb/nets/connection_length.h"
 #include "pcb/nets/net_optimizer.h"
 #include "platform/ini_file.h"
 #include "router/document/route_session.h"
@@ -36,7 +35,6 @@ public:
   {
     tsx::RouteRuvirIruvi(document, net);
   }
-  int16_t ConnectionLength(TPoint a, TPoint b) override { return tsx::ConnectionLength(a, b); }
 };
 
 // While a search polls, input goes through the event loop but only Escape is acted on: every
