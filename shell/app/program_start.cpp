@@ -21,6 +21,7 @@
 #include "shell/main_window/main_form.h"
 #include "shell/main_window/startup_flags.h"
 #include "shell/services/shell_bom_services.h"
+#include "shell/services/shell_circuit_services.h"
 #include "shell/services/shell_drawing_services.h"
 #include "shell/services/shell_router_services.h"
 
@@ -65,6 +66,7 @@ void InitProgramModules()
   InstallShellDrawingServices();
   InstallShellRouterServices();
   InstallShellBomServices();
+  InstallShellCircuitServices();
   InitMainFormUnit();
   InitUserHookUnit();
 }

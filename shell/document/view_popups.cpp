@@ -32,6 +32,9 @@ struct TPopupMenus
   // The item pop-up's items that depend on the object's kind or on the selection.
   QPointer<QAction> pad;
   QPointer<QAction> padBar;
+  // The Edit Nodes submenu, shown on tracks and wires, and its four items.
+  QPointer<QMenu> nodes;
+  QPointer<QAction> nodeAdd, nodeDelete, nodeBreak, nodeFlatten;
   struct TSelectionAction
   {
     QPointer<QAction> action;
@@ -99,7 +102,10 @@ void RestoreKindCaptions()
   TNodeMenuState& nodes = NodeMenuState();
   nodes.BreakCaption = "&Break";
   nodes.FlattenCaption = "&Flatten";
-  if (QAction* pad = Menus().pad) pad->setText(QString::fromLatin1(PadItemCaption));
+  TPopupMenus& m = Menus();
+  if (m.nodeBreak) m.nodeBreak->setText(QString::fromLatin1("&Break"));
+  if (m.nodeFlatten) m.nodeFlatten->setText(QString::fromLatin1("&Flatten"));
+  if (QAction* pad = m.pad) pad->setText(QString::fromLatin1(PadItemCaption));
 }
 
 // Shows the node items of a track's or wire's pop-up; the circuit objects find the node or
@@ -112,6 +118,14 @@ void PrepareNodeItems(bool wire, TAfxDocumentObj& obj, int x, int y)
   nodes.BreakCaption = wire ? "&Break Wire" : "&Break Track";
   nodes.FlattenCaption = wire ? "&Flatten Wire" : "&Flatten Track";
   CircuitServices().UpdateNodeMenu(obj, x, y);
+  TPopupMenus& m = Menus();
+  const TNodeItemsEnabled on = CircuitServices().NodeItemsEnabled();
+  m.nodeAdd->setEnabled(on.add);
+  m.nodeDelete->setEnabled(on.remove);
+  m.nodeBreak->setEnabled(on.breakHere);
+  m.nodeFlatten->setEnabled(on.flatten);
+  m.nodeBreak->setText(QString::fromStdString(nodes.BreakCaption));
+  m.nodeFlatten->setText(QString::fromStdString(nodes.FlattenCaption));
 }
 
 } // namespace
@@ -164,6 +178,15 @@ QMenu* ItemPopupMenu()
   if (m.item) return m.item;
   QMenu* menu = NewPopup("ItemPopupMenu");
   m.item = menu;
+  m.nodes = AddSubmenu(menu, "ItemPopupEditNodes", "&Edit Nodes");
+  const auto node = [](TNodeCommand c) { return [c] { CircuitServices().RunNodeCommand(c); }; };
+  m.nodeAdd = AddItem(m.nodes, "ItemPopupEditNodesAdd", "&Add Node", node(TNodeCommand::Add));
+  m.nodeDelete =
+      AddItem(m.nodes, "ItemPopupEditNodesDelete", "&Delete Node", node(TNodeCommand::Delete));
+  m.nodes->addSeparator();
+  m.nodeBreak = AddItem(m.nodes, "ItemPopupEditNodesBreak", "&Break", node(TNodeCommand::Break));
+  m.nodeFlatten =
+      AddItem(m.nodes, "ItemPopupEditNodesFlatten", "&Flatten", node(TNodeCommand::Flatten));
   m.pad = AddItem(menu, "ItemPopupPad", PadItemCaption, [] {
     if (TAfxDocument* doc = ActiveDocument()) CircuitServices().ShowPadDialogFor(*doc);
   });
@@ -242,8 +265,9 @@ void TDocumentView::ShowObjectMenu(TAfxDocumentObj* obj, int screenX, int screen
   } else {
     m.pad->setEnabled(true);
   }
-  if (kind == TObjectKind::Track || kind == TObjectKind::Wire)
-    PrepareNodeItems(kind == TObjectKind::Wire, *obj, screenX, screenY);
+  const bool nodeItems = kind == TObjectKind::Track || kind == TObjectKind::Wire;
+  m.nodes->menuAction()->setVisible(nodeItems);
+  if (nodeItems) PrepareNodeItems(kind == TObjectKind::Wire, *obj, screenX, screenY);
   menu->setProperty(PopupEntryProperty, QString::fromLatin1(ObjectPopupName(kind)));
   menu->popup(at);
 }

@@ -19,6 +19,13 @@ class TAfxDocumentObj;
 // Pin kinds.
 constexpr int PinKindSymbolOrigin = 4;
 
+// The node commands of a track's or wire's pop-up, and which of them it offers.
+enum class TNodeCommand { Add, Delete, Break, Flatten };
+struct TNodeItemsEnabled
+{
+  bool add = false, remove = false, breakHere = false, flatten = false;
+};
+
 class TCircuitServices
 {
 public:
@@ -50,6 +57,9 @@ public:
   // Before a track's or wire's pop-up: remembers the node or segment under the screen point and
   // sets the node items.
   virtual void UpdateNodeMenu(TAfxDocumentObj& object, int x, int y) {}
+  // What UpdateNodeMenu found, and a command on the node or segment it remembered.
+  virtual TNodeItemsEnabled NodeItemsEnabled() { return {}; }
+  virtual void RunNodeCommand(TNodeCommand command) {}
 };
 
 inline TCircuitServices& CircuitServices()

@@ -12,6 +12,8 @@
 #include "shell_fixture.h"
 
 #include <QAction>
+#include <QApplication>
+#include <QMenu>
 
 namespace tsx {
 
@@ -113,6 +115,38 @@ TEST_F(CopperCommandsTest, TrackDrawnWithTheMouseIsSavedAndReadBack)
   for (int i = 0; i < 3; ++i)
     EXPECT_EQ(read[0]->NodePosition(i), expected[size_t(i)]) << i;
   EXPECT_EQ(read[0]->Width, 40);
+}
+
+} // namespace tsx
+
+namespace tsx {
+
+// A right click on a track's segment offers Add Node, which adds one there as an undo step.
+TEST_F(CopperCommandsTest, ATracksPopupOffersItsNodeCommands)
+{
+  TAfxDocumentView* v = OpenView();
+  ASSERT_TRUE(v);
+  std::unique_ptr<TPCBTrackObj> made = CreateTrackBetween({1000, 1000}, {3000, 1000});
+  made->RecalcBounds(v, true, 0);
+  auto* track =
+      static_cast<TPCBTrackObj*>(v->Document->AddObjectToPage(v->GetPage(), std::move(made)));
+  const TPoint middle = v->DocToScreen(TPoint{2000, 1000});
+  const QPoint screen = Client(v)->mapToGlobal(QPoint(middle.x, middle.y));
+  v->ShowObjectMenu(track, screen.x(), screen.y());
+  auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+  ASSERT_TRUE(popup);
+  QAction* add = popup->findChild<QAction*>("ItemPopupEditNodesAdd");
+  QAction* remove = popup->findChild<QAction*>("ItemPopupEditNodesDelete");
+  QAction* breakHere = popup->findChild<QAction*>("ItemPopupEditNodesBreak");
+  ASSERT_TRUE(add && remove && breakHere);
+  EXPECT_TRUE(add->isEnabled()) << "on a segment";
+  EXPECT_FALSE(remove->isEnabled());
+  EXPECT_EQ(breakHere->text(), "&Break Track");
+  popup->close();
+  QApplication::processEvents();
+  add->trigger();
+  EXPECT_EQ(track->NodeCount(), 3);
+  EXPECT_EQ(v->Document->UndoBuffer.Caption, "Add Node");
 }
 
 } // namespace tsx
