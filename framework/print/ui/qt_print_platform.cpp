@@ -41,9 +41,18 @@ int Mm(qreal v)
   return int(std::lround(v));
 }
 
+// A PDF file chosen in Print Setup stands for a printer, so that a machine without one can still
+// print from File > Print.
+bool HasChosenPdfFile()
+{
+  const std::unique_ptr<QPrinter>& printer = PrinterSlot();
+  return printer && printer->outputFormat() == QPrinter::PdfFormat &&
+         !printer->outputFileName().isEmpty();
+}
+
 std::optional<TPrinterPage> SystemPrinterPage()
 {
-  if (!HasSystemPrinter()) return std::nullopt;
+  if (!HasSystemPrinter() && !HasChosenPdfFile()) return std::nullopt;
   const QPageLayout layout = ProgramPrinter().pageLayout();
   const QRectF full = layout.fullRect(QPageLayout::Millimeter);
   const QRectF paint = layout.paintRect(QPageLayout::Millimeter);

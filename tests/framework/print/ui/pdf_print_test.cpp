@@ -16,6 +16,7 @@
 #include <QLabel>
 #include <QPageLayout>
 #include <QPrinter>
+#include <QPrinterInfo>
 #include <QProcess>
 #include <QPushButton>
 #include <QTemporaryDir>
@@ -188,4 +189,19 @@ TEST_F(PdfPrintTest, APageThatFailsIsReportedAndKeepsTheEarlierFile)
 }
 
 } // namespace
+} // namespace tsx
+
+namespace tsx {
+
+// A machine without a printer prints to the PDF file chosen in Print Setup: the file stands for
+// the printer, with the page it was set up for.
+TEST_F(PdfPrintTest, APdfFileChosenInPrintSetupStandsForThePrinter)
+{
+  EXPECT_TRUE(PrinterAvailable());
+  EXPECT_EQ(GetPrinterPage().sizeMm, (TPoint{210, 297}));
+  ProgramPrinter().setOutputFileName("");
+  if (QPrinterInfo::availablePrinters().isEmpty())
+    EXPECT_FALSE(PrinterAvailable()) << "no file chosen, no printer";
+}
+
 } // namespace tsx
