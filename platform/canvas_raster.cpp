@@ -116,7 +116,14 @@ QRegion RegionOfPath(const QPainterPath& path, const QRect& clip)
 {
   const QRect bounds = clip & path.boundingRect().toAlignedRect().adjusted(-1, -1, 2, 2);
   if (bounds.isEmpty()) return {};
-  QImage mask(bounds.size(), QImage::Format_ARGB32_Premultiplied);
+  // One scratch image serves every figure; the mask is a view of its top-left part.
+  static thread_local QImage scratch;
+  if (scratch.width() < bounds.width() || scratch.height() < bounds.height())
+    scratch = QImage(std::max(bounds.width(), scratch.width()),
+                     std::max(bounds.height(), scratch.height()),
+                     QImage::Format_ARGB32_Premultiplied);
+  QImage mask(scratch.bits(), bounds.width(), bounds.height(), scratch.bytesPerLine(),
+              QImage::Format_ARGB32_Premultiplied);
   mask.fill(Qt::transparent);
   {
     QPainter p(&mask);
@@ -126,15 +133,18 @@ QRegion RegionOfPath(const QPainterPath& path, const QRect& clip)
     p.fillPath(path, Qt::black);
   }
   std::vector<QRect> rects;
-  for (int y = 0; y < mask.height(); ++y) {
-    const auto* row = reinterpret_cast<const QRgb*>(mask.constScanLine(y));
-    for (int x = 0; x < mask.width();) {
+  const int width = mask.width(), height = mask.height();
+  const uchar* bits = mask.constBits();
+  const qsizetype stride = mask.bytesPerLine();
+  for (int y = 0; y < height; ++y) {
+    const auto* row = reinterpret_cast<const QRgb*>(bits + y * stride);
+    for (int x = 0; x < width;) {
       if (qAlpha(row[x]) == 0) {
         ++x;
         continue;
       }
       int e = x + 1;
-      while (e < mask.width() && qAlpha(row[e]) != 0)
+      while (e < width && qAlpha(row[e]) != 0)
         ++e;
       rects.emplace_back(bounds.x() + x, bounds.y() + y, e - x, 1);
       x = e;
