@@ -10,6 +10,7 @@
 //   Kind=Pad|Via   At=x,y
 //   Kind=Track|Net|Line|Rectangle|Ellipse   From=x,y  To=x,y
 //   Kind=Text      Rect=left,top,right,bottom  Text=...
+// and optionally Layer=0..17 where the object does not go on its kind's own layer.
 #include "drawing/drawing_module.h"
 #include "drawing/shapes/line_obj.h"
 #include "drawing/shapes/rectangle_obj.h"
@@ -153,6 +154,13 @@ int Run(const std::string& source, const std::string& target)
                    source.c_str(), section.c_str());
       return 1;
     }
+    const int layer = ini.ReadInteger(section, "Layer", -1);
+    if (layer >= LayerCount) {
+      std::fprintf(stderr, "make_default_document: %s: [%s] Layer must be 0..%d\n",
+                   source.c_str(), section.c_str(), LayerCount - 1);
+      return 1;
+    }
+    if (layer >= 0) object->Layer = int16_t(layer);
     doc->AddObjectToPage(doc->FirstPage(), std::move(object));
   }
   doc->PageFitsPrinter = fitsPrinter;
