@@ -55,6 +55,7 @@ TEST(PolygonRecord, StoresItsNodesRelativeToItsBounds)
 
 TEST(PolygonRecord, ReadsBackWithItsBoundsAsTheFrame)
 {
+  RegisterPolygonsForTest(); // the record is stored again under its class identifier
   auto p = LoadedRecord<TAfxPolygonObj>(TriangleRecord);
   EXPECT_EQ(p->NodeCount, 3);
   EXPECT_EQ(p->Nodes[2], (TPoint{100, 100}));

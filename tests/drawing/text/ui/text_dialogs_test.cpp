@@ -44,7 +44,9 @@ TEST_F(TextDialogsTest, TheTypedTextComesBackOnOK)
     caption = dialog->windowTitle();
     auto* edit = dialog->findChild<QLineEdit*>("TextMemo");
     ASSERT_NE(edit, nullptr);
-    editFocused = edit->hasFocus();
+    // The window may not be active yet on a busy machine: the widget that takes the focus
+    // when it is tells what the form chose.
+    editFocused = dialog->focusWidget() == edit;
     edit->selectAll();
     QTest::keyClicks(edit, "R1 and C2");
     QTest::mouseClick(dialog->findChild<QPushButton*>("OKBtn"), Qt::LeftButton);
