@@ -3,6 +3,8 @@
 #include "platform/raster_ops.h"
 
 #include <array>
+#include <cmath>
+#include <limits>
 
 #include "platform/muldiv.h"
 #include "platform/qt_colour.h"
@@ -119,9 +121,9 @@ QRegion RegionOfPath(const QPainterPath& path, const QRect& clip)
   // One scratch image serves every figure; the mask is a view of its top-left part.
   static thread_local QImage scratch;
   if (scratch.width() < bounds.width() || scratch.height() < bounds.height())
-    scratch = QImage(std::max(bounds.width(), scratch.width()),
-                     std::max(bounds.height(), scratch.height()),
-                     QImage::Format_ARGB32_Premultiplied);
+    scratch =
+        QImage(std::max(bounds.width(), scratch.width()),
+               std::max(bounds.height(), scratch.height()), QImage::Format_ARGB32_Premultiplied);
   QImage mask(scratch.bits(), bounds.width(), bounds.height(), scratch.bytesPerLine(),
               QImage::Format_ARGB32_Premultiplied);
   mask.fill(Qt::transparent);
@@ -177,7 +179,8 @@ QRegion RegionOfPolygons(const std::vector<QPolygon>& polygons, bool winding, co
     int64_t x0, y0, x1, y1;
     int dir;
   };
-  std::vector<TEdge> edges;
+  static thread_local std::vector<TEdge> edges;
+  edges.clear();
   for (const QPolygon& poly : polygons) {
     if (poly.size() < 3) continue;
     for (int i = 0; i < poly.size(); ++i) {
@@ -196,8 +199,9 @@ QRegion RegionOfPolygons(const std::vector<QPolygon>& polygons, bool winding, co
     bool exact;  // the crossing lies exactly on x64
     int dir;
   };
-  std::vector<TCrossing> crossings;
-  std::vector<QRect> rects;
+  static thread_local std::vector<TCrossing> crossings;
+  static thread_local std::vector<QRect> rects;
+  rects.clear();
   for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
     crossings.clear();
     const int64_t sy = 64 * int64_t(y) + 1; // the sample line, 64ths
@@ -228,6 +232,95 @@ QRegion RegionOfPolygons(const std::vector<QPolygon>& polygons, bool winding, co
       const int64_t x0 = std::max<int64_t>(first, bounds.left());
       const int64_t x1 = std::min<int64_t>(last, bounds.right());
       if (x1 >= x0) rects.emplace_back(int(x0), y, int(x1 - x0 + 1), 1);
+    }
+  }
+  QRegion region;
+  if (!rects.empty()) region.setRects(rects.data(), int(rects.size()));
+  return region;
+}
+
+// The pixels of a pen of width w with round ends and joins along the outline: those whose nudged
+// centre lies within w / 2 of a segment, found row by row as the union of each segment's capsule.
+QRegion RegionOfStroke(const std::vector<QPolygon>& outline, bool closed, int w, const QRect& clip)
+{
+  const double r = w / 2.0, r2 = r * r;
+  constexpr double nudge = 1.0 / 64;
+  struct TSeg
+  {
+    double ax, ay, bx, by;
+  };
+  // Scratch lists reused by every figure: a repaint draws thousands.
+  static thread_local std::vector<TSeg> segs;
+  segs.clear();
+  QRect bounds;
+  for (const QPolygon& poly : outline) {
+    if (poly.isEmpty()) continue;
+    const int n = int(poly.size());
+    const int count = closed && n > 2 ? n : std::max(n - 1, 1);
+    for (int i = 0; i < count; ++i) {
+      const QPoint a = poly[i], b = poly[n == 1 ? 0 : (i + 1) % n];
+      segs.push_back({double(a.x()), double(a.y()), double(b.x()), double(b.y())});
+    }
+    bounds |= poly.boundingRect();
+  }
+  const int grow = w / 2 + 2;
+  bounds = bounds.adjusted(-grow, -grow, grow, grow) & clip;
+  if (segs.empty() || bounds.isEmpty()) return {};
+  static thread_local std::vector<std::pair<int, int>> spans;
+  static thread_local std::vector<QRect> rects;
+  rects.clear();
+  for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
+    const double sy = y + nudge;
+    spans.clear();
+    for (const TSeg& g : segs) {
+      if (sy < std::min(g.ay, g.by) - r || sy > std::max(g.ay, g.by) + r) continue;
+      double lo = std::numeric_limits<double>::infinity(), hi = -lo;
+      auto disc = [&](double cx, double cy) {
+        const double dy = sy - cy, k = r2 - dy * dy;
+        if (k < 0) return;
+        const double h = std::sqrt(k);
+        lo = std::min(lo, cx - h);
+        hi = std::max(hi, cx + h);
+      };
+      disc(g.ax, g.ay);
+      disc(g.bx, g.by);
+      const double dx = g.bx - g.ax, dyy = g.by - g.ay, len2 = dx * dx + dyy * dyy;
+      if (len2 > 0) {
+        // The band between the ends: for a point (x, sy), 0 <= t <= 1 along the segment and
+        // a distance to its line of at most r; each bound is a range of x (or all or none).
+        const double len = std::sqrt(len2);
+        double xlo = -std::numeric_limits<double>::infinity(), xhi = -xlo;
+        auto range = [&](double coef, double constant, double low, double high) {
+          if (coef == 0) {
+            if (constant < low || constant > high) xlo = 1, xhi = 0;
+            return;
+          }
+          double u = (low - constant) / coef, v = (high - constant) / coef;
+          if (u > v) std::swap(u, v);
+          xlo = std::max(xlo, u);
+          xhi = std::min(xhi, v);
+        };
+        range(dx, -g.ax * dx + (sy - g.ay) * dyy, 0, len2);
+        range(dyy, -g.ax * dyy - (sy - g.ay) * dx, -r * len, r * len);
+        if (xlo <= xhi) {
+          lo = std::min(lo, xlo);
+          hi = std::max(hi, xhi);
+        }
+      }
+      if (lo > hi) continue;
+      // Pixels x with x + nudge in [lo, hi].
+      const int first = int(std::ceil(lo - nudge)), last = int(std::floor(hi - nudge));
+      const int x0 = std::max(first, bounds.left()), x1 = std::min(last, bounds.right());
+      if (x0 <= x1) spans.emplace_back(x0, x1);
+    }
+    std::sort(spans.begin(), spans.end());
+    for (size_t i = 0; i < spans.size();) {
+      int from = spans[i].first, to = spans[i].second;
+      size_t j = i + 1;
+      while (j < spans.size() && spans[j].first <= to + 1)
+        to = std::max(to, spans[j++].second);
+      rects.emplace_back(from, y, to - from + 1, 1);
+      i = j;
     }
   }
   QRegion region;
@@ -297,21 +390,7 @@ void TRasterCanvas::PenRegions(const TOutline& outline, TFigure figure, QRegion&
   const QRect clip = DeviceClip();
   if (w > 1) {
     // Wide pens are always solid, as on the original platform.
-    QPainterPath path;
-    for (const QPolygon& poly : outline) {
-      if (poly.isEmpty()) continue;
-      path.moveTo(poly[0]);
-      for (int i = 1; i < poly.size(); ++i)
-        path.lineTo(poly[i]);
-      if (figure == TFigure::Closed) path.closeSubpath();
-    }
-    QPainterPathStroker stroker;
-    stroker.setWidth(w);
-    stroker.setCapStyle(Qt::RoundCap);
-    stroker.setJoinStyle(Qt::RoundJoin);
-    QPainterPath stroke = stroker.createStroke(path);
-    stroke.setFillRule(Qt::WindingFill);
-    on = RegionOfPath(stroke, clip);
+    on = RegionOfStroke(outline, figure == TFigure::Closed, w, clip);
     return;
   }
   std::vector<QPoint> onPixels, gapPixels;
