@@ -3,11 +3,14 @@
 #include "bench_main.h"
 #include "drawing/drawing_module.h"
 #include "drawing/outline/character_outline.h"
+#include "drawing/shapes/polygon_obj.h"
 #include "drawing/text/text_obj.h"
 #include "framework/document/document.h"
 #include "framework/view/document_view.h"
 
 #include <benchmark/benchmark.h>
+
+#include <cmath>
 
 namespace tsx {
 namespace {
@@ -61,6 +64,33 @@ void BM_RepaintTwoThousandTexts(benchmark::State& state)
   }
 }
 BENCHMARK(BM_RepaintTwoThousandTexts)->Unit(benchmark::kMillisecond);
+
+// The page the drawing objects are judged by: the 2,000 texts and, beside each, a filled
+// twelve-sided polygon.
+void BM_RepaintTwoThousandTextsAndPolygons(benchmark::State& state)
+{
+  TBenchTexts b;
+  for (int i = 0; i < TextCount; ++i) {
+    const int cx = (i % 40) * 256 + 128, cy = (i / 40) * 150 + 75;
+    auto p = std::make_unique<TAfxPolygonObj>();
+    p->CreatePolygon({cx + 100, cy}, {cx + 100, cy});
+    p->NodeCount = 0;
+    for (int n = 0; n < 12; ++n) {
+      const double a = 2 * M_PI * n / 12;
+      p->AddNode({cx + int(100 * std::cos(a)), cy + int(60 * std::sin(a))});
+    }
+    p->UpdateBoundsFromNodes();
+    p->Closed = 1;
+    p->BrushColour = 0x00C0C0C0;
+    p->Layer = 14;
+    b.doc->AddObjectToPage(b.doc->FirstPage(), std::move(p));
+  }
+  for (auto _ : state) {
+    b.view->InvalidateAll();
+    b.view->UpdateNow();
+  }
+}
+BENCHMARK(BM_RepaintTwoThousandTextsAndPolygons)->Unit(benchmark::kMillisecond);
 
 // The same view without texts: the page, its shadow and the desk alone, for comparison.
 void BM_RepaintEmptyTextPage(benchmark::State& state)
