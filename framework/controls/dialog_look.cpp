@@ -1,5 +1,7 @@
 #include "framework/controls/dialog_look.h"
 
+#include "framework/app/dialog_counter.h"
+#include "framework/app/form_placement.h"
 #include "framework/app/shell_look.h"
 #include "framework/controls/afx_bit_btn.h"
 #include "framework/controls/afx_edits.h"
@@ -8,6 +10,7 @@
 #include <QAbstractItemView>
 #include <QCheckBox>
 #include <QComboBox>
+#include <QEvent>
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
@@ -30,6 +33,34 @@ void Regular(QWidget* w)
   f.setBold(false);
   w->setFont(f);
 }
+
+class TDialogShowing : public QObject
+{
+public:
+  TDialogShowing(QWidget& dialog, bool centre) : QObject(&dialog), centre_(centre) {}
+  bool eventFilter(QObject* watched, QEvent* e) override
+  {
+    auto* dialog = static_cast<QWidget*>(watched);
+    if (e->type() == QEvent::Show && !shown_) {
+      shown_ = true;
+      if (centre_) CentreOverMainForm(dialog);
+      ApplyDialogLook(dialog);
+      NoteDialogShown();
+    } else if (e->type() == QEvent::Hide && shown_) {
+      shown_ = false;
+      NoteDialogHidden();
+    }
+    return false;
+  }
+  ~TDialogShowing() override
+  {
+    if (shown_) NoteDialogHidden();
+  }
+
+private:
+  bool centre_;
+  bool shown_ = false;
+};
 
 TCanvas*& OwnerDrawCanvas()
 {
@@ -94,6 +125,11 @@ void ApplyShellLookToForm(QWidget* form)
 void InstallShellLook()
 {
   SetShellLookHandler(ApplyShellLookToForm);
+}
+
+void ManageDialogShowing(QWidget& dialog, bool centre)
+{
+  dialog.installEventFilter(new TDialogShowing(dialog, centre));
 }
 
 void MakeCloseButton(TAfxBitBtn& button)

@@ -24,6 +24,11 @@ void ApplyShellLookToForm(QWidget* form);
 // Makes ApplyShellLook (and so every dialog's ApplyDialogLook) run ApplyShellLookToForm.
 void InstallShellLook();
 
+// What every framework dialog does when it shows and hides, for dialogs that don't do it in
+// their own handlers: on showing, centre over the main window (when asked), take the dialog look
+// and count as shown; on hiding, count as hidden again.
+void ManageDialogShowing(QWidget& dialog, bool centre = true);
+
 // Turns the button into a Close button, keeping its default and cancel roles.
 void MakeCloseButton(TAfxBitBtn& button);
 

@@ -3,6 +3,7 @@
 #include "framework/app/ini_locations.h"
 #include "framework/app/message_box.h"
 #include "framework/app/wait_cursor.h"
+#include "framework/controls/dialog_look.h"
 #include "framework/forms/password_dialogs.h"
 #include "platform/ini_file.h"
 
@@ -124,6 +125,7 @@ void TRouteLayoutControls::UpdateEnabled()
 
 TDlgOptionsARStrategy::TDlgOptionsARStrategy(QWidget* parent) : QDialog(parent)
 {
+  ManageDialogShowing(*this);
   setWindowTitle("Options - Auto Route - Strategy");
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel("Choose the strategy to be employed by Tessarix when automatically "
@@ -228,6 +230,7 @@ void TDlgOptionsARStrategy::CloseBtnClick()
 
 TDlgOptionsAR::TDlgOptionsAR(const TRoutingOptions& options, QWidget* parent) : QDialog(parent)
 {
+  ManageDialogShowing(*this);
   setWindowTitle("Options - Auto Route");
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(
@@ -272,6 +275,7 @@ void TDlgOptionsAR::DefaultBtnClick()
 
 TDlgOptionsST::TDlgOptionsST(const TRuvirIruviOptions& options, QWidget* parent) : QDialog(parent)
 {
+  ManageDialogShowing(*this);
   setWindowTitle("Options - RuvirIruvi");
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(

@@ -1,3 +1,4 @@
+#include "framework/app/dialog_counter.h"
 #include "framework/app/shell_look.h"
 #include "framework/controls/afx_bit_btn.h"
 #include "framework/controls/afx_edits.h"
@@ -87,6 +88,26 @@ TEST(DialogLook, OwnerDrawnTextIsBlackWithoutBackground)
   SetOwnerDrawCanvas(nullptr);
   EXPECT_EQ(canvas.State().font.color, 0);
   EXPECT_EQ(canvas.State().bkMode, bkTransparent);
+}
+
+TEST(DialogLook, AManagedDialogTakesTheLookAndCountsWhileItShows)
+{
+  const TFormHandler saved = SetShellLookHandler({});
+  InstallShellLook();
+  const int16_t before = ShownDialogCount;
+  {
+    TLookDialog d;
+    ManageDialogShowing(d.form);
+    d.form.show();
+    EXPECT_EQ(ShownDialogCount, before + 1);
+    EXPECT_FALSE(d.label->font().bold()) << "the look is on";
+    d.form.hide();
+    EXPECT_EQ(ShownDialogCount, before);
+    d.form.show();
+    EXPECT_EQ(ShownDialogCount, before + 1);
+  } // destroyed while showing
+  EXPECT_EQ(ShownDialogCount, before);
+  SetShellLookHandler(saved);
 }
 
 } // namespace tsx
