@@ -1,9 +1,9 @@
 // Repainting a 1024 x 768 view at zoom 100 that shows 2,000 closed, filled polygons of twelve
 // nodes, and converting a 200-character text into outlines.
 #include "bench_main.h"
+#include "bench_polygon_page.h"
 #include "drawing/drawing_module.h"
 #include "drawing/groups/convert_text.h"
-#include "drawing/shapes/polygon_obj.h"
 #include "drawing/shapes/text_shape_obj.h"
 #include "drawing/text/text_obj.h"
 #include "framework/document/document.h"
@@ -17,7 +17,6 @@ namespace tsx {
 namespace {
 
 constexpr int PolygonCount = 2000;
-constexpr int PolygonNodes = 12;
 
 struct TBenchPage
 {
@@ -51,22 +50,7 @@ struct TBenchPage
 void BM_RepaintTwoThousandPolygons(benchmark::State& state)
 {
   TBenchPage b;
-  // 40 columns of 50 rows of twelve-sided polygons 200 units across.
-  for (int i = 0; i < PolygonCount; ++i) {
-    const int cx = (i % 40) * 256 + 128, cy = (i / 40) * 150 + 75;
-    auto p = std::make_unique<TAfxPolygonObj>();
-    p->CreatePolygon({cx + 100, cy}, {cx + 100, cy});
-    p->NodeCount = 0;
-    for (int n = 0; n < PolygonNodes; ++n) {
-      const double a = 2 * M_PI * n / PolygonNodes;
-      p->AddNode({cx + int(100 * std::cos(a)), cy + int(60 * std::sin(a))});
-    }
-    p->UpdateBoundsFromNodes();
-    p->Closed = 1;
-    p->BrushColour = 0x00C0C0C0;
-    p->Layer = 14;
-    b.doc->AddObjectToPage(b.doc->FirstPage(), std::move(p));
-  }
+  AddBenchPolygons(*b.doc, PolygonCount);
   for (auto _ : state) {
     b.view->InvalidateAll();
     b.view->UpdateNow();

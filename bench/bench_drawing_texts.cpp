@@ -1,9 +1,9 @@
 // Repainting a 1024 x 768 view at zoom 100 that shows 2,000 text objects (ten characters each,
 // Arial 10), measuring texts as the text tool and the import do, and outlining a long text.
 #include "bench_main.h"
+#include "bench_polygon_page.h"
 #include "drawing/drawing_module.h"
 #include "drawing/outline/character_outline.h"
-#include "drawing/shapes/polygon_obj.h"
 #include "drawing/text/text_obj.h"
 #include "framework/document/document.h"
 #include "framework/view/document_view.h"
@@ -70,21 +70,7 @@ BENCHMARK(BM_RepaintTwoThousandTexts)->Unit(benchmark::kMillisecond);
 void BM_RepaintTwoThousandTextsAndPolygons(benchmark::State& state)
 {
   TBenchTexts b;
-  for (int i = 0; i < TextCount; ++i) {
-    const int cx = (i % 40) * 256 + 128, cy = (i / 40) * 150 + 75;
-    auto p = std::make_unique<TAfxPolygonObj>();
-    p->CreatePolygon({cx + 100, cy}, {cx + 100, cy});
-    p->NodeCount = 0;
-    for (int n = 0; n < 12; ++n) {
-      const double a = 2 * M_PI * n / 12;
-      p->AddNode({cx + int(100 * std::cos(a)), cy + int(60 * std::sin(a))});
-    }
-    p->UpdateBoundsFromNodes();
-    p->Closed = 1;
-    p->BrushColour = 0x00C0C0C0;
-    p->Layer = 14;
-    b.doc->AddObjectToPage(b.doc->FirstPage(), std::move(p));
-  }
+  AddBenchPolygons(*b.doc, TextCount);
   for (auto _ : state) {
     b.view->InvalidateAll();
     b.view->UpdateNow();

@@ -12,7 +12,6 @@
 
 #include <QFontMetrics>
 #include <QPainter>
-#include <QPainterPathStroker>
 
 #include <algorithm>
 #include <cmath>
@@ -111,52 +110,6 @@ QRegion RegionOfPixels(std::vector<QPoint>& pixels)
   return region;
 }
 
-// Pixels of bounds whose centres lie inside the path. The path is nudged by a fraction of a pixel
-// so that a centre on a left or top edge counts as inside and one on a right or bottom edge as
-// outside, whatever the rasteriser does with exact ties.
-QRegion RegionOfPath(const QPainterPath& path, const QRect& clip)
-{
-  const QRect bounds = clip & path.boundingRect().toAlignedRect().adjusted(-1, -1, 2, 2);
-  if (bounds.isEmpty()) return {};
-  // One scratch image serves every figure; the mask is a view of its top-left part.
-  static thread_local QImage scratch;
-  if (scratch.width() < bounds.width() || scratch.height() < bounds.height())
-    scratch =
-        QImage(std::max(bounds.width(), scratch.width()),
-               std::max(bounds.height(), scratch.height()), QImage::Format_ARGB32_Premultiplied);
-  QImage mask(scratch.bits(), bounds.width(), bounds.height(), scratch.bytesPerLine(),
-              QImage::Format_ARGB32_Premultiplied);
-  mask.fill(Qt::transparent);
-  {
-    QPainter p(&mask);
-    p.setRenderHint(QPainter::Antialiasing, false);
-    constexpr double kNudge = 1.0 / 64;
-    p.translate(-bounds.x() + 0.5 - kNudge, -bounds.y() + 0.5 - kNudge);
-    p.fillPath(path, Qt::black);
-  }
-  std::vector<QRect> rects;
-  const int width = mask.width(), height = mask.height();
-  const uchar* bits = mask.constBits();
-  const qsizetype stride = mask.bytesPerLine();
-  for (int y = 0; y < height; ++y) {
-    const auto* row = reinterpret_cast<const QRgb*>(bits + y * stride);
-    for (int x = 0; x < width;) {
-      if (qAlpha(row[x]) == 0) {
-        ++x;
-        continue;
-      }
-      int e = x + 1;
-      while (e < width && qAlpha(row[e]) != 0)
-        ++e;
-      rects.emplace_back(bounds.x() + x, bounds.y() + y, e - x, 1);
-      x = e;
-    }
-  }
-  QRegion region;
-  if (!rects.empty()) region.setRects(rects.data(), int(rects.size()));
-  return region;
-}
-
 int64_t FloorDiv(int64_t a, int64_t b)
 {
   int64_t q = a / b;
@@ -164,8 +117,9 @@ int64_t FloorDiv(int64_t a, int64_t b)
   return q;
 }
 
-// The same rule for closed polygons, found row by row without a mask: a pixel is inside when the
-// point a sixty-fourth of a pixel right of and below its centre is. Vertices lie on whole pixels,
+// Pixels of the clip inside closed polygons, found row by row: a pixel is inside when the point a
+// sixty-fourth of a pixel right of and below its centre is, so that a centre on a left or top edge
+// counts as inside and one on a right or bottom edge as outside. Vertices lie on whole pixels,
 // so the sample line of a row never passes through one and no crossing is a tie.
 QRegion RegionOfPolygons(const std::vector<QPolygon>& polygons, bool winding, const QRect& clip)
 {
