@@ -121,13 +121,15 @@ int64_t FloorDiv(int64_t a, int64_t b)
 // sixty-fourth of a pixel right of and below its centre is, so that a centre on a left or top edge
 // counts as inside and one on a right or bottom edge as outside. Vertices lie on whole pixels,
 // so the sample line of a row never passes through one and no crossing is a tie.
-QRegion RegionOfPolygons(const std::vector<QPolygon>& polygons, bool winding, const QRect& clip)
+// The spans (one row high, within the clip, not overlapping) are appended to rects.
+void PolygonSpans(const std::vector<QPolygon>& polygons, bool winding, const QRect& clip,
+                  std::vector<QRect>& rects)
 {
   QRect bounds;
   for (const QPolygon& poly : polygons)
     if (poly.size() >= 3) bounds |= poly.boundingRect();
   bounds &= clip;
-  if (bounds.isEmpty()) return {};
+  if (bounds.isEmpty()) return;
   struct TEdge
   {
     int64_t x0, y0, x1, y1;
@@ -154,8 +156,6 @@ QRegion RegionOfPolygons(const std::vector<QPolygon>& polygons, bool winding, co
     int dir;
   };
   static thread_local std::vector<TCrossing> crossings;
-  static thread_local std::vector<QRect> rects;
-  rects.clear();
   for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
     crossings.clear();
     const int64_t sy = 64 * int64_t(y) + 1; // the sample line, 64ths
@@ -188,20 +188,36 @@ QRegion RegionOfPolygons(const std::vector<QPolygon>& polygons, bool winding, co
       if (x1 >= x0) rects.emplace_back(int(x0), y, int(x1 - x0 + 1), 1);
     }
   }
+}
+
+QRegion RegionOfRects(const std::vector<QRect>& rects)
+{
   QRegion region;
   if (!rects.empty()) region.setRects(rects.data(), int(rects.size()));
   return region;
 }
 
+QRegion RegionOfPolygons(const std::vector<QPolygon>& polygons, bool winding, const QRect& clip)
+{
+  static thread_local std::vector<QRect> rects;
+  rects.clear();
+  PolygonSpans(polygons, winding, clip, rects);
+  return RegionOfRects(rects);
+}
+
 // The pixels of a pen of width w with round ends and joins along the outline: those whose nudged
 // centre lies within w / 2 of a segment, found row by row as the union of each segment's capsule.
-QRegion RegionOfStroke(const std::vector<QPolygon>& outline, bool closed, int w, const QRect& clip)
+// The spans (one row high, within the clip, not overlapping) are appended to rects.
+void StrokeSpans(const std::vector<QPolygon>& outline, bool closed, int w, const QRect& clip,
+                 std::vector<QRect>& rects)
 {
   const double r = w / 2.0, r2 = r * r;
   constexpr double nudge = 1.0 / 64;
   struct TSeg
   {
     double ax, ay, bx, by;
+    double top, bottom; // the rows the capsule can reach
+    double len2, len;
   };
   // Scratch lists reused by every figure: a repaint draws thousands.
   static thread_local std::vector<TSeg> segs;
@@ -213,21 +229,23 @@ QRegion RegionOfStroke(const std::vector<QPolygon>& outline, bool closed, int w,
     const int count = closed && n > 2 ? n : std::max(n - 1, 1);
     for (int i = 0; i < count; ++i) {
       const QPoint a = poly[i], b = poly[n == 1 ? 0 : (i + 1) % n];
-      segs.push_back({double(a.x()), double(a.y()), double(b.x()), double(b.y())});
+      const double dx = double(b.x()) - a.x(), dy = double(b.y()) - a.y();
+      const double len2 = dx * dx + dy * dy;
+      segs.push_back({double(a.x()), double(a.y()), double(b.x()), double(b.y()),
+                      std::min(a.y(), b.y()) - r, std::max(a.y(), b.y()) + r, len2,
+                      std::sqrt(len2)});
     }
     bounds |= poly.boundingRect();
   }
   const int grow = w / 2 + 2;
   bounds = bounds.adjusted(-grow, -grow, grow, grow) & clip;
-  if (segs.empty() || bounds.isEmpty()) return {};
+  if (segs.empty() || bounds.isEmpty()) return;
   static thread_local std::vector<std::pair<int, int>> spans;
-  static thread_local std::vector<QRect> rects;
-  rects.clear();
   for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
     const double sy = y + nudge;
     spans.clear();
     for (const TSeg& g : segs) {
-      if (sy < std::min(g.ay, g.by) - r || sy > std::max(g.ay, g.by) + r) continue;
+      if (sy < g.top || sy > g.bottom) continue;
       double lo = std::numeric_limits<double>::infinity(), hi = -lo;
       auto disc = [&](double cx, double cy) {
         const double dy = sy - cy, k = r2 - dy * dy;
@@ -238,11 +256,11 @@ QRegion RegionOfStroke(const std::vector<QPolygon>& outline, bool closed, int w,
       };
       disc(g.ax, g.ay);
       disc(g.bx, g.by);
-      const double dx = g.bx - g.ax, dyy = g.by - g.ay, len2 = dx * dx + dyy * dyy;
+      const double dx = g.bx - g.ax, dyy = g.by - g.ay, len2 = g.len2;
       if (len2 > 0) {
         // The band between the ends: for a point (x, sy), 0 <= t <= 1 along the segment and
         // a distance to its line of at most r; each bound is a range of x (or all or none).
-        const double len = std::sqrt(len2);
+        const double len = g.len;
         double xlo = -std::numeric_limits<double>::infinity(), xhi = -xlo;
         auto range = [&](double coef, double constant, double low, double high) {
           if (coef == 0) {
@@ -277,9 +295,14 @@ QRegion RegionOfStroke(const std::vector<QPolygon>& outline, bool closed, int w,
       i = j;
     }
   }
-  QRegion region;
-  if (!rects.empty()) region.setRects(rects.data(), int(rects.size()));
-  return region;
+}
+
+QRegion RegionOfStroke(const std::vector<QPolygon>& outline, bool closed, int w, const QRect& clip)
+{
+  static thread_local std::vector<QRect> rects;
+  rects.clear();
+  StrokeSpans(outline, closed, w, clip, rects);
+  return RegionOfRects(rects);
 }
 
 QPolygon Rounded(const QPolygonF& poly)
@@ -409,6 +432,50 @@ void TRasterCanvas::DrawFigure(const TOutline& outline, TFigure figure)
       return;
     }
   }
+  // Solid colours go straight onto the pixels, row span by row span, where no region is needed:
+  // a wide pen alone, a solid fill alone, and a solid pen round a fill in a mode that ignores what
+  // lies below (the whole interior, then the pen over it). Spans of one figure never overlap, so
+  // every mode paints each pixel once. (Wide pens are always solid.)
+  if (RasterOpsDirect(image_)) {
+    const int penWidth = DevicePenWidth();
+    const bool pen = state_.pen.style != psClear;
+    const bool fill = FillChangesPixels(figure);
+    const bool solidFill = fill && state_.brush.style == bsSolid;
+    const uint32_t penRgb = DeviceColour(state_.pen.color).rgb();
+    std::vector<QRect>& spans = spanScratch_;
+    spans.clear();
+    if (pen && penWidth > 1 && !fill) {
+      StrokeSpans(outline, figure == TFigure::Closed, penWidth, DeviceClip(), spans);
+      PaintSpans(spans, penRgb, state_.pen.mode);
+      return;
+    }
+    if (!pen && solidFill) {
+      PolygonSpans(outline, state_.polyFillMode == pfWinding, DeviceClip(), spans);
+      PaintSpans(spans, DeviceColour(state_.brush.color).rgb(), state_.pen.mode);
+      return;
+    }
+    if (pen && fill && (state_.pen.style == psSolid || penWidth > 1) &&
+        RasterOpIgnoresDestination(state_.pen.mode)) {
+      PolygonSpans(outline, state_.polyFillMode == pfWinding, DeviceClip(), spans);
+      if (solidFill)
+        PaintSpans(spans, DeviceColour(state_.brush.color).rgb(), state_.pen.mode);
+      else
+        PaintRegion(RegionOfRects(spans), BrushOf(), state_.pen.mode, opaque);
+      if (penWidth > 1) {
+        spans.clear();
+        StrokeSpans(outline, true, penWidth, DeviceClip(), spans);
+        PaintSpans(spans, penRgb, state_.pen.mode);
+        return;
+      }
+      std::vector<QPoint>& on = onScratch_;
+      std::vector<QPoint>& gaps = gapScratch_;
+      on.clear();
+      gaps.clear();
+      PenPixels(outline, figure, on, gaps);
+      PaintPixels(on, penRgb, state_.pen.mode);
+      return;
+    }
+  }
   QRegion on, gaps;
   PenRegions(outline, figure, on, gaps);
   if (FillChangesPixels(figure)) {
@@ -484,13 +551,25 @@ void TRasterCanvas::PaintRegion(const QRegion& region, const QBrush& brush, TPen
   PaintRegionWith(p, r, brush, mode, opaqueBk);
 }
 
+void TRasterCanvas::PaintSpans(const std::vector<QRect>& spans, uint32_t rgb, TPenMode mode)
+{
+  if (mode == pmNop || spans.empty()) return;
+  uchar* bits = image_.bits(); // detaches once, not once per span
+  const qsizetype stride = image_.bytesPerLine();
+  for (const QRect& q : spans)
+    RasterOpPixels(reinterpret_cast<uint32_t*>(bits + q.top() * stride) + q.left(), q.width(), rgb,
+                   mode);
+}
+
 void TRasterCanvas::PaintPixels(std::vector<QPoint>& pixels, uint32_t rgb, TPenMode mode)
 {
   if (mode == pmNop || pixels.empty()) return;
   // A pixel reached twice (where a figure crosses itself) is still painted once.
-  std::sort(pixels.begin(), pixels.end(),
-            [](QPoint a, QPoint b) { return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x(); });
-  pixels.erase(std::unique(pixels.begin(), pixels.end()), pixels.end());
+  if (!RasterOpIgnoresDestination(mode)) {
+    std::sort(pixels.begin(), pixels.end(),
+              [](QPoint a, QPoint b) { return a.y() != b.y() ? a.y() < b.y() : a.x() < b.x(); });
+    pixels.erase(std::unique(pixels.begin(), pixels.end()), pixels.end());
+  }
   uchar* bits = image_.bits(); // detaches once, not once per pixel
   const qsizetype stride = image_.bytesPerLine();
   for (const QPoint& q : pixels)
@@ -641,6 +720,7 @@ void TRasterCanvas::PolyPolygon(std::span<const TPoint> points, std::span<const 
   for (const int n : counts) {
     if (n < 0 || size_t(n) > points.size() - at) break; // a count past the points ends the list
     QPolygon poly;
+    poly.reserve(n);
     for (size_t i = at; i < at + size_t(n); ++i) {
       const TPoint d = LPtoDP(points[i]);
       poly.append(QPoint(d.x, d.y));
@@ -859,13 +939,16 @@ void TRasterCanvas::TextOut(int x, int y, const std::string& text)
   if (state_.bkMode != bkOpaque) {
     const QRect clip = DeviceClip();
     const QRgb colour = DeviceColour(state_.font.color).rgb() | 0xFF000000u;
+    uchar* bits = nullptr; // detached at the first run, not at every one
+    const qsizetype stride = image_.bytesPerLine();
     for (const TTextRun& r : CachedTextRuns(entry, s, dx, baseline, state_.font.escapement)) {
       const int row = at.y + r.y;
       if (row < clip.top() || row > clip.bottom()) continue;
       const int x0 = std::max(at.x + r.x0, clip.left()),
                 x1 = std::min(at.x + r.x1, clip.right() + 1);
       if (x0 >= x1) continue;
-      auto* line = reinterpret_cast<QRgb*>(image_.scanLine(row));
+      if (!bits) bits = image_.bits();
+      auto* line = reinterpret_cast<QRgb*>(bits + row * stride);
       std::fill(line + x0, line + x1, colour);
     }
     return;

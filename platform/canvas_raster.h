@@ -77,6 +77,8 @@ private:
   void PaintRegion(const QRegion& region, const QBrush& brush, TPenMode mode, bool opaqueBk);
   // Solid colour on pixels already clipped, each once; the image must take direct raster ops.
   void PaintPixels(std::vector<QPoint>& pixels, uint32_t rgb, TPenMode mode);
+  // Row spans within the clip that do not overlap, in a solid colour, onto 32-bit pixels.
+  void PaintSpans(const std::vector<QRect>& spans, uint32_t rgb, TPenMode mode);
   // The same on a painter that is already open on the image.
   void PaintRegionWith(QPainter& p, const QRegion& region, const QBrush& brush, TPenMode mode,
                        bool opaqueBk);
@@ -91,6 +93,7 @@ private:
   QImage& image_;
   // Reused by every one-pixel figure, so that drawing thousands allocates nothing.
   std::vector<QPoint> onScratch_, gapScratch_;
+  std::vector<QRect> spanScratch_;
 };
 
 } // namespace tsx

@@ -74,6 +74,13 @@ constexpr uint32_t RasterOpPixel(TPenMode mode, uint32_t p, uint32_t d)
 // True when the operation with this pen leaves every pixel as it was (an XOR with black).
 bool RasterOpKeepsPixels(TPenMode mode, uint32_t rgb);
 
+// True when the result does not depend on the destination, so that painting a pixel twice is
+// painting it once.
+constexpr bool RasterOpIgnoresDestination(TPenMode mode)
+{
+  return mode == pmBlack || mode == pmWhite || mode == pmCopy || mode == pmNotCopy;
+}
+
 // True when the image's pixels can be written directly (opaque 32-bit pixels).
 inline bool RasterOpsDirect(const QImage& image)
 {

@@ -123,6 +123,11 @@ void TAfxCustomGroupObj::ReadChildren(TStream& s, bool fresh)
     auto child = ReadOwnedStreamObject<TAfxDocumentObj>(s, fresh);
     // A nil member has no place in a group and nothing to draw.
     if (!child) throw EAfxFileLoadFailed();
+    // A reference back to the group itself would make it its own member (and owner).
+    if (child.get() == this) {
+      (void)child.release();
+      throw EAfxFileLoadFailed();
+    }
     AppendChild(std::move(child));
   }
   for (auto& child : Children)

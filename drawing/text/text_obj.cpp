@@ -310,7 +310,7 @@ TPoint TAfxTextObj::GetHandleDirection(THandleCode code)
 void TAfxTextObj::EditItem()
 {
   if (LabelOwner) {
-    LabelOwner->EditLabel();
+    LabelOwner->EditLabel(this);
     return;
   }
   std::string text = Text;

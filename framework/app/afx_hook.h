@@ -232,6 +232,17 @@ extern TAfxHook* InstalledHook;
 // The plain hook made by the unit's initialisation.
 extern TAfxHook* DefaultHook;
 
+// A point as one 32-bit value, as GetInsertOffset takes its corners and centre: x in the low and
+// y in the high 16 bits, both signed.
+constexpr int32_t PackPoint(TPoint p)
+{
+  return int32_t(uint32_t(uint16_t(p.x)) | (uint32_t(uint16_t(p.y)) << 16));
+}
+constexpr TPoint UnpackPoint(int32_t v)
+{
+  return {int16_t(uint32_t(v) & 0xFFFF), int16_t(uint32_t(v) >> 16)};
+}
+
 // The installed hook, else the default one. Never cache it: the application installs its own.
 TAfxHook& ApplicationHook();
 void RequestOptimizeNets();

@@ -192,4 +192,24 @@ std::vector<TAfxDocumentObj*> PasteAsCommand(TAfxClipboard& clipboard, TAfxDocum
   return clipboard.AddPastedObjects(doc, view, std::move(objects));
 }
 
+std::vector<TAfxDocumentObj*> InsertAsCommand(TAfxClipboard& store, TAfxDocument& doc,
+                                              TAfxDocumentView* view, TPoint offset)
+{
+  struct TInsertScope
+  {
+    TPoint kept = DocState().PasteOffset;
+    explicit TInsertScope(TPoint offset)
+    {
+      DocState().PasteOffset = offset;
+      ClipboardCommandState().PasteIsInsert = true;
+    }
+    ~TInsertScope()
+    {
+      DocState().PasteOffset = kept;
+      ClipboardCommandState().PasteIsInsert = false;
+    }
+  } insert(offset);
+  return PasteAsCommand(store, doc, view);
+}
+
 } // namespace tsx

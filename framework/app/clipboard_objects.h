@@ -70,6 +70,12 @@ void CopyObjectsToClipboard(TAfxClipboard& clipboard, const std::vector<TAfxDocu
 std::vector<TAfxDocumentObj*> PasteAsCommand(TAfxClipboard& clipboard, TAfxDocument& doc,
                                              TAfxDocumentView* view);
 
+// The paste of an insert (a file, a library item): as PasteAsCommand with the undo step "Insert",
+// every top-level object moved by offset. The paste offset of the user's last copy stays for the
+// user's next paste, also when the paste throws.
+std::vector<TAfxDocumentObj*> InsertAsCommand(TAfxClipboard& store, TAfxDocument& doc,
+                                              TAfxDocumentView* view, TPoint offset);
+
 // True while Cut runs its Delete step ("Cut" rather than "Delete"); true while an insert command
 // pastes ("Insert" rather than "Paste").
 struct TClipboardCommandState

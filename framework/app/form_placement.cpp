@@ -48,6 +48,11 @@ TFormGeometryHandlers SetFormGeometryHandlers(TFormGeometryHandlers handlers)
   return handlers;
 }
 
+QWidget* MainFormWidget()
+{
+  return Handlers().MainForm ? Handlers().MainForm() : nullptr;
+}
+
 TRect GetWorkArea()
 {
   const QScreen* screen = qobject_cast<QGuiApplication*>(QCoreApplication::instance())

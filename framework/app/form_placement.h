@@ -20,6 +20,9 @@ struct TFormGeometryHandlers
 // Returns the previous handlers.
 TFormGeometryHandlers SetFormGeometryHandlers(TFormGeometryHandlers handlers);
 
+// The main form as the user-interface layer names it; nil without one.
+QWidget* MainFormWidget();
+
 // The desktop's work area (without task bars), or the whole screen; empty without a screen.
 TRect GetWorkArea();
 TPoint WorkAreaBottomRight();

@@ -364,23 +364,8 @@ void TAfxDocument::InsertFile(const std::string& fileName)
         break;
       }
   }
-  // The offset of the user's last copy stays for the user's next paste.
-  struct TInsertScope
-  {
-    TPoint offset = DocState().PasteOffset;
-    TInsertScope()
-    {
-      DocState().PasteOffset = {0, 0};
-      ClipboardCommandState().PasteIsInsert = true;
-    }
-    ~TInsertScope()
-    {
-      DocState().PasteOffset = offset;
-      ClipboardCommandState().PasteIsInsert = false;
-    }
-  } insert;
   TWaitCursorScope wait;
-  PasteAsCommand(store, *this, view);
+  InsertAsCommand(store, *this, view, {0, 0});
   ApplicationHook().ObjectsInserted(this);
 }
 

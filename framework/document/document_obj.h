@@ -150,7 +150,8 @@ public:
   virtual void AfterPaste() {}
   virtual void CopyToClipboard();
   virtual void EditItem() {}
-  virtual void EditLabel() {}
+  // Asked by one of the object's labels to edit what it shows.
+  virtual void EditLabel(TAfxDocumentObj* label) {}
   virtual int GetLineWidth(TAfxDocumentView* view) { return 1; }
   virtual int GetHitWidth(TAfxDocumentView* view) { return GetLineWidth(view); }
   virtual std::string GetKindName() { return {}; }
@@ -196,8 +197,11 @@ public:
   virtual bool CanModify() { return true; }
   virtual void AddDependents(std::vector<TAfxDocumentObj*>& list) {}
   virtual void SelectPasted(TAfxDocumentView* view) { Select(view, true); }
-  virtual void RegisterConnections() {}
-  virtual void RegisterJunctions() {}
+  // Circuit analysis: an object placed at `rect` registers its wire ends
+  // (segments = false) or its segments (segments = true), and its junction
+  // dots, with the analysis in progress. Only the circuit kinds take part.
+  virtual void RegisterConnections(const TRect& rect, bool segments) {}
+  virtual void RegisterJunctions(const TRect& rect) {}
   virtual bool HasStyleOption(int option) { return false; }
   virtual bool IsStyleOptionSet(int option) { return GetStyleOption(option) != 0; }
   virtual int GetStyleOption(int option) { return 0; }

@@ -5,12 +5,14 @@
 #include "framework/controls/app_cursors.h"
 #include "framework/document/document.h"
 #include "framework/forms/document_form_control.h"
+#include "framework/forms/view_drag.h"
 #include "framework/forms/virtual_keys.h"
 #include "platform/text_codec.h"
 
 #include <QApplication>
 #include <QCloseEvent>
 #include <QCursor>
+#include <QDropEvent>
 #include <QPainter>
 #include <QScrollBar>
 #include <QStatusTipEvent>
@@ -55,6 +57,8 @@ TAfxDocumentViewPort::TAfxDocumentViewPort(TAfxDocumentForm* form)
   viewport()->setMouseTracking(true);
   viewport()->setAttribute(Qt::WA_OpaquePaintEvent);
   viewport()->setAutoFillBackground(false);
+  setAcceptDrops(true);
+  viewport()->setAcceptDrops(true);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 }
@@ -164,6 +168,48 @@ void TAfxDocumentViewPort::focusInEvent(QFocusEvent* e)
 {
   QAbstractScrollArea::focusInEvent(e);
   if (!form_->Closing) form_->FormActivate();
+}
+
+bool TAfxDocumentViewPort::DragOver(QDropEvent& e, int state)
+{
+  dragPoint_ = e.position().toPoint();
+  dragSource_ = DragSourceOf(e);
+  bool accept = false;
+  form_->FormControl->ViewDragOver(dragSource_, dragPoint_.x(), dragPoint_.y(), state, accept);
+  return accept;
+}
+
+void TAfxDocumentViewPort::dragEnterEvent(QDragEnterEvent* e)
+{
+  if (form_->Closing) return e->ignore();
+  const bool accept = DragOver(*e, 0);
+  e->accept();
+  e->setDropAction(accept ? e->proposedAction() : Qt::IgnoreAction);
+}
+
+void TAfxDocumentViewPort::dragMoveEvent(QDragMoveEvent* e)
+{
+  if (form_->Closing) return e->ignore();
+  if (DragOver(*e, 2))
+    e->acceptProposedAction();
+  else
+    e->ignore();
+}
+
+void TAfxDocumentViewPort::dragLeaveEvent(QDragLeaveEvent* e)
+{
+  e->accept();
+  if (form_->Closing) return;
+  bool accept = false;
+  form_->FormControl->ViewDragOver(dragSource_, dragPoint_.x(), dragPoint_.y(), 1, accept);
+}
+
+void TAfxDocumentViewPort::dropEvent(QDropEvent* e)
+{
+  if (form_->Closing) return e->ignore();
+  const QPoint p = e->position().toPoint();
+  form_->FormControl->ViewDragDrop(DragSourceOf(*e), p.x(), p.y());
+  e->acceptProposedAction();
 }
 
 // ---- Form ----------------------------------------------------------------------------------

@@ -6,6 +6,7 @@
 #include "framework/view/document_view.h"
 
 #include <QAbstractScrollArea>
+#include <QPointer>
 #include <QWidget>
 
 #include <functional>
@@ -41,9 +42,21 @@ protected:
   void enterEvent(QEnterEvent* e) override;
   void leaveEvent(QEvent* e) override;
   void focusInEvent(QFocusEvent* e) override;
+  // Drags reach the dispatcher as drag-over (enter, move, leave) and drop; an enter is always
+  // taken so that the moves keep coming, as they do for a tool that refuses at first.
+  void dragEnterEvent(QDragEnterEvent* e) override;
+  void dragMoveEvent(QDragMoveEvent* e) override;
+  void dragLeaveEvent(QDragLeaveEvent* e) override;
+  void dropEvent(QDropEvent* e) override;
 
 private:
+  // The dispatcher's drag-over with the event's source and position; answers its accept.
+  bool DragOver(QDropEvent& e, int state);
+
   TAfxDocumentForm* form_;
+  // A drag leave carries no position: the last one it moved to, and where it came from.
+  QPoint dragPoint_;
+  QPointer<QObject> dragSource_;
   bool syncing_ = false;
   bool pressed_ = false;
 };

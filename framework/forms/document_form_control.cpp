@@ -103,6 +103,31 @@ void TAfxDocumentFormControl::ViewDblClick()
   CurrentTool()->DblClick(View());
 }
 
+void TAfxDocumentFormControl::ViewDragDrop(QObject* source, int x, int y)
+{
+  TAfxDocumentView* v = View();
+  if (!v) return;
+  SnapMousePoint(x, y);
+  CurrentTool()->DragDrop(v, source, x, y);
+}
+
+void TAfxDocumentFormControl::ViewDragOver(QObject* source, int x, int y, int state, bool& accept)
+{
+  TAfxDocumentView* v = View();
+  if (!v) return;
+  SnapMousePoint(x, y);
+  CurrentTool()->DragOver(v, source, x, y, state, accept);
+  ApplicationHook().DragOverView(v, Form->ViewPort, source, x, y, state, accept);
+}
+
+void TAfxDocumentFormControl::ViewEndDrag(QObject* target, int x, int y)
+{
+  TAfxDocumentView* v = View();
+  if (!v) return;
+  SnapMousePoint(x, y);
+  CurrentTool()->EndDrag(v, Form->ViewPort, target, x, y);
+}
+
 void TAfxDocumentFormControl::ViewMouseDown(TMouseButton button, TShiftState shift, int x, int y)
 {
   TAfxDocumentView* v = View();

@@ -41,6 +41,12 @@ public:
   virtual void DialogKey(uint16_t& key, TShiftState shift) {}
   virtual void ViewClick();
   virtual void ViewDblClick();
+  // Drags over the viewport, in viewport pixels: the current tool sees them first, then the hook
+  // (where a library item dragged from the parts bin is placed). Both get the same source.
+  virtual void ViewDragDrop(QObject* source, int x, int y);
+  virtual void ViewDragOver(QObject* source, int x, int y, int state, bool& accept);
+  // A drag that started from the viewport ended over target (nil: nowhere that takes drops).
+  virtual void ViewEndDrag(QObject* target, int x, int y);
   virtual void ViewMouseDown(TMouseButton button, TShiftState shift, int x, int y);
   virtual void ViewMouseMove(TShiftState shift, int x, int y);
   virtual void ViewMouseUp(TMouseButton button, TShiftState shift, int x, int y);

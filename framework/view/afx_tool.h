@@ -10,6 +10,8 @@
 #include <string>
 #include <vector>
 
+class QObject;
+
 namespace tsx {
 
 class TAfxDocumentObj;
@@ -59,12 +61,15 @@ public:
   virtual void Cancel(TAfxDocumentView* view) {}
   virtual void Click(TAfxDocumentView* view) {}
   virtual void DblClick(TAfxDocumentView* view) {}
-  virtual void DragDrop(TAfxDocumentView* view, void* source, int x, int y) {}
-  virtual void DragOver(TAfxDocumentView* view, void* source, int x, int y, int state, bool& accept)
+  // A drag's source is the control it started from, the same object the hook is given; nil for
+  // a drag from another program. state: 0 drag enter, 1 drag leave, 2 drag move.
+  virtual void DragDrop(TAfxDocumentView* view, QObject* source, int x, int y) {}
+  virtual void DragOver(TAfxDocumentView* view, QObject* source, int x, int y, int state,
+                        bool& accept)
   {
     accept = false;
   }
-  virtual void EndDrag(TAfxDocumentView* view, void* sender, void* target, int x, int y) {}
+  virtual void EndDrag(TAfxDocumentView* view, QObject* sender, QObject* target, int x, int y) {}
   virtual void KeyDown(TAfxDocumentView* view, uint16_t& key, TShiftState shift) {}
   virtual void KeyPress(TAfxDocumentView* view, char& key) {}
   virtual void KeyUp(TAfxDocumentView* view, uint16_t& key, TShiftState shift) {}

@@ -5,14 +5,13 @@
 #include "framework/document/undo_buffer.h"
 #include "framework/view/afx_tool.h"
 #include "framework/view/document_view.h"
-#include "pcb/copper/pcb_defaults.h"
-#include "pcb/copper/track_obj.h"
+#include "pcb/copper/node_path_obj.h"
 
 namespace tsx {
 
 namespace {
 
-TPCBTrackObj* MenuTrack()
+TNodePathObj* MenuTrack()
 {
   TTrackNodeMenu& m = TrackNodeMenu();
   if (!m.Track || m.Index < 0 || m.Index >= m.Track->NodeCount()) return nullptr;
@@ -27,7 +26,7 @@ TTrackNodeMenu& TrackNodeMenu()
   return menu;
 }
 
-void UpdateNodeMenu(TPCBTrackObj& track, TPoint client, TAfxDocumentView& view)
+void UpdateNodeMenu(TNodePathObj& track, TPoint client, TAfxDocumentView& view)
 {
   TTrackNodeMenu& m = TrackNodeMenu();
   m.Track = &track;
@@ -56,11 +55,12 @@ void UpdateNodeMenu(TPCBTrackObj& track, TPoint client, TAfxDocumentView& view)
 
 void AddTrackNode()
 {
-  TPCBTrackObj* t = MenuTrack();
+  TNodePathObj* t = MenuTrack();
   if (!t) return;
   TTrackNodeMenu& m = TrackNodeMenu();
   if (t->NodeCount() >= MaxPathNodes) {
-    ShowMessageBox("Unable to add node: This track already contains the maximum number of nodes.",
+    ShowMessageBox("Unable to add node: This " + t->GetHandleName(0) +
+                       " already contains the maximum number of nodes.",
                    mkError, mbCancel);
     return;
   }
@@ -78,11 +78,12 @@ void AddTrackNode()
 
 void DeleteTrackNode()
 {
-  TPCBTrackObj* t = MenuTrack();
+  TNodePathObj* t = MenuTrack();
   if (!t) return;
   TTrackNodeMenu& m = TrackNodeMenu();
   if (t->NodeCount() <= 2) {
-    if (ShowMessageBox("Deleting this node will delete the entire track. Do you wish to continue?",
+    if (ShowMessageBox("Deleting this node will delete the entire " + t->GetHandleName(0) +
+                           ". Do you wish to continue?",
                        mkQuestion, mbYes | mbNo) != mrYes)
       return;
     StoreUndo(t->Document, "Delete Node");
@@ -101,21 +102,20 @@ void DeleteTrackNode()
 
 void BreakTrack()
 {
-  TPCBTrackObj* t = MenuTrack();
+  TNodePathObj* t = MenuTrack();
   if (!t) return;
   const int k = TrackNodeMenu().Index;
   if (k <= 0 || k >= t->NodeCount() - 1 || !t->Document || !t->Page) return;
   TAfxDocumentView* view = ActiveDocumentView();
-  StoreUndo(t->Document, "Break Track");
+  auto second = t->CreateBreakPart(t->NodePosition(k), t->NodePosition(k + 1), view);
+  if (!second) return;
+  StoreUndo(t->Document, "Break " + t->GetKindName());
   t->MakeNodesAbsolute();
-  PcbDefaults().PlacementView = view;
   const TNodePath& path = t->Path;
-  auto second = CreateTrackBetween(path.Nodes[size_t(k)], path.Nodes[size_t(k + 1)]);
-  second->Layer = t->Layer;
   for (int i = k + 2; i < path.NodeCount; ++i)
     second->AppendNode(path.Nodes[size_t(i)]);
   auto* added =
-      static_cast<TPCBTrackObj*>(t->Document->AddObjectToPage(t->Page, std::move(second)));
+      static_cast<TNodePathObj*>(t->Document->AddObjectToPage(t->Page, std::move(second)));
   added->RecalcBounds(view, true, 0);
   t->Path.NodeCount = int16_t(k + 1);
   t->RecalcBounds(view, true, 0);
@@ -123,9 +123,9 @@ void BreakTrack()
 
 void FlattenTrack()
 {
-  TPCBTrackObj* t = MenuTrack();
+  TNodePathObj* t = MenuTrack();
   if (!t || t->NodeCount() < 2) return;
-  StoreUndo(t->Document, "Flatten Track");
+  StoreUndo(t->Document, "Flatten " + t->GetKindName());
   t->MakeNodesAbsolute();
   TNodePath& path = t->Path;
   path.Nodes[1] = path.Nodes[size_t(path.NodeCount - 1)];
@@ -133,7 +133,7 @@ void FlattenTrack()
   t->RecalcBounds(ActiveDocumentView(), true, 0);
 }
 
-void AddNodeAtPointer(TPCBTrackObj& track)
+void AddNodeAtPointer(TNodePathObj& track)
 {
   TAfxDocumentView* view = ActiveDocumentView();
   if (!view) return;

@@ -164,6 +164,24 @@ bool TNetLists::Build(const std::vector<TNetConnectionEnds>& connections, bool c
   return !Nets.empty();
 }
 
+void TNetLists::SetNumbered(int16_t netCount, const std::vector<TNumberedConnection>& connections)
+{
+  NetIds.clear();
+  Nets.clear();
+  Items.clear();
+  FFirstId.clear();
+  FSecondId.clear();
+  FPointOfId.clear();
+  FClean = true;
+  for (int16_t n = 1; n <= netCount; ++n)
+    Nets.push_back({n, false, {}});
+  for (size_t i = 0; i < connections.size(); ++i) {
+    const TNumberedConnection& c = connections[i];
+    NetIds.push_back(c.net);
+    AddItem(c.net, int(i), c.firstPoint, c.secondPoint, c.first, c.second, false);
+  }
+}
+
 bool TNetLists::NetJoins(const TNetIDListItem& net, TPoint p, TPoint q) const
 {
   if (PointsCoincide(p, q)) return true;
@@ -247,7 +265,7 @@ void TNetLists::RemoveDuplicates()
 int16_t TNetLists::Length(int item)
 {
   TNetListItem& it = Items[item];
-  if (it.length == 0) it.length = ConnectionLength(it.first, it.second);
+  if (it.length == 0) it.length = Measure ? Measure(item) : ConnectionLength(it.first, it.second);
   return it.length;
 }
 

@@ -6,6 +6,7 @@
 #include "platform/types.h"
 
 #include <cstdint>
+#include <functional>
 #include <vector>
 
 namespace tsx {
@@ -16,6 +17,16 @@ struct TNetConnectionEnds
   TPoint start;
   TPoint end;
   bool priority = false;
+};
+
+// A connection between two numbered ends of a net: ends with one number are one point.
+struct TNumberedConnection
+{
+  int16_t net = 0; // 1 .. the net count
+  int first = 0;
+  int second = 0;
+  TPoint firstPoint; // where the ends lie, for the items
+  TPoint secondPoint;
 };
 
 struct TNetListItem
@@ -49,6 +60,10 @@ public:
   // connection between every pair of a net's points; false when the page has no connection.
   bool Build(const std::vector<TNetConnectionEnds>& connections, bool complete = true);
 
+  // The lists exactly as given, item i for connection i, the nets numbered 1 .. netCount; no
+  // completion. Ends coincide when their numbers are equal.
+  void SetNumbered(int16_t netCount, const std::vector<TNumberedConnection>& connections);
+
   // Marks every later connection joining the same two points as an earlier one.
   void RemoveDuplicates();
   // For loops of 3, 4, 5 and 6 connections, in the literal order of combinations, marks the longest
@@ -56,6 +71,9 @@ public:
   void RemoveLoops();
   // The same by trying every combination: the reference that RemoveLoops must match.
   void RemoveLoopsLiteral();
+
+  // The length of an item that has none yet; the straight length of its ends without one.
+  std::function<int16_t(int item)> Measure;
 
   std::vector<int16_t> NetIds;
   std::vector<TNetIDListItem> Nets;

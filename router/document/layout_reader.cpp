@@ -19,14 +19,18 @@ namespace {
 
 void ReadObject(TAfxDocumentObj& o, const TRect& placed, TRouteLayout& layout)
 {
-  TRouteShape s;
-  s.layer = o.Layer;
-  s.rect = placed;
   if (auto* group = dynamic_cast<TAfxCustomGroupObj*>(&o)) {
+    // As the group draws them: a flip of the group has already mirrored each child's stored
+    // rectangle in the reference frame and flipped the child itself.
     for (const auto& child : group->Children)
-      ReadObject(*child, PlaceInRect(child->Bounds, placed, group->ReferenceSize()), layout);
+      if (child) ReadObject(*child, group->PlaceChild(*child, placed), layout);
     return;
   }
+  TRouteShape s;
+  s.layer = o.Layer;
+  // A rectangle placed through a group stored mirrored (right left of left) still covers its
+  // cells; track and line ends below are taken from the rectangle as placed.
+  s.rect = NormalizeRect(placed);
   if (dynamic_cast<TBoardObj*>(&o)) {
     s.kind = TRouteShapeKind::Board;
     layout.shapes.push_back(s);

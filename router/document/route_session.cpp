@@ -9,6 +9,7 @@
 #include "framework/document/undo_buffer.h"
 #include "framework/view/afx_tool.h"
 #include "framework/view/document_view.h"
+#include "pcb/conversion/conversion_progress.h"
 #include "pcb/copper/net_obj.h"
 #include "pcb/copper/pcb_defaults.h"
 #include "pcb/copper/pcb_units.h"
@@ -358,7 +359,10 @@ bool TRouteSession::RunAdaptiveRouter()
         CommitPendingRoutes();
         LastRouteReport = {FRouted, FTotal, FVias};
         ShowStatusText("");
-        if (!FConversionMode) ShowMessageBox("Route 100% completed", mkInformation, mbOK);
+        if (FConversionMode)
+          SetConversionStepState(crAutoRoute, csDone);
+        else
+          ShowMessageBox("Route 100% completed", mkInformation, mbOK);
         LastRouteComplete = true;
         return true;
       }
@@ -378,7 +382,9 @@ bool TRouteSession::RunAdaptiveRouter()
   ShowStatusText("");
   const int nn = Percent(FRouted, FTotal);
   RoutingResultText = std::to_string(nn) + "% of the connections were successfully routed.";
-  if (!FConversionMode)
+  if (FConversionMode)
+    SetConversionStepState(crAutoRoute, csFailed);
+  else
     ShowMessageBox("No routing strategies achieved 100%. " + std::to_string(nn) +
                        "% net(s) successfully routed.",
                    mkInformation, mbOK);
@@ -388,6 +394,18 @@ bool TRouteSession::RunAdaptiveRouter()
 void AutoRouteDocument(TAfxDocument& document, bool conversionMode)
 {
   LastRouteComplete = false;
+  if (conversionMode) SetConversionStepState(crAutoRoute, csRunning);
+  // However the routing ends (a single pass, no nets, Escape, a failure), the conversion's row
+  // never stays running: it shows whether everything was routed.
+  struct TConversionRow
+  {
+    bool conversion;
+    ~TConversionRow()
+    {
+      if (conversion && ConversionStepState(crAutoRoute) == csRunning)
+        SetConversionStepState(crAutoRoute, LastRouteComplete ? csDone : csFailed);
+    }
+  } conversionRow{conversionMode};
   HideToolCursors();
   struct TCursors
   {

@@ -29,10 +29,7 @@ TRouteGrid::TRouteGrid(int rows, int columns) : FRows(rows), FColumns(columns)
   if (rows <= 0 || columns <= 0 || rows > MaxGridCells || columns > MaxGridCells)
     throw ERouteGridError("Out of memory");
   FArea = rows * columns;
-  FCells.assign(size_t(2) * FArea, 0);
-  FDistances.assign(size_t(4) * FArea, 0);
-  FDirections.assign(size_t(4) * FArea, 0);
-  FOwners.assign(size_t(2) * FArea, NoOwner);
+  FStates.assign(size_t(FArea), TCellState{{0, 0}, {NoOwner, NoOwner}, {0, 0, 0, 0}, {0, 0, 0, 0}});
 }
 
 void TRouteGrid::SetBadAccessHandler(TBadAccessHandler handler)
@@ -64,12 +61,12 @@ TCellWord TRouteGrid::GetCell(int row, int column, int side) const
 
 void TRouteGrid::SetCell(int row, int column, int side, TCellWord word)
 {
-  if (Check(row, column, side, "SetCell")) FCells[side * FArea + Index(row, column)] = word;
+  if (Check(row, column, side, "SetCell")) FStates[Index(row, column)].word[side] = word;
 }
 
 void TRouteGrid::OrCell(int row, int column, int side, TCellWord bits)
 {
-  if (Check(row, column, side, "OrCell")) FCells[side * FArea + Index(row, column)] |= bits;
+  if (Check(row, column, side, "OrCell")) FStates[Index(row, column)].word[side] |= bits;
 }
 
 int32_t TRouteGrid::GetDistance(int row, int column, int plane) const
@@ -81,7 +78,7 @@ int32_t TRouteGrid::GetDistance(int row, int column, int plane) const
 void TRouteGrid::SetDistance(int row, int column, int plane, int32_t value)
 {
   if (Contains(row, column) && plane >= 0 && plane <= 3)
-    FDistances[plane * FArea + Index(row, column)] = value;
+    FStates[Index(row, column)].distance[plane] = value;
 }
 
 uint8_t TRouteGrid::GetDirection(int row, int column, int plane) const
@@ -93,8 +90,8 @@ uint8_t TRouteGrid::GetDirection(int row, int column, int plane) const
 void TRouteGrid::SetDirection(int row, int column, int plane, uint8_t code)
 {
   if (!Contains(row, column) || plane < 0 || plane > 3) return;
-  uint8_t& d = FDirections[plane * FArea + Index(row, column)];
-  if (d == 0 && code != 0) FTouched.push_back(plane * FArea + Index(row, column));
+  uint8_t& d = FStates[Index(row, column)].direction[plane];
+  if (d == 0 && code != 0) FTouched.push_back(4 * Index(row, column) + plane);
   d = code;
 }
 
@@ -107,19 +104,40 @@ int16_t TRouteGrid::GetOwner(int row, int column, int side) const
 void TRouteGrid::SetOwner(int row, int column, int side, int16_t net)
 {
   if (Contains(row, column) && (side == 0 || side == 1))
-    FOwners[side * FArea + Index(row, column)] = net;
+    FStates[Index(row, column)].owner[side] = net;
 }
 
 void TRouteGrid::ClearDirections()
 {
   for (const int32_t i : FTouched)
-    FDirections[i] = 0;
+    FStates[i >> 2].direction[i & 3] = 0;
   FTouched.clear();
+}
+
+std::vector<TCellWord> TRouteGrid::CellPlanes() const
+{
+  std::vector<TCellWord> planes(size_t(2) * FArea);
+  for (int i = 0; i < FArea; ++i) {
+    planes[i] = FStates[i].word[0];
+    planes[FArea + i] = FStates[i].word[1];
+  }
+  return planes;
+}
+
+std::vector<int16_t> TRouteGrid::OwnerPlanes() const
+{
+  std::vector<int16_t> planes(size_t(2) * FArea);
+  for (int i = 0; i < FArea; ++i) {
+    planes[i] = FStates[i].owner[0];
+    planes[FArea + i] = FStates[i].owner[1];
+  }
+  return planes;
 }
 
 void TRouteGrid::FillCells(TCellWord word)
 {
-  std::fill(FCells.begin(), FCells.end(), word);
+  for (TCellState& s : FStates)
+    s.word[0] = s.word[1] = word;
 }
 
 } // namespace tsx

@@ -1,5 +1,6 @@
 #pragma once
-// The router's grid model: two sides of cells, each plane one flat array. The search and the
+// The router's grid model: two sides of cells in one flat array, each cell's words, owners and
+// search directions side by side (what one search step reads lies in one place). The search and the
 // retrace work on this alone; documents reach it only through the grid mapping.
 #include "router/grid/cell_bits.h"
 #include "router/grid/grid_geometry.h"
@@ -45,25 +46,38 @@ public:
   int16_t GetOwner(int row, int column, int side) const;
   void SetOwner(int row, int column, int side, int16_t net);
 
+  // What a search step reads of one cell at once: both sides' words and owners and the four
+  // direction and distance planes (plane = side + 2 x search), side by side in 32 bytes.
+  struct TCellState
+  {
+    TCellWord word[2];
+    int16_t owner[2];
+    uint8_t direction[4];
+    int32_t distance[4];
+  };
+  static_assert(sizeof(TCellState) == 32);
+
   // Unchecked access for the search's inner loop: the caller has checked Contains.
   int Index(int row, int column) const { return row * FColumns + column; }
-  TCellWord Cell(int index, int side) const { return FCells[side * FArea + index]; }
-  int16_t Owner(int index, int side) const { return FOwners[side * FArea + index]; }
-  uint8_t Direction(int index, int plane) const { return FDirections[plane * FArea + index]; }
-  int32_t Distance(int index, int plane) const { return FDistances[plane * FArea + index]; }
+  const TCellState& State(int index) const { return FStates[index]; }
+  TCellWord Cell(int index, int side) const { return FStates[index].word[side]; }
+  int16_t Owner(int index, int side) const { return FStates[index].owner[side]; }
+  uint8_t Direction(int index, int plane) const { return FStates[index].direction[plane]; }
+  int32_t Distance(int index, int plane) const { return FStates[index].distance[plane]; }
   // Records the cell so that ClearDirections resets only what a search touched.
   void Reach(int index, int plane, uint8_t code, int32_t distance)
   {
-    uint8_t& d = FDirections[plane * FArea + index];
-    if (d == 0) FTouched.push_back(plane * FArea + index);
-    d = code;
-    FDistances[plane * FArea + index] = distance;
+    TCellState& state = FStates[index];
+    if (state.direction[plane] == 0) FTouched.push_back(4 * index + plane);
+    state.direction[plane] = code;
+    state.distance[plane] = distance;
   }
   // Resets every direction plane to "never entered", in time proportional to what was reached.
   void ClearDirections();
 
-  const std::vector<TCellWord>& CellPlanes() const { return FCells; }
-  const std::vector<int16_t>& OwnerPlanes() const { return FOwners; }
+  // Copies of the planes in [side][row][column] order.
+  std::vector<TCellWord> CellPlanes() const;
+  std::vector<int16_t> OwnerPlanes() const;
   // Every cell of both sides, with the owner plane left alone.
   void FillCells(TCellWord word);
 
@@ -71,11 +85,8 @@ private:
   int FRows = 0;
   int FColumns = 0;
   int FArea = 0;
-  std::vector<TCellWord> FCells;    // [side][row][column]
-  std::vector<int32_t> FDistances;  // [plane][row][column], plane = side + 2 x search
-  std::vector<uint8_t> FDirections; // [plane][row][column]
-  std::vector<int16_t> FOwners;     // [side][row][column]
-  std::vector<int32_t> FTouched;    // direction entries set since the last clear
+  std::vector<TCellState> FStates; // [row][column]
+  std::vector<int32_t> FTouched;   // 4 x index + plane of each direction set since the last clear
 
   bool Check(int row, int column, int side, const char* name) const;
 };

@@ -42,32 +42,6 @@ void TBucketOpenList::Reset()
   }
 }
 
-int32_t TBucketOpenList::NewLink(const TSearchNode& node)
-{
-  int32_t i = FFree;
-  if (i >= 0) {
-    FFree = FLinks[i].next;
-  } else {
-    i = int32_t(FLinks.size());
-    FLinks.emplace_back();
-  }
-  FLinks[i].node = node;
-  return i;
-}
-
-void TBucketOpenList::SetBit(uint32_t b)
-{
-  FLevel1[b >> 6] |= uint64_t(1) << (b & 63);
-  FLevel2[b >> 12] |= uint64_t(1) << ((b >> 6) & 63);
-}
-
-void TBucketOpenList::ClearBit(uint32_t b)
-{
-  uint64_t& w = FLevel1[b >> 6];
-  w &= ~(uint64_t(1) << (b & 63));
-  if (w == 0) FLevel2[b >> 12] &= ~(uint64_t(1) << ((b >> 6) & 63));
-}
-
 uint32_t TBucketOpenList::NextNonEmpty(uint32_t from) const
 {
   const uint32_t words = uint32_t(FLevel1.size());
@@ -111,79 +85,6 @@ void TBucketOpenList::Grow(int64_t span)
   }
 }
 
-void TBucketOpenList::Insert(const TSearchNode& node)
-{
-  const int32_t p = node.P();
-  if (FCount == 0) {
-    FMinP = FMaxP = p;
-  } else {
-    const int64_t lo = p < FMinP ? p : FMinP;
-    const int64_t hi = p > FMaxP ? p : FMaxP;
-    if (hi - lo > int64_t(FMask)) Grow(hi - lo);
-  }
-  const int32_t n = NewLink(node);
-  const uint32_t b = uint32_t(p) & FMask;
-  int32_t before = -1;     // the node the new one follows, -1 = bucket front
-  int32_t at = FBucket[b]; // the node the new one precedes
-  if (at >= 0) {
-    // The head of the whole list stays in front of an equal P.
-    if (p == FMinP) {
-      before = at;
-      at = FLinks[at].next;
-    }
-    if (at >= 0 && AtGoal(at)) {
-      before = at;
-      at = FLinks[at].next;
-    }
-  }
-  FLinks[n].prev = before;
-  FLinks[n].next = at;
-  if (before >= 0)
-    FLinks[before].next = n;
-  else
-    FBucket[b] = n;
-  if (at >= 0) FLinks[at].prev = n;
-  SetBit(b);
-
-  const int key = Key(node);
-  FLinks[n].keyPrev = -1;
-  FLinks[n].keyNext = FKeyHead[key];
-  if (FKeyHead[key] >= 0) FLinks[FKeyHead[key]].keyPrev = n;
-  FKeyHead[key] = n;
-
-  ++FCount;
-  if (p < FMinP) FMinP = p;
-  if (p > FMaxP) FMaxP = p;
-}
-
-void TBucketOpenList::Unlink(int32_t i)
-{
-  TLink& l = FLinks[i];
-  const int32_t p = l.node.P();
-  const uint32_t b = uint32_t(p) & FMask;
-  if (l.prev >= 0)
-    FLinks[l.prev].next = l.next;
-  else
-    FBucket[b] = l.next;
-  if (l.next >= 0) FLinks[l.next].prev = l.prev;
-  if (FBucket[b] < 0) ClearBit(b);
-
-  const int key = Key(l.node);
-  if (l.keyPrev >= 0)
-    FLinks[l.keyPrev].keyNext = l.keyNext;
-  else
-    FKeyHead[key] = l.keyNext;
-  if (l.keyNext >= 0) FLinks[l.keyNext].keyPrev = l.keyPrev;
-
-  l.next = FFree;
-  FFree = i;
-  --FCount;
-  if (FCount > 0 && p == FMinP && FBucket[b] < 0) {
-    const uint32_t m = NextNonEmpty(b);
-    FMinP += int32_t((m - b) & FMask);
-  }
-}
-
 void TBucketOpenList::Update(const TSearchNode& node)
 {
   int32_t first = FKeyHead[Key(node)];
@@ -206,15 +107,6 @@ void TBucketOpenList::Update(const TSearchNode& node)
   }
   if (first >= 0) Unlink(first);
   Insert(node);
-}
-
-bool TBucketOpenList::Pop(TSearchNode& node)
-{
-  if (FCount == 0) return false;
-  const int32_t i = FBucket[uint32_t(FMinP) & FMask];
-  node = FLinks[i].node;
-  Unlink(i);
-  return true;
 }
 
 } // namespace tsx

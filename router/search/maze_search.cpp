@@ -32,6 +32,8 @@ constexpr TSideCells kSideCells[8] = {
     {0, -1, rdSE, 1, 0, rdNW},  {}, {1, 0, rdNE, 0, 1, rdSW}, {}, {},
     {0, -1, rdNE, -1, 0, rdSW}, {}, {-1, 0, rdSE, 0, 1, rdNW}};
 
+constexpr TCellWord CornerShapes = ShapeSW | ShapeES | ShapeNW | ShapeNE;
+
 // Which moves a shared cell lets out, by its corner class.
 bool CornerAllows(TCellWord w, int code)
 {
@@ -135,6 +137,16 @@ TMazeSearch<TList>::TMazeSearch(TRouteGrid& grid, const TStepCosts& costs,
     : FGrid(grid), FCosts(costs), FSettings(settings)
 {
   if (!FSettings.bothSides) FSettings.vias = false;
+  const int columns = grid.Columns();
+  for (int n = 0; n < 8; ++n) {
+    FOffsets[n] = kNeighbours[n].dr * columns + kNeighbours[n].dc;
+    FViaMasks[n] = ViaMasks().mask[n];
+    const TSideCells& sc = kSideCells[n];
+    FSideOffsets[n][0] = sc.dr1 * columns + sc.dc1;
+    FSideOffsets[n][1] = sc.dr2 * columns + sc.dc2;
+    FSideMasks[n][0] = SideCellMask(sc.towards1);
+    FSideMasks[n][1] = SideCellMask(sc.towards2);
+  }
   FLists[0].Prepare(grid.Rows(), grid.Columns());
   FLists[1].Prepare(grid.Rows(), grid.Columns());
 }
@@ -143,42 +155,44 @@ template <class TList>
 bool TMazeSearch<TList>::SideCellsBlocked(int row, int column, int n, int side,
                                           bool ownExempt) const
 {
-  const TSideCells& sc = kSideCells[n];
-  const int i1 = FGrid.Index(row + sc.dr1, column + sc.dc1);
-  const int i2 = FGrid.Index(row + sc.dr2, column + sc.dc2);
-  const bool refused1 = (FGrid.Cell(i1, side) & SideCellMask(sc.towards1)) != 0 &&
-                        !(ownExempt && FGrid.Owner(i1, side) == FNet);
-  const bool refused2 = (FGrid.Cell(i2, side) & SideCellMask(sc.towards2)) != 0 &&
-                        !(ownExempt && FGrid.Owner(i2, side) == FNet);
-  return refused1 || refused2;
+  const int i = FGrid.Index(row, column);
+  for (int k = 0; k < 2; ++k) {
+    const int j = i + FSideOffsets[n][k];
+    if ((FGrid.Cell(j, side) & FSideMasks[n][k]) != 0 &&
+        !(ownExempt && FGrid.Owner(j, side) == FNet))
+      return true;
+  }
+  return false;
 }
 
 template <class TList> bool TMazeSearch<TList>::ViaAllowed(int row, int column) const
 {
-  const TViaMasks& masks = ViaMasks();
+  const int i = FGrid.Index(row, column);
+  const bool interior = unsigned(row - 1) < unsigned(FGrid.Rows() - 2) &&
+                        unsigned(column - 1) < unsigned(FGrid.Columns() - 2);
   for (int n = 0; n < 8; ++n) {
-    const int r = row + kNeighbours[n].dr, c = column + kNeighbours[n].dc;
-    if (!FGrid.Contains(r, c)) continue;
-    const int i = FGrid.Index(r, c);
-    if ((FGrid.Cell(i, 0) & masks.mask[n]) || (FGrid.Cell(i, 1) & masks.mask[n])) return false;
+    if (!interior && !FGrid.Contains(row + kNeighbours[n].dr, column + kNeighbours[n].dc)) continue;
+    const TRouteGrid::TCellState& there = FGrid.State(i + FOffsets[n]);
+    if ((there.word[0] | there.word[1]) & FViaMasks[n]) return false;
   }
   return true;
 }
 
 template <class TList>
-void TMazeSearch<TList>::Reach(int row, int column, int side, int code, int32_t g, int32_t e)
+void TMazeSearch<TList>::Reach(int index, int row, int column, int side, int code, int32_t g,
+                               int32_t e)
 {
-  const int i = FGrid.Index(row, column);
   const int plane = side + 2 * FSearch;
-  const uint8_t d = FGrid.Direction(i, plane);
-  if (d != 0 && FGrid.Distance(i, plane) <= g) return;
-  FGrid.Reach(i, plane, uint8_t(code), g);
+  const uint8_t d = FGrid.Direction(index, plane);
+  if (d != 0 && FGrid.Distance(index, plane) <= g) return;
+  FGrid.Reach(index, plane, uint8_t(code), g);
   const TSearchNode node{row, column, side, g, FCosts.ApproxDistance({row, column}, FGoal), e};
   if (d == 0)
     FLists[FSearch].Insert(node);
   else
     FLists[FSearch].Update(node);
-  Flood(node);
+  // An empty cell holds no copper to follow.
+  if (FGrid.Cell(index, side) != 0) Flood(node);
 }
 
 template <class TList> void TMazeSearch<TList>::Flood(const TSearchNode& from)
@@ -240,21 +254,27 @@ template <class TList> void TMazeSearch<TList>::Expand(const TSearchNode& node)
   const int r = node.row, c = node.column, t = node.side;
   const int s = FSearch;
   const int i = FGrid.Index(r, c);
-  const TCellWord w = FGrid.Cell(i, t);
-  const bool limited = !(w & HoleBit) || (w & CornerMark);
-  const int a = FGrid.Direction(i, t + 2 * s);
-  const bool ownHere = FGrid.Owner(i, t) == FNet;
-  const int z = a == rdVia ? FGrid.Direction(i, (1 - t) + 2 * s) : 0;
+  const TRouteGrid::TCellState& here = FGrid.State(i);
+  const TCellWord w = here.word[t];
+  const int a = here.direction[t + 2 * s];
+  const bool ownHere = here.owner[t] == FNet;
+  const int z = a == rdVia ? here.direction[(1 - t) + 2 * s] : 0;
+  // Only a cell with a corner shape limits the moves out of it.
+  const bool cornered = (!(w & HoleBit) || (w & CornerMark)) && (w & CornerShapes);
+  // Away from the edges every neighbour exists.
+  const bool interior = unsigned(r - 1) < unsigned(FGrid.Rows() - 2) &&
+                        unsigned(c - 1) < unsigned(FGrid.Columns() - 2);
   for (int n = 0; n < 8; ++n) {
     const TNeighbour& nb = kNeighbours[n];
     const bool diagonal = IsDiagonal(nb.code);
     if (diagonal && !FSettings.diagonals) continue;
-    if (limited && !CornerAllows(w, nb.code)) continue;
+    if (cornered && !CornerAllows(w, nb.code)) continue;
     const int r2 = r + nb.dr, c2 = c + nb.dc;
-    if (!FGrid.Contains(r2, c2)) continue;
-    const int j = FGrid.Index(r2, c2);
-    const TCellWord w2 = FGrid.Cell(j, t);
-    const bool own2 = FGrid.Owner(j, t) == FNet;
+    if (!interior && !FGrid.Contains(r2, c2)) continue;
+    const int j = i + FOffsets[n];
+    const TRouteGrid::TCellState& there = FGrid.State(j);
+    const TCellWord w2 = there.word[t];
+    const bool own2 = there.owner[t] == FNet;
     int32_t g, e = node.e;
     if (own2 && ownHere && CanFollowOwnCopper(nb.code, w, a)) {
       if (diagonal && SideCellsBlocked(r, c, n, t, true)) continue;
@@ -275,7 +295,7 @@ template <class TList> void TMazeSearch<TList>::Expand(const TSearchNode& node)
       if (diagonal && SideCellsBlocked(r, c, n, t, false)) continue;
       g = node.g + FCosts.StepCost(nb.code, a, z);
     }
-    Reach(r2, c2, t, nb.code, g, e);
+    Reach(j, r2, c2, t, nb.code, g, e);
   }
 
   if (!FSettings.vias || a == rdVia || w != 0) return;

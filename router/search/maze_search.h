@@ -65,7 +65,14 @@ private:
 
   void Expand(const TSearchNode& node);
   void Seed(TGridCell start, int side);
-  void Reach(int row, int column, int side, int code, int32_t g, int32_t e);
+  // By neighbour, in the order the moves are examined: the index step to it, what in either
+  // neighbour of the cell refuses a via, and for a diagonal move the two cells it passes between
+  // with what in each refuses it.
+  int FOffsets[8] = {};
+  TCellWord FViaMasks[8] = {};
+  int FSideOffsets[8][2] = {};
+  TCellWord FSideMasks[8][2] = {};
+  void Reach(int index, int row, int column, int side, int code, int32_t g, int32_t e);
   void Flood(const TSearchNode& from);
   bool SideCellsBlocked(int row, int column, int n, int side, bool ownExempt) const;
   bool ViaAllowed(int row, int column) const;

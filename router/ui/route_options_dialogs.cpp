@@ -3,7 +3,9 @@
 #include "framework/app/ini_locations.h"
 #include "framework/app/message_box.h"
 #include "framework/app/wait_cursor.h"
+#include "framework/controls/afx_bit_btn.h"
 #include "framework/controls/dialog_look.h"
+#include "framework/controls/help_context.h"
 #include "framework/forms/password_dialogs.h"
 #include "platform/ini_file.h"
 
@@ -54,6 +56,17 @@ QComboBox* Combo(QGroupBox& box, const char* caption, std::initializer_list<cons
 QPushButton* Button(QHBoxLayout& row, const char* caption)
 {
   auto* b = new QPushButton(QString::fromLatin1(caption));
+  row.addWidget(b);
+  return b;
+}
+
+// Opens the dialog's help topic (its help context).
+TAfxBitBtn* HelpButton(QHBoxLayout& row)
+{
+  auto* b = new TAfxBitBtn;
+  b->setObjectName("HelpBtn");
+  b->SetKind(bkHelp);
+  b->setText("&Help");
   row.addWidget(b);
   return b;
 }
@@ -127,6 +140,7 @@ TDlgOptionsARStrategy::TDlgOptionsARStrategy(QWidget* parent) : QDialog(parent)
 {
   ManageDialogShowing(*this);
   setWindowTitle("Options - Auto Route - Strategy");
+  SetHelpContext(this, AutoRouteHelp);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(new QLabel("Choose the strategy to be employed by Tessarix when automatically "
                                "routing net connections."));
@@ -156,7 +170,7 @@ TDlgOptionsARStrategy::TDlgOptionsARStrategy(QWidget* parent) : QDialog(parent)
   static_cast<QVBoxLayout*>(time->layout())->addLayout(row);
   auto* buttons = new QHBoxLayout;
   CloseBtn = Button(*buttons, "&Close");
-  Button(*buttons, "&Help");
+  HelpBtn = HelpButton(*buttons);
   layout->addLayout(buttons);
   connect(optAdaptive, &QCheckBox::toggled, this, [this] { UpdateEnabled(); });
   connect(optTime, &QCheckBox::toggled, this, [this](bool on) {
@@ -232,6 +246,7 @@ TDlgOptionsAR::TDlgOptionsAR(const TRoutingOptions& options, QWidget* parent) : 
 {
   ManageDialogShowing(*this);
   setWindowTitle("Options - Auto Route");
+  SetHelpContext(this, AutoRouteHelp);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(
       new QLabel("Choose how Tessarix automatically routes the connections between components."));
@@ -239,7 +254,7 @@ TDlgOptionsAR::TDlgOptionsAR(const TRoutingOptions& options, QWidget* parent) : 
   auto* buttons = new QHBoxLayout;
   OKBtn = Button(*buttons, "OK");
   CancelBtn = Button(*buttons, "Cancel");
-  Button(*buttons, "&Help");
+  HelpBtn = HelpButton(*buttons);
   DefaultBtn = Button(*buttons, "&Default");
   MoreBtn = Button(*buttons, "&More...");
   layout->addLayout(buttons);
@@ -277,6 +292,7 @@ TDlgOptionsST::TDlgOptionsST(const TRuvirIruviOptions& options, QWidget* parent)
 {
   ManageDialogShowing(*this);
   setWindowTitle("Options - RuvirIruvi");
+  SetHelpContext(this, RuvirIruviHelp);
   auto* layout = new QVBoxLayout(this);
   layout->addWidget(
       new QLabel("Choose how RuvirIruvi connections between components are automatically routed."));
@@ -284,7 +300,7 @@ TDlgOptionsST::TDlgOptionsST(const TRuvirIruviOptions& options, QWidget* parent)
   auto* buttons = new QHBoxLayout;
   OKBtn = Button(*buttons, "OK");
   CancelBtn = Button(*buttons, "Cancel");
-  Button(*buttons, "&Help");
+  HelpBtn = HelpButton(*buttons);
   DefaultBtn = Button(*buttons, "&Default");
   layout->addLayout(buttons);
   Layout.Fill(options);

@@ -15,6 +15,8 @@ class QVBoxLayout;
 
 namespace tsx {
 
+class TAfxBitBtn;
+
 // The Route, Style and Vias groups that both dialogs share.
 class TRouteLayoutControls
 {
@@ -47,6 +49,7 @@ public:
   QSpinBox* CustomTSpin;
   QLabel* lblSec;
   QPushButton* CloseBtn;
+  TAfxBitBtn* HelpBtn;
 
   void Fill(const TRoutingOptions& o);
   void ReadInto(TRoutingOptions& o) const;
@@ -65,6 +68,7 @@ public:
   QPushButton* OKBtn;
   QPushButton* CancelBtn;
   QPushButton* DefaultBtn;
+  TAfxBitBtn* HelpBtn;
   QPushButton* MoreBtn;
   // The record as the controls give it.
   TRoutingOptions Options() const;
@@ -79,6 +83,7 @@ public:
   QPushButton* OKBtn;
   QPushButton* CancelBtn;
   QPushButton* DefaultBtn;
+  TAfxBitBtn* HelpBtn;
   TRuvirIruviOptions Options() const { return Layout.Read(); }
   void DefaultBtnClick();
 };

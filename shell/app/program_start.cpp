@@ -10,6 +10,7 @@
 #include "framework/document/document.h"
 #include "framework/forms/platform_services.h"
 #include "framework/view/afx_tool.h"
+#include "library/library_module.h"
 #include "pcb/pcb_module.h"
 #include "platform/ui/afx_application.h"
 #include "router/router_module.h"
@@ -18,6 +19,7 @@
 #include "shell/app/single_instance.h"
 #include "shell/document/tdocument.h"
 #include "shell/hook/user_hook.h"
+#include "shell/main_window/form_geometry.h"
 #include "shell/main_window/main_form.h"
 #include "shell/main_window/startup_flags.h"
 #include "shell/services/shell_bom_services.h"
@@ -61,12 +63,14 @@ void InitProgramModules()
   RegisterShellDocumentClasses();
   InitDrawingModule();
   InitPcbModule();
+  InitLibraryModule();
   InitRouterModule();
   InitBomModule();
   InstallShellDrawingServices();
   InstallShellRouterServices();
   InstallShellBomServices();
   InstallShellCircuitServices();
+  InstallFormGeometryHandlers();
   InitMainFormUnit();
   InitUserHookUnit();
 }

@@ -175,16 +175,6 @@ void InitUserHookUnit();
 // whoever installs other drawing services later.
 void UpdateAcceptedPasteFormats();
 
-// A point as one 32-bit value: x in the low and y in the high 16 bits, both signed.
-constexpr int32_t PackPoint(TPoint p)
-{
-  return int32_t(uint32_t(uint16_t(p.x)) | (uint32_t(uint16_t(p.y)) << 16));
-}
-constexpr TPoint UnpackPoint(int32_t v)
-{
-  return {int16_t(uint32_t(v) & 0xFFFF), int16_t(uint32_t(v) >> 16)};
-}
-
 // Layers the hook names.
 constexpr int16_t GraphicDesignLayer = 14;
 constexpr int16_t PrintLayerA = 12;

@@ -4,6 +4,7 @@
 #include "framework/app/message_box.h"
 #include "framework/app/wait_cursor.h"
 #include "framework/document/document.h"
+#include "library/drag/ui/tile_drag.h"
 #include "pcb/copper/pcb_defaults.h"
 #include "platform/muldiv.h"
 #include "shell/document/object_kinds.h"
@@ -63,7 +64,7 @@ TPoint UnturnedPivot(TPoint p, uint8_t quarterTurns)
 void TUserHook::DragOverView(TAfxDocumentView* view, TAfxDocumentViewPort* viewport,
                              QObject* source, int x, int y, int state, bool& accept)
 {
-  LibraryServices().DragOverView(view, viewport, source, x, y, state, accept);
+  DragLibraryItemOverView(view, viewport, {x, y}, state, accept);
 }
 
 TPoint TUserHook::GetInsertOffset(int32_t a, int32_t, int32_t, int32_t d)
@@ -113,7 +114,11 @@ void TUserHook::EnsurePartsBinOpen()
 }
 
 void TUserHook::ObjectEdited() {}
-void TUserHook::LibraryItemInserted() {}
+// The inserted item's components join the bill of materials, as a paste's do.
+void TUserHook::LibraryItemInserted()
+{
+  if (TAfxDocument* doc = ActiveDocument()) BomServices().RefreshBillOfMaterials(*doc);
+}
 
 void* TUserHook::ReservedI()
 {

@@ -11,13 +11,13 @@
 #include "pcb/copper/ui/net_dialog.h"
 #include "shell/document/tdocument.h"
 #include "shell/document/tdocument_view.h"
+#include "shell/main_window/angle_mode_menu.h"
 #include "shell/main_window/main_menu.h"
 #include "shell/main_window/subsystem_commands.h"
 #include "shell/main_window/tools_toolbar.h"
 #include "shell/options/general_options.h"
 
 #include <QAction>
-#include <QActionGroup>
 #include <QMenu>
 #include <QToolBar>
 
@@ -25,8 +25,9 @@ namespace tsx {
 
 namespace {
 
-// The net tool's toolbar button; the track tool's is TrackToolButton.
-constexpr int16_t NetToolButton = 206;
+// The net tool's toolbar button, a number of its own beside the Design toolbar's (206 is the pin
+// tool's); the track tool's is TrackToolButton.
+constexpr int16_t NetToolButton = 208;
 
 class TShellNetDisplay : public TNetDisplayService
 {
@@ -56,39 +57,6 @@ void MakeToolCurrentInView(TAfxTool& tool)
   MakeToolCurrent(tool);
 }
 
-void AddModeMenu(QMenu& menu)
-{
-  QMenu* mode = menu.addMenu("&Mode");
-  mode->menuAction()->setObjectName("DesignLayoutMode");
-  auto* group = new QActionGroup(mode);
-  const struct
-  {
-    const char* name;
-    const char* caption;
-    uint8_t mode;
-  } modes[] = {
-      {"LayoutModeAnyAngle", "&Any Angle", AnyAngle},
-      {"LayoutMode45", "&45\xB0", Angle45},
-      {"LayoutMode90", "&90\xB0", Angle90},
-  };
-  for (const auto& m : modes) {
-    const uint8_t value = m.mode;
-    QAction* action = AddMenuCommand(*mode, m.name, m.caption, "", [value] {
-      TrackTool().AngleMode = value;
-      MakeToolCurrentInView(TrackTool());
-    });
-    action->setText(QString::fromLatin1(m.caption)); // the degree sign is Windows-1252
-    action->setCheckable(true);
-    group->addAction(action);
-  }
-  // On opening, the current mode is ticked.
-  QObject::connect(mode, &QMenu::aboutToShow, mode, [mode] {
-    const QList<QAction*> items = mode->actions();
-    for (int i = 0; i < items.size(); ++i)
-      items[i]->setChecked(i == TrackTool().AngleMode);
-  });
-}
-
 } // namespace
 
 void AddCopperCommands(QMainWindow& window)
@@ -99,7 +67,9 @@ void AddCopperCommands(QMainWindow& window)
                                   [] { MakeToolCurrentInView(TrackTool()); });
   track->setCheckable(true);
   TrackTool().MenuItem = track;
-  AddModeMenu(*menu);
+  AddAngleModeMenu(*menu, "DesignLayoutMode",
+                   {"LayoutModeAnyAngle", "LayoutMode45", "LayoutMode90"}, TrackTool(),
+                   [] { MakeToolCurrentInView(TrackTool()); });
   QAction* net = AddMenuCommand(*menu, "ToolsNetsInsert", "Insert &Net", "",
                                 [] { MakeToolCurrentInView(NetTool()); });
   net->setCheckable(true);

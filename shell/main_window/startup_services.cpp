@@ -24,14 +24,6 @@ void InitToolbarsAndMenus(TMainForm&) {}
 void ApplyStoredAvailability() {}
 void LoadToolbarPositions() {}
 
-void HandOverPartsBinControls(TMainForm&) {}
-void BuildListedLibraries() {}
-void BuildLibraryMenu() {}
-void FillLibraryCombo() {}
-void SelectFirstComboLibrary() {}
-void SetPartsBinPopups() {}
-void FlushLibraryCaches() {}
-
 void ScanTemplates() {}
 void ReadTipIndex() {}
 namespace {

@@ -3,6 +3,10 @@
 // window, toolbars and menus, their stored availability and positions, the parts bin's
 // libraries, templates, tips, the supplier database and the exchange-file import. Each entry
 // does the least that lets the program start and run until its own part fills it in.
+#include "library/manager/library_manager.h"
+#include "library/parts_bin/item_caches.h"
+#include "library/parts_bin/parts_bin.h"
+
 #include <string>
 
 namespace tsx {
@@ -22,14 +26,12 @@ void InitToolbarsAndMenus(TMainForm& form);
 void ApplyStoredAvailability();
 void LoadToolbarPositions();
 
-// The parts bin's side of the start-up and the shutdown.
+// The parts bin's side of the start-up and the shutdown: the hand-over, the Library menu's
+// entries and the tiles' pop-up menus (parts_bin_commands.cpp); the listed libraries, the combo
+// and the caches are the library's own (library/manager, library/parts_bin).
 void HandOverPartsBinControls(TMainForm& form);
-void BuildListedLibraries();
 void BuildLibraryMenu();
-void FillLibraryCombo();
-void SelectFirstComboLibrary();
 void SetPartsBinPopups();
-void FlushLibraryCaches();
 
 void ScanTemplates();
 void ReadTipIndex();

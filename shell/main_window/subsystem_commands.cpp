@@ -10,6 +10,14 @@ void AddSubsystemCommands(QMainWindow& window)
   AddCopperCommands(window);
   AddBoardCommands(window);
   AddRouterCommands(window);
+  AddCircuitCommands(window);
+  AddWireCommands(window);
+  AddSymbolCommands(window);
+  AddLibraryCommands(window);
+  AddPartsBinCommands(window);
+  AddLibraryWindowCommands(window);
+  AddDisplayStyleCommands(window);
+  AddPcbDialogCommands(window);
 }
 
 } // namespace tsx

@@ -14,5 +14,13 @@ void AddPolygonPictureCommands(QMainWindow& window); // polygon_picture_commands
 void AddCopperCommands(QMainWindow& window);         // copper_commands.cpp
 void AddBoardCommands(QMainWindow& window);          // board_commands.cpp
 void AddRouterCommands(QMainWindow& window);         // router_commands.cpp
+void AddCircuitCommands(QMainWindow& window);        // circuit_commands.cpp (symbols, pins)
+void AddWireCommands(QMainWindow& window);           // wire_commands.cpp
+void AddSymbolCommands(QMainWindow& window);         // symbol_commands.cpp (numbering)
+void AddLibraryCommands(QMainWindow& window);        // library_commands.cpp
+void AddPartsBinCommands(QMainWindow& window);       // parts_bin_commands.cpp
+void AddLibraryWindowCommands(QMainWindow& window);  // library_window_commands.cpp
+void AddDisplayStyleCommands(QMainWindow& window);   // display_style_commands.cpp
+void AddPcbDialogCommands(QMainWindow& window);      // pcb_dialog_commands.cpp
 
 } // namespace tsx

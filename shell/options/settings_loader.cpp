@@ -3,6 +3,7 @@
 #include "drawing/shapes/style_settings.h"
 #include "framework/app/options_password.h"
 #include "framework/controls/toolbar_items.h"
+#include "pcb/copper/copper_settings.h"
 #include "platform/ini_file.h"
 #include "shell/options/editing_options.h"
 #include "shell/options/general_options.h"
@@ -38,8 +39,8 @@ std::vector<TSettingsReader> ProgramReaders()
       {EditingOptionsReader, [](TIniFile& ini) { LoadEditingOptions(ini); }},
       {LibraryOptionsReader, {}},
       {RuvirIruviReader, {}},
-      {TrackDefaultsReader, {}},
-      {PadDefaultsReader, {}},
+      {TrackDefaultsReader, [](TIniFile& ini) { LoadDefaultTrackWidth(ini); }},
+      {PadDefaultsReader, [](TIniFile& ini) { LoadDefaultPadSettings(ini); }},
       {GridDefaultsReader, [](TIniFile& ini) { LoadGridDefaults(ini); }},
       {LineDefaultsReader, [](TIniFile& ini) { LoadDefaultLineStyle(ini); }},
       {FillDefaultsReader, [](TIniFile& ini) { LoadDefaultFillStyle(ini); }},

@@ -1,18 +1,14 @@
 #pragma once
 // What the program asks of the component libraries and the parts bin beyond their refresh
-// protocol: reading the libraries at start-up, items dragged over a view, the symbol inside an
-// item. The library installs its own at start-up; until then there are no libraries.
+// protocol: reading the libraries at start-up and the symbol inside an item. The library
+// installs its own at start-up; until then there are no libraries.
 #include "platform/installed_service.h"
 
 #include <memory>
 #include <string>
 
-class QObject;
-
 namespace tsx {
 
-class TAfxDocumentView;
-class TAfxDocumentViewPort;
 class TAfxPersistent;
 class TIniFile;
 
@@ -24,11 +20,6 @@ public:
   virtual void ReadLibraries(TIniFile& config) {}
   // The library options are being applied (the parts bin must not ask to be opened meanwhile).
   virtual bool ApplyingLibraryOptions() { return false; }
-  // A library item dragged over a view; state 0 enter, 1 leave, 2 move.
-  virtual void DragOverView(TAfxDocumentView* view, TAfxDocumentViewPort* viewport, QObject* source,
-                            int x, int y, int state, bool& accept)
-  {
-  }
   // The name of the first component symbol inside a library item; empty without one.
   virtual std::string ItemSymbolName(TAfxPersistent* item) { return {}; }
 };

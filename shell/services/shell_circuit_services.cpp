@@ -3,9 +3,14 @@
 #include "framework/document/document.h"
 #include "framework/forms/document_form.h"
 #include "framework/view/document_view.h"
+#include "pcb/circuit/junction_upkeep.h"
+#include "pcb/circuit/numbering.h"
+#include "pcb/circuit/symbol_commands.h"
+#include "pcb/circuit/symbol_commands_pads.h"
+#include "pcb/circuit/symbol_obj.h"
+#include "pcb/copper/node_path_obj.h"
 #include "pcb/copper/pcb_layers.h"
 #include "pcb/copper/track_node_commands.h"
-#include "pcb/copper/track_obj.h"
 #include "shell/services/circuit_services.h"
 
 namespace tsx {
@@ -20,11 +25,38 @@ public:
     return tsx::DefaultLayerForClass(cls, layer);
   }
 
+  void UpdateJunctions(TAfxDocument& document) override { tsx::UpdateJunctions(document); }
+
+  void LinkComponentParts(TAfxDocument& document) override { tsx::LinkComponentParts(document); }
+  bool NumberPastedSymbolsOn() override
+  {
+    const TNumberingSwitches& s = NumberingSwitches();
+    return s.AutoNumberComponents && s.NumberPastedSymbolsEnabled;
+  }
+  int16_t SymbolNumber(const TAfxDocumentObj& symbol) override
+  {
+    const auto* s = dynamic_cast<const TAfxSymbolObj*>(&symbol);
+    return s ? s->Number : 0;
+  }
+  void AssignNextNumber(TAfxDocumentObj& symbol) override
+  {
+    if (auto* s = dynamic_cast<TAfxSymbolObj*>(&symbol)) tsx::AssignNextNumber(*s);
+  }
+  bool SymbolHasPads(TAfxDocumentObj& symbol) override
+  {
+    const auto* s = dynamic_cast<const TAfxSymbolObj*>(&symbol);
+    return s && tsx::SymbolHasPads(*s);
+  }
+  TPoint FirstSymbolOffset(TAfxDocument& document, TPoint point) override
+  {
+    return tsx::FirstSymbolOffset(document, point);
+  }
+
   void UpdateNodeMenu(TAfxDocumentObj& object, int x, int y) override
   {
     nodeObject_ = nullptr;
     TAfxDocumentView* view = ActiveDocumentView();
-    auto* track = dynamic_cast<TPCBTrackObj*>(&object);
+    auto* track = dynamic_cast<TNodePathObj*>(&object); // a track or a wire
     auto* form = view ? dynamic_cast<TAfxDocumentForm*>(view->Form) : nullptr;
     if (!track || !form) return;
     // The pop-up opens at a screen point; the track's node search wants the view's pixel.

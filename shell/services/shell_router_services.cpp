@@ -9,6 +9,7 @@
 #include "shell/document/tdocument.h"
 #include "shell/options/settings_loader.h"
 #include "shell/services/router_services.h"
+#include "shell/services/shell_conversion_progress.h"
 
 #include <QCoreApplication>
 #include <QKeyEvent>
@@ -89,6 +90,7 @@ void InstallShellRouterServices()
   InstallRouterServices(std::make_unique<TShellRouterServices>());
   InstallRouteConnectionService(std::make_unique<TShellRouteConnection>());
   SetEscapePoll(PollEscape);
+  InstallShellConversionProgress();
   SetSettingsReader(RouterOptionsReader, [](TIniFile& ini) { LoadAutoRouteOptions(ini); });
   SetSettingsReader(RuvirIruviReader, [](TIniFile& ini) { LoadRuvirIruviOptions(ini); });
 }

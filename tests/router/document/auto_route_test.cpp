@@ -1,5 +1,7 @@
+#include "drawing/groups/group_obj.h"
 #include "framework/document/undo_buffer.h"
 #include "framework/view/view_fixture.h"
+#include "pcb/conversion/conversion_progress.h"
 #include "pcb/copper/net_obj.h"
 #include "pcb/copper/pad_classes.h"
 #include "pcb/copper/pcb_defaults.h"
@@ -163,6 +165,96 @@ TEST_F(AutoRouteTest, RuvirIruviReplacesItsConnectionOrDeletesItWithTheReason)
   EXPECT_EQ(Count<TNetObj>(), 0) << "a connection that cannot be routed is deleted";
   EXPECT_EQ(messages.messages,
             std::vector<std::string>{"RuvirIruvi was unable to place a route at this position"});
+}
+
+TEST_F(AutoRouteTest, ConnectionsToAFlippedGroupsPadsRouteToWhereThePadsShow)
+{
+  // A component of two pads, flipped left to right: its pads now stand at the mirrored places,
+  // and the connections are drawn to them there.
+  auto g = std::make_unique<TAfxGroupObj>();
+  g->CreateRect({At(10, 5).x, At(10, 5).y, At(20, 15).x, At(20, 15).y});
+  g->ReferenceWidth = int16_t(10 * Pitch);
+  g->ReferenceHeight = int16_t(10 * Pitch);
+  for (const TPoint p : {TPoint{2 * Pitch, 3 * Pitch}, TPoint{3 * Pitch, 8 * Pitch}}) {
+    auto pad = std::make_unique<TPCBPadObj>();
+    pad->CreatePadAt(p);
+    pad->SetPadAttributes(true, psRoundPad, 60, 60, 30, true);
+    pad->Layer = 9;
+    g->AppendChild(std::move(pad));
+  }
+  g->Flip(true, false);
+  // Where the group shows its pads: near (10 + 10 - 2, 5 + 3) and (10 + 10 - 3, 5 + 8).
+  auto shown = [&](int i) {
+    const TRect r = NormalizeRect(g->PlaceChild(*g->Children[size_t(i)], g->Bounds));
+    return TPoint{r.Width() / 2 + r.left, r.Height() / 2 + r.top};
+  };
+  const TPoint padA = shown(0), padB = shown(1);
+  EXPECT_LE(std::abs(padA.x - At(18, 8).x) + std::abs(padA.y - At(18, 8).y), 2);
+  EXPECT_LE(std::abs(padB.x - At(17, 13).x) + std::abs(padB.y - At(17, 13).y), 2);
+  doc->AddObjectToPage(&page(), std::move(g));
+  netOfPad[{padA.x, padA.y}] = 1;
+  netOfPad[{padB.x, padB.y}] = 2;
+  // Each net leaves the component towards the side the pad no longer faces.
+  Connect(At(2, 8), padA, 1);
+  Connect(At(28, 13), padB, 2);
+  AutoRouteDocument(*doc, false);
+  EXPECT_TRUE(LastRouteComplete);
+  EXPECT_EQ(Count<TNetObj>(), 0);
+  EXPECT_EQ(CheckRoutedCopper(*doc, netOfPad, 5.0), "")
+      << "the routes end on the pads where they show and keep clear of the other";
+}
+
+TEST_F(AutoRouteTest, AConversionsRoutingEndsItsPanelRowDoneOrFailedWithoutABox)
+{
+  const TConversionPause oldPause = SetConversionPause([](int) {});
+  const struct
+  {
+    const char* name;
+    bool adaptive;
+    bool walled; // net 2's pad is boxed in by pads of no net
+    bool nets;
+    int expected;
+    const char* resultText;
+  } cases[] = {
+      {"single pass, all routed", false, false, true, csDone, ""},
+      {"single pass, one left", false, true, true, csFailed,
+       "50% of the connections were successfully routed."},
+      {"adaptive, a trial routes all", true, false, true, csDone, ""},
+      {"adaptive, no trial complete", true, true, true, csFailed,
+       "50% of the connections were successfully routed."},
+      {"no connections at all", false, false, false, csFailed, ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    while (!page().Objects.empty())
+      page().Objects.back()->Delete();
+    netOfPad.clear();
+    messages.messages.clear();
+    RoutingResultText.clear();
+    RoutingOptions().AdaptiveStrategy = c.adaptive;
+    if (c.nets) {
+      Connect(At(2, 5), At(20, 5), 1);
+      if (c.walled)
+        for (int dc = -1; dc <= 1; ++dc)
+          for (int dr = -1; dr <= 1; ++dr)
+            if (dc || dr) AddPad(At(10 + dc, 15 + dr));
+      Connect(At(10, 15), At(25, 15), 2);
+    }
+    ShowConversionProgress("Converting...", {});
+    std::vector<int> seen;
+    const TConversionPause recordPause =
+        SetConversionPause([&](int) { seen.push_back(ConversionStepState(crAutoRoute)); });
+    AutoRouteDocument(*doc, true);
+    SetConversionPause(recordPause);
+    EXPECT_EQ(seen, std::vector<int>{csRunning}) << "running while it routes, then one change";
+    EXPECT_EQ(ConversionStepState(crAutoRoute), c.expected);
+    EXPECT_EQ(LastRouteComplete, c.expected == csDone);
+    if (c.nets)
+      EXPECT_TRUE(messages.messages.empty()) << "a conversion reports in its closing message";
+    EXPECT_EQ(RoutingResultText, c.resultText);
+    CloseConversionProgress();
+  }
+  SetConversionPause(oldPause);
 }
 
 } // namespace tsx

@@ -1,7 +1,9 @@
 #pragma once
 // Checks a routed document for shorts and clearance: copper pieces (pads, vias, track segments)
 // that touch form one conductor, which must hold the pads of at most one net; conductors of
-// different nets keep the least copper gap between them.
+// different nets keep the least copper gap between them. Pads inside groups count where their
+// group places them.
+#include "drawing/groups/custom_group_obj.h"
 #include "framework/document/document.h"
 #include "framework/document/document_page.h"
 #include "pcb/copper/pcb_pad.h"
@@ -10,6 +12,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <functional>
 #include <map>
 #include <numeric>
 #include <string>
@@ -58,10 +61,15 @@ inline std::string CheckRoutedCopper(const TAfxDocument& doc,
                                      double minGap)
 {
   std::vector<TCopperPiece> pieces;
-  for (const auto& o : doc.FirstPage()->Objects) {
-    if (auto* pad = dynamic_cast<TPCBPadObj*>(o.get())) {
-      const TRect r = pad->Bounds;
-      const TPoint c = pad->Centre();
+  // Group children (component symbols) count where their group places them.
+  std::function<void(const TAfxDocumentObj&, const TRect&)> read = [&](const TAfxDocumentObj& o,
+                                                                       const TRect& placed) {
+    if (auto* group = dynamic_cast<const TAfxCustomGroupObj*>(&o)) {
+      for (const auto& child : group->Children)
+        read(*child, group->PlaceChild(*child, placed));
+    } else if (auto* pad = dynamic_cast<const TPCBPadObj*>(&o)) {
+      const TRect r = NormalizeRect(placed);
+      const TPoint c{r.Width() / 2 + r.left, r.Height() / 2 + r.top};
       const bool wide = r.Width() >= r.Height();
       const double half = (wide ? r.Height() : r.Width()) / 2.0;
       const TPoint a = wide ? TPoint(r.left + int(half), c.y) : TPoint(c.x, r.top + int(half));
@@ -69,13 +77,15 @@ inline std::string CheckRoutedCopper(const TAfxDocument& doc,
       const int mask = pad->Layer == 9 ? 3 : pad->Layer == 8 ? 2 : 1;
       const auto it = netOfPad.find({c.x, c.y});
       pieces.push_back({a, b, half, mask, it == netOfPad.end() ? 0 : it->second});
-    } else if (auto* track = dynamic_cast<TPCBTrackObj*>(o.get())) {
+    } else if (auto* track = dynamic_cast<const TPCBTrackObj*>(&o)) {
       const int mask = track->Layer == 8 ? 2 : 1;
       for (int i = 1; i < track->NodeCount(); ++i)
-        pieces.push_back({track->NodePosition(i - 1), track->NodePosition(i),
+        pieces.push_back({track->Path.NodeIn(placed, i - 1), track->Path.NodeIn(placed, i),
                           ThouToDocUnits(track->Width) / 2.0, mask, 0});
     }
-  }
+  };
+  for (const auto& o : doc.FirstPage()->Objects)
+    read(*o, o->Bounds);
   std::vector<int> parent(pieces.size());
   std::iota(parent.begin(), parent.end(), 0);
   auto find = [&](int i) {

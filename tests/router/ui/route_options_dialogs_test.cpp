@@ -1,4 +1,6 @@
 #include "framework/app/message_box.h"
+#include "framework/controls/afx_bit_btn.h"
+#include "framework/controls/help_context.h"
 #include "router/ui/route_options_dialogs.h"
 
 #include <QCheckBox>
@@ -79,6 +81,36 @@ TEST(RouteOptionsDialogTest, DefaultRestoresTheBuiltInValuesAfterAYes)
   EXPECT_EQ(back.NetTime, 30);
   EXPECT_TRUE(back.AdaptiveStrategy);
   SetMessageBoxHandler(old);
+}
+
+TEST(RouteOptionsDialogTest, HelpOpensEachDialogsTopic)
+{
+  std::vector<int32_t> topics;
+  const THelpTopicHandler previous =
+      SetHelpTopicHandler([&](const std::string&, int32_t context) { topics.push_back(context); });
+  TDlgOptionsAR autoRoute{TRoutingOptions{}};
+  TDlgOptionsST ruvirIruvi{TRuvirIruviOptions{}};
+  const struct
+  {
+    const char* name;
+    QDialog* dialog;
+    TAfxBitBtn* help;
+    int32_t topic;
+  } cases[] = {
+      {"Options - Auto Route", &autoRoute, autoRoute.HelpBtn, 1505},
+      {"its strategy dialog", autoRoute.Strategy, autoRoute.Strategy->HelpBtn, 1505},
+      {"Options - RuvirIruvi", &ruvirIruvi, ruvirIruvi.HelpBtn, 1510},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.dialog->show();
+    topics.clear();
+    QTest::mouseClick(c.help, Qt::LeftButton);
+    EXPECT_EQ(topics, std::vector<int32_t>{c.topic});
+    EXPECT_TRUE(c.dialog->isVisible()) << "help leaves the dialog open";
+    c.dialog->hide();
+  }
+  SetHelpTopicHandler(previous);
 }
 
 } // namespace tsx

@@ -1,0 +1,458 @@
+#include "data/tools/library_builder.h"
+
+#include "drawing/groups/group_obj.h"
+#include "drawing/shapes/line_obj.h"
+#include "drawing/shapes/rectangle_obj.h"
+#include "drawing/text/text_obj.h"
+#include "framework/document/document.h"
+#include "framework/document/document_page.h"
+#include "library/file/item_record.h"
+#include "library/file/library_file.h"
+#include "library/manager/afx_library.h"
+#include "library/manager/library_manager.h"
+#include "pcb/circuit/pin_obj.h"
+#include "pcb/circuit/symbol_obj.h"
+#include "pcb/copper/pcb_layers.h"
+#include "pcb/copper/pcb_pad.h"
+#include "pcb/copper/pcb_units.h"
+
+#include <QDir>
+#include <QFile>
+#include <QFileInfo>
+
+#include <algorithm>
+#include <climits>
+#include <fstream>
+#include <sstream>
+
+namespace tsx {
+namespace {
+
+using TObjects = std::vector<std::unique_ptr<TAfxDocumentObj>>;
+
+// Where an item's symbol sits on its page, and the margin of the page around it.
+constexpr int ItemPlace = 457, ItemMargin = 914, MinPageSide = 1828;
+// Gates of one part lie side by side this far apart (thou).
+constexpr int GateGap = 300;
+// A system block is this tall; its parts sit on its middle line (thou).
+constexpr int BlockHeight = 2000, BlockPartsY = 1100, BlockPartGap = 100;
+// The pin the circuit import wires to the top rail.
+constexpr int16_t BlockSupplyPin = 99;
+
+[[noreturn]] void Fail(const TItemSource& item, const std::string& message)
+{
+  throw ELibrarySourceError(item.Where + ": " + message);
+}
+
+int Doc(int thou)
+{
+  return ThouToDocUnits(int16_t(thou));
+}
+TPoint Doc(int x, int y)
+{
+  return {Doc(x), Doc(y)};
+}
+
+// The smallest box holding a shape's coordinates, in thou.
+TRect ShapeExtent(const TShapeSource& shape)
+{
+  TRect r{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+  for (const TShapeStep& s : shape.Steps) {
+    if (s.Kind == TShapeStep::TKind::GroupBegin || s.Kind == TShapeStep::TKind::GroupEnd) continue;
+    r.left = std::min({r.left, s.X1, s.X2});
+    r.top = std::min({r.top, s.Y1, s.Y2});
+    r.right = std::max({r.right, s.X1, s.X2});
+    r.bottom = std::max({r.bottom, s.Y1, s.Y2});
+  }
+  return r.left > r.right ? TRect{} : r;
+}
+
+// A container's children keep their rectangles relative to its top-left in a frame as large as
+// the container, which covers them all.
+void FillContainer(TAfxCustomGroupObj& group, TObjects children)
+{
+  TRect r{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+  for (const auto& c : children) {
+    const TRect b = NormalizeRect(c->Bounds);
+    r.left = std::min(r.left, b.left);
+    r.top = std::min(r.top, b.top);
+    r.right = std::max(r.right, b.right);
+    r.bottom = std::max(r.bottom, b.bottom);
+  }
+  if (children.empty()) r = {0, 0, 1, 1};
+  group.CreateRect(r);
+  group.ReferenceWidth = int16_t(r.Width());
+  group.ReferenceHeight = int16_t(r.Height());
+  for (auto& c : children) {
+    c->Bounds = OffsetRect(c->Bounds, -r.left, -r.top);
+    group.AppendChild(std::move(c));
+  }
+  group.UpdateFromChildren();
+  group.PropagateGroupFlags();
+}
+
+std::unique_ptr<TAfxGroupObj> MakeGroup(TObjects children)
+{
+  auto g = std::make_unique<TAfxGroupObj>();
+  FillContainer(*g, std::move(children));
+  g->UpdateGroupPivot();
+  return g;
+}
+
+void SetPen(TAfxDrawingObj& shape, const TShapeStep& s, int16_t layer)
+{
+  shape.PenColour = 0;
+  shape.PenWidth = s.PenWidth;
+  shape.PenStyle = spsSolid;
+  shape.BrushColour = s.Fill >= 0 ? TColor(s.Fill) : clNone;
+  shape.BrushStyle = uint8_t(s.Fill >= 0 ? bsSolid : bsClear);
+  shape.Layer = s.Layer >= 0 ? s.Layer : layer;
+}
+
+std::unique_ptr<TPinObj> MakePin(TPoint at, uint8_t kind, int16_t number)
+{
+  auto pin = CreatePinAt(at);
+  pin->PinKind = kind;
+  pin->PinNumber = IsNumberedPinKind(kind) ? number : 0;
+  return pin;
+}
+
+std::unique_ptr<TPCBPadObj> MakePad(TPoint at, uint8_t style, int16_t width, int16_t height,
+                                    int16_t hole, uint8_t orientation)
+{
+  auto pad = std::make_unique<TPCBPadObj>();
+  pad->CreatePadAt(at);
+  pad->Layer = ThroughLayer;
+  pad->Orientation = orientation;
+  pad->SetPadAttributes(true, style, width, height, hole, hole > 0);
+  return pad;
+}
+
+std::unique_ptr<TAfxTextObj> MakeText(TPoint at, const std::string& text, int16_t size,
+                                      int16_t layer)
+{
+  auto t = std::make_unique<TAfxTextObj>();
+  t->CreateText({at.x, at.y, at.x + 1, at.y + 1}, text);
+  t->FontName = "Arial";
+  t->FontSize = size;
+  t->FontStyle = 0;
+  t->TextColour = 0;
+  t->FillColour = clNone;
+  t->FillStyle = bsClear;
+  t->Layer = layer;
+  t->UpdateBounds();
+  t->UpdateLineCache();
+  return t;
+}
+
+// The objects of a shape moved by offset (thou), in document units. Pads bring their PCB pin;
+// named circuit pins take their numbers from pins.
+TObjects ShapeObjects(const TItemSource& item, const TShapeSource& shape, const TPinNumbers& pins,
+                      TPoint offset, int16_t drawLayer)
+{
+  std::vector<TObjects> levels(1);
+  for (const TShapeStep& s : shape.Steps) {
+    TObjects& out = levels.back();
+    const TPoint a = Doc(s.X1 + offset.x, s.Y1 + offset.y);
+    const TPoint b = Doc(s.X2 + offset.x, s.Y2 + offset.y);
+    switch (s.Kind) {
+    case TShapeStep::TKind::Line: {
+      auto line = std::make_unique<TAfxLineObj>();
+      line->CreateLine(a, b);
+      line->FlipX = b.x < a.x;
+      line->FlipY = b.y < a.y;
+      SetPen(*line, s, drawLayer);
+      out.push_back(std::move(line));
+      break;
+    }
+    case TShapeStep::TKind::Rect: {
+      auto rect = std::make_unique<TAfxRectangleObj>();
+      rect->CreateRectangle(a, b);
+      SetPen(*rect, s, drawLayer);
+      out.push_back(std::move(rect));
+      break;
+    }
+    case TShapeStep::TKind::Ellipse: {
+      auto e = std::make_unique<TAfxEllipseObj>();
+      e->CreateEllipse(a, b);
+      SetPen(*e, s, drawLayer);
+      out.push_back(std::move(e));
+      break;
+    }
+    case TShapeStep::TKind::Text:
+      out.push_back(MakeText(a, s.Text, s.TextSize, s.Layer >= 0 ? s.Layer : drawLayer));
+      break;
+    case TShapeStep::TKind::Pad:
+      out.push_back(MakePad(a, s.PadStyle, s.PadWidth, s.PadHeight, s.PadHole, s.PadOrientation));
+      out.push_back(MakePin(a, pkPcb, s.Number));
+      break;
+    case TShapeStep::TKind::Pin: {
+      int16_t number = s.Number;
+      if (!s.Text.empty()) {
+        const auto it = pins.find(s.Text);
+        if (it == pins.end()) Fail(item, "pin '" + s.Text + "' has no number");
+        number = it->second;
+      }
+      out.push_back(MakePin(a, s.PinKind, number));
+      break;
+    }
+    case TShapeStep::TKind::GroupBegin:
+      levels.emplace_back();
+      break;
+    case TShapeStep::TKind::GroupEnd: {
+      TObjects children = std::move(levels.back());
+      levels.pop_back();
+      levels.back().push_back(MakeGroup(std::move(children)));
+      break;
+    }
+    }
+  }
+  return std::move(levels.front());
+}
+
+std::unique_ptr<TAfxSymbolObj> MakeSymbol(const TItemSource& item, TObjects children)
+{
+  auto symbol = std::make_unique<TAfxSymbolObj>();
+  FillContainer(*symbol, std::move(children));
+  symbol->SymbolId = item.SymbolId;
+  symbol->MakePcbSymbol = item.MakePcbSymbol;
+  symbol->Name = item.SymbolName;
+  symbol->Prefix = item.Prefix;
+  symbol->Value = item.Value;
+  symbol->Supplier = item.Supplier;
+  symbol->StockCode = item.StockCode;
+  symbol->Notes = item.Notes;
+  symbol->UnitCost = item.UnitCost;
+  symbol->BomMode = item.BomMode;
+  symbol->PcbRotation = item.PcbRotation;
+  symbol->PropagateGroupFlags();
+  symbol->UpdatePivot();
+  return symbol;
+}
+
+const TShapeSource& ShapeOf(const TLibrarySet& set, const TItemSource& item)
+{
+  const TShapeSource* shape = set.FindShape(item.Shape);
+  if (!shape) Fail(item, "shape '" + item.Shape + "' is not defined");
+  return *shape;
+}
+
+// A new document of the current document class with one page, sized around what it will hold.
+std::unique_ptr<TAfxDocument> NewItemDocument(const TItemSource& item)
+{
+  std::unique_ptr<TAfxDocument> doc(TAfxDocument::CreateNew());
+  doc->AddPage(TAfxDocumentPage::CreateNew(TAfxDocumentPage::StaticClass(), nullptr));
+  doc->SetSummary(item.Title, "Tessarix", item.Description);
+  return doc;
+}
+
+// Moves the page's objects so that together they start at ItemPlace, and fits the page to them.
+void PlaceOnPage(TAfxDocument& doc, std::vector<std::unique_ptr<TAfxDocumentObj>> objects)
+{
+  TRect r{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+  for (const auto& o : objects) {
+    r.left = std::min(r.left, o->Bounds.left);
+    r.top = std::min(r.top, o->Bounds.top);
+    r.right = std::max(r.right, o->Bounds.right);
+    r.bottom = std::max(r.bottom, o->Bounds.bottom);
+  }
+  const int dx = ItemPlace - r.left, dy = ItemPlace - r.top;
+  std::vector<TAfxDocumentObj*> placed;
+  for (auto& o : objects) {
+    o->Bounds = OffsetRect(o->Bounds, dx, dy);
+    placed.push_back(doc.AddObjectToPage(doc.FirstPage(), std::move(o)));
+  }
+  const TPoint size{std::max(MinPageSide, r.Width() + 2 * ItemMargin),
+                    std::max(MinPageSide, r.Height() + 2 * ItemMargin)};
+  doc.SetPageSize(size, TRect{0, 0, 0, 0});
+}
+
+std::unique_ptr<TAfxDocument> BuildFootprint(const TLibrarySet& set, const TItemSource& item)
+{
+  auto doc = NewItemDocument(item);
+  auto symbol =
+      MakeSymbol(item, ShapeObjects(item, ShapeOf(set, item), {}, {0, 0}, FrontSilkLayer));
+  TObjects objects;
+  objects.push_back(std::move(symbol));
+  PlaceOnPage(*doc, std::move(objects));
+  return doc;
+}
+
+std::unique_ptr<TAfxDocument> BuildPart(const TLibrarySet& set, const TItemSource& item)
+{
+  auto doc = NewItemDocument(item);
+  const TShapeSource& shape = ShapeOf(set, item);
+  const TRect extent = ShapeExtent(shape);
+  // Gate symbols side by side, each on the 0.1" grid.
+  const int step = (extent.Width() + GateGap + 99) / 100 * 100;
+  TObjects objects;
+  for (size_t g = 0; g < item.Gates.size(); ++g) {
+    auto symbol = MakeSymbol(
+        item, ShapeObjects(item, shape, item.Gates[g], {int(g) * step, 0}, CircuitLayer));
+    symbol->Gate = item.Gates.size() > 1 ? int16_t(g + 1) : int16_t(0);
+    objects.push_back(std::move(symbol));
+  }
+  std::vector<TAfxSymbolObj*> symbols;
+  for (auto& o : objects)
+    symbols.push_back(static_cast<TAfxSymbolObj*>(o.get()));
+  PlaceOnPage(*doc, std::move(objects));
+  // The value shows beside each symbol as its label, as the properties dialog would leave it.
+  for (TAfxSymbolObj* s : symbols) {
+    UpdateSymbolIdentifier(*s);
+    s->ArrangeLabels();
+  }
+  return doc;
+}
+
+// A block: its outline and name, connection pins along the top edge, the system-block point at
+// the top-left, and its parts' symbols in a row. The circuit item has the supply pin the import
+// wires to the top rail; the PCB item a wire pad on every connection pin.
+std::unique_ptr<TAfxDocument> BuildBlock(const TLibrarySet& set, const TItemSource& item,
+                                         bool circuit)
+{
+  auto doc = NewItemDocument(item);
+  const int16_t layer = circuit ? CircuitLayer : FrontSilkLayer;
+  TObjects members;
+  TShapeStep outline;
+  outline.Layer = layer;
+  auto frame = std::make_unique<TAfxRectangleObj>();
+  frame->CreateRectangle(Doc(0, 0), Doc(item.Width, BlockHeight));
+  SetPen(*frame, outline, layer);
+  members.push_back(std::move(frame));
+  members.push_back(MakeText(Doc(50, BlockHeight - 200), item.Title, 7, layer));
+  members.push_back(MakePin(Doc(0, 0), pkSystemBlock, 0));
+  for (int n = 1; n <= item.PinCount; ++n) {
+    // Pin 1 at the left corner, pin 2 at the right, the others between them.
+    int x = n == 1 ? 0 : n == 2 ? item.Width : item.Width * (n - 2) / (item.PinCount - 1);
+    x = x / 50 * 50;
+    const TPoint at = Doc(x, 0);
+    if (!circuit) members.push_back(MakePad(at, psRoundPad, 90, 90, 40, 0));
+    members.push_back(MakePin(at, pkPcb, int16_t(n)));
+  }
+  if (circuit) members.push_back(MakePin(Doc(100, 200), pkPower, BlockSupplyPin));
+  // The parts side by side with a tenth of an inch between them, centred in the block; a row
+  // wider than the block would overlap its neighbours.
+  struct TPlaced
+  {
+    const TItemSource* source;
+    const TShapeSource* shape;
+    TRect extent;
+    std::string prefix;
+  };
+  std::vector<TPlaced> row;
+  int total = 0;
+  for (const auto& [prefix, id] : item.Parts) {
+    const TItemSource* source = circuit ? set.FindPartFor(id) : set.FindFootprint(id);
+    if (!source)
+      Fail(item, "no " + std::string(circuit ? "part" : "footprint") + " for '" + id + "'");
+    const TShapeSource& shape = ShapeOf(set, *source);
+    row.push_back({source, &shape, ShapeExtent(shape), prefix});
+    total += row.back().extent.Width() + (row.size() > 1 ? BlockPartGap : 0);
+  }
+  if (total > item.Width - BlockPartGap)
+    Fail(item, std::string("the ") + (circuit ? "circuit" : "PCB") + " parts need " +
+                   std::to_string(total + BlockPartGap) + " thou, wider than the block");
+  int x = (item.Width - total) / 2;
+  for (const TPlaced& p : row) {
+    const TPoint offset{(x - p.extent.left) / 50 * 50,
+                        (BlockPartsY - (p.extent.top + p.extent.bottom) / 2) / 50 * 50};
+    const TPinNumbers pins = p.source->Gates.empty() ? TPinNumbers{} : p.source->Gates.front();
+    auto symbol = MakeSymbol(*p.source, ShapeObjects(*p.source, *p.shape, pins, offset, layer));
+    symbol->Prefix = p.prefix;
+    members.push_back(std::move(symbol));
+    x += p.extent.Width() + BlockPartGap;
+  }
+  TObjects objects;
+  objects.push_back(MakeGroup(std::move(members)));
+  PlaceOnPage(*doc, std::move(objects));
+  return doc;
+}
+
+std::string ReadText(const std::string& path)
+{
+  std::ifstream in(path, std::ios::binary);
+  if (!in) throw ELibrarySourceError(path + ": cannot be read");
+  std::stringstream text;
+  text << in.rdbuf();
+  return text.str();
+}
+
+} // namespace
+
+std::unique_ptr<TAfxDocument> BuildItemDocument(const TLibrarySet& set, const TItemSource& item,
+                                                bool circuit)
+{
+  switch (item.Kind) {
+  case TItemSource::TKind::Footprint:
+    return BuildFootprint(set, item);
+  case TItemSource::TKind::Part:
+    return BuildPart(set, item);
+  case TItemSource::TKind::Block:
+    return BuildBlock(set, item, circuit);
+  }
+  return nullptr;
+}
+
+TLibrarySet ReadLibrarySources(const std::string& folder)
+{
+  const QDir dir(QString::fromStdString(folder));
+  if (!dir.exists()) throw ELibrarySourceError(folder + ": no such folder");
+  TLibrarySet set;
+  for (const QFileInfo& f : dir.entryInfoList({"*.txt"}, QDir::Files, QDir::Name)) {
+    const std::string path = f.filePath().toStdString();
+    ParseLibrarySource(ReadText(path), f.fileName().toStdString(), set);
+  }
+  CheckLibrarySet(set);
+  return set;
+}
+
+int WriteLibraries(const TLibrarySet& set, const std::string& folder)
+{
+  const QDir target(QString::fromStdString(folder));
+  if (!target.exists() && !QDir().mkpath(target.path()))
+    throw ELibrarySourceError(folder + ": cannot be made");
+  int written = 0;
+  for (const TLibrarySource& source : set.Libraries) {
+    // The file is built beside its final name and moved over it once complete.
+    const QString finalPath = target.filePath(QString::fromStdString(source.FileName) + ".LIB");
+    const QString partPath = finalPath + ".part";
+    QFile::remove(partPath);
+    TAfxLibrary library;
+    library.FilePath = partPath.toStdString();
+    library.Title = source.Title;
+    library.Author = source.Author;
+    library.Description = source.Description;
+    library.Category = int16_t(source.Category);
+    library.Shown = source.Shown;
+    WriteLibraryHeader(library, true);
+    const auto add = [&](const TItemSource& item, bool circuit) {
+      std::unique_ptr<TAfxDocument> doc = BuildItemDocument(set, item, circuit);
+      TAfxLibraryItem& entry =
+          AppendLibraryRecord(library, DocumentRecordBytes(*doc), DocumentSymbolName(*doc));
+      entry.Name = item.Title;
+      entry.Description = item.Description;
+      entry.Group = int16_t(source.Category);
+      ++written;
+    };
+    const auto isNamed = [&](const std::string& name) {
+      return QString::fromStdString(name).compare(QString::fromStdString(source.FileName),
+                                                  Qt::CaseInsensitive) == 0;
+    };
+    for (const TItemSource& item : set.Items) {
+      if (item.Kind != TItemSource::TKind::Block) {
+        if (isNamed(item.Library)) add(item, false);
+      } else if (isNamed(set.BlockPcbLibrary)) {
+        add(item, false);
+      } else if (isNamed(set.BlockCircuitLibrary) && !item.PcbOnly) {
+        add(item, true);
+      }
+    }
+    WriteLibraryHeader(library, false);
+    QFile::remove(finalPath);
+    if (!QFile::rename(partPath, finalPath))
+      throw ELibrarySourceError(finalPath.toStdString() + ": cannot be written");
+  }
+  return written;
+}
+
+} // namespace tsx

@@ -1,0 +1,16 @@
+#pragma once
+// Junction upkeep: every point where three or more wire ends meet gets a junction dot, and dots
+// where fewer meet go. The wire tool runs it after each click, the idle processing when the
+// document's junctions are marked out of date.
+namespace tsx {
+
+class TAfxDocument;
+class TAfxDocumentView;
+
+// Nothing while the conversion suspends junction updates. Points are snapped in the view when it
+// shows the document. Dots inside groups are counted but never added or removed.
+void UpdateJunctions(TAfxDocument& document, TAfxDocumentView* view);
+// The same with the active view.
+void UpdateJunctions(TAfxDocument& document);
+
+} // namespace tsx

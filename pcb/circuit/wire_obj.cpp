@@ -1,0 +1,89 @@
+#include "pcb/circuit/wire_obj.h"
+
+#include "framework/document/document.h"
+#include "pcb/circuit/circuit_analysis.h"
+#include "pcb/copper/pcb_layers.h"
+#include "pcb/copper/pcb_units.h"
+#include "platform/canvas.h"
+#include "platform/muldiv.h"
+
+#include <algorithm>
+
+namespace tsx {
+
+std::unique_ptr<TWireObj> CreateWireBetween(TPoint a, TPoint b)
+{
+  auto w = std::make_unique<TWireObj>();
+  w->CreateRect({a.x, a.y, b.x, b.y});
+  w->Layer = CircuitLayer;
+  w->Width = WireWidth;
+  w->DrawingWidth = ThouToWidthUnits(WireWidth);
+  w->Path = TNodePath{};
+  w->Path.NodesAbsolute = true;
+  w->AppendNode(a);
+  w->AppendNode(b);
+  return w;
+}
+
+void TWireObj::Delete()
+{
+  if (Document) Document->JunctionsOutOfDate = true;
+  TNodePathObj::Delete();
+}
+
+void TWireObj::NodesChanged()
+{
+  if (Document) Document->JunctionsOutOfDate = true;
+}
+
+void TWireObj::StraightenSegment(TPoint& a, TPoint& b, bool coarse, TAfxDocumentView*)
+{
+  const int t = coarse ? CoarseStraightening : FineStraightening;
+  if (a.x - t < b.x && b.x < a.x + t) a.x = b.x = std::min(a.x, b.x);
+  if (a.y - t < b.y && b.y < a.y + t) a.y = b.y = std::min(a.y, b.y);
+}
+
+std::unique_ptr<TNodePathObj> TWireObj::CreateBreakPart(TPoint a, TPoint b, TAfxDocumentView*)
+{
+  return CreateWireBetween(a, b);
+}
+
+std::pair<TPoint, TPoint> TWireObj::SegmentEnds(const TRect& r, int i) const
+{
+  return {Path.NodeIn(r, i), Path.NodeIn(r, i + 1)};
+}
+
+void TWireObj::SetDrawingPen(TCanvas& canvas, TAfxDocumentView* view, uint8_t mode, int)
+{
+  SetPenColor(0, canvas, view, mode);
+  SetPenWidth(DrawingWidth > 1 ? DrawingWidth - 1 : DrawingWidth, canvas, view, mode);
+  SetPenStyle(psSolid, canvas, view, mode);
+}
+
+void TWireObj::RegisterConnections(const TRect& rect, bool segments)
+{
+  TCircuitAnalysis* analysis = TCircuitAnalysis::Current();
+  if (!analysis) return;
+  // A wire being drawn leaves out its rubber-band node.
+  const int last = Path.NodesAbsolute ? Path.NodeCount - 2 : Path.NodeCount - 1;
+  bool h = false, v = false, prevH = false, prevV = false;
+  for (int i = 0; i <= last; ++i) {
+    const TPoint p = Path.NodeIn(rect, i);
+    if (i < last) {
+      const TPoint q = Path.NodeIn(rect, i + 1);
+      prevH = h;
+      prevV = v;
+      h = Near(p.y, q.y);
+      v = Near(p.x, q.x);
+      if (segments) analysis->RegisterSegment(p, q);
+    }
+    if (segments) continue;
+    // A node inside the wire counts twice where the wire turns.
+    const bool twice = i > 0 && i < last && !(h == prevH && v == prevV && (h || v));
+    const uint8_t d = h ? 1 : v ? 2 : 0;
+    analysis->RegisterWireEnd(d, p);
+    if (twice) analysis->RegisterWireEnd(d, p);
+  }
+}
+
+} // namespace tsx

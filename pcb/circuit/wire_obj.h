@@ -1,0 +1,49 @@
+#pragma once
+// A circuit-diagram wire: a polyline of up to 200 nodes on the circuit-diagram layer, drawn one
+// pixel wide, whose segments are squared up when they lie nearly on an axis. It shares the
+// track's node model; every change to it marks the document's junction dots out of date.
+#include "pcb/copper/node_path_obj.h"
+
+#include <cstdint>
+#include <memory>
+
+namespace tsx {
+
+constexpr uint16_t WireClassId = 1007;
+constexpr int16_t WireWidth = 10; // thou, every new wire's
+// Ends closer than these on an axis are squared onto it (document units or pixels).
+constexpr int FineStraightening = 2, CoarseStraightening = 20;
+
+class TWireObj : public TNodePathObj
+{
+  TSX_PERSISTENT(TWireObj, TNodePathObj)
+
+public:
+  int16_t NetId = 0; // the connectivity analysis's net; not stored
+
+  void Delete() override;
+  std::string GetHandleName(THandleCode) override { return "wire"; }
+  std::string GetKindName() override { return "Wire"; }
+  void RegisterConnections(const TRect& rect, bool segments) override;
+
+  int SegmentCount() const { return Path.NodeCount > 1 ? Path.NodeCount - 1 : 0; }
+  // The document positions of nodes i and i + 1 for the wire placed at r.
+  std::pair<TPoint, TPoint> SegmentEnds(const TRect& r, int i) const;
+
+  // Ends within 20 (coarse) or 2 of each other on an axis both take the smaller coordinate.
+  void StraightenSegment(TPoint& a, TPoint& b, bool coarse, TAfxDocumentView* view) override;
+  std::unique_ptr<TNodePathObj> CreateBreakPart(TPoint a, TPoint b,
+                                                TAfxDocumentView* view) override;
+
+protected:
+  void SetDrawingPen(TCanvas& canvas, TAfxDocumentView* view, uint8_t mode, int layer) override;
+  int AxisHitSlack() const override { return 15; }
+  bool SnapsNodesToFineGrid() const override { return false; }
+  void NodesChanged() override;
+};
+
+// A new two-node wire from a to b with document-point nodes, on the circuit-diagram layer and of
+// the wire width, not in any document. The caller calls RecalcBounds before it is drawn or kept.
+std::unique_ptr<TWireObj> CreateWireBetween(TPoint a, TPoint b);
+
+} // namespace tsx

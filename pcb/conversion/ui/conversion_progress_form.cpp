@@ -1,0 +1,203 @@
+#include "pcb/conversion/ui/conversion_progress_form.h"
+
+#include "framework/app/form_placement.h"
+#include "framework/controls/dialog_look.h"
+#include "framework/controls/help_context.h"
+#include "framework/controls/system_colours.h"
+
+#include <QApplication>
+#include <QFrame>
+#include <QLabel>
+#include <QPainter>
+#include <QStyle>
+
+namespace tsx {
+
+namespace {
+
+constexpr int ClientWidth = 208, ClientHeight = 197;
+constexpr int PanelHelpContext = 1113;
+constexpr int GlyphSize = 16;
+// The dialog look keeps a label with this tag bold.
+constexpr int KeepBoldLabelTag = -1;
+constexpr int StripWidth = 48; // the picture strip at the left
+constexpr int RowTop = 48, RowStep = 24;
+
+QColor RowColour(TConversionRowColour c)
+{
+  switch (c) {
+  case rcWindowText:
+    return SysColour(scWindowText);
+  case rcButtonFace:
+    return SysColour(scBtnFace);
+  case rcButtonShadow:
+    return SysColour(scBtnShadow);
+  case rcButtonHighlight:
+    return SysColour(scBtnHighlight);
+  case rcRed:
+    return QColor(255, 0, 0);
+  }
+  return SysColour(scWindowText);
+}
+
+// The five state pictures: an open circle (pending), an arrow (running), a tick (done), a cross
+// (failed) and a short dash (switched off).
+QImage StatePictures()
+{
+  QImage strip(5 * GlyphSize, GlyphSize, QImage::Format_ARGB32);
+  strip.fill(Qt::transparent);
+  QPainter p(&strip);
+  auto cell = [&](int state) { return QPoint(state * GlyphSize, 0); };
+  p.setPen(QPen(QColor(128, 128, 128), 1));
+  p.drawEllipse(QRect(cell(csPending) + QPoint(4, 4), QSize(8, 8)));
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(0, 0, 128));
+  const QPoint r = cell(csRunning);
+  p.drawPolygon(QPolygon({r + QPoint(5, 3), r + QPoint(12, 8), r + QPoint(5, 13)}));
+  p.setPen(QPen(QColor(0, 128, 0), 2));
+  const QPoint d = cell(csDone);
+  p.drawPolyline(QPolygon({d + QPoint(3, 8), d + QPoint(6, 12), d + QPoint(13, 4)}));
+  p.setPen(QPen(QColor(255, 0, 0), 2));
+  const QPoint f = cell(csFailed);
+  p.drawLine(f + QPoint(4, 4), f + QPoint(12, 12));
+  p.drawLine(f + QPoint(12, 4), f + QPoint(4, 12));
+  p.setPen(QPen(QColor(128, 128, 128), 2));
+  const QPoint o = cell(csSwitchedOff);
+  p.drawLine(o + QPoint(4, 8), o + QPoint(12, 8));
+  return strip;
+}
+
+} // namespace
+
+TShadowLabel::TShadowLabel(const QString& text, QWidget* parent) : QWidget(parent), text_(text)
+{
+  setAttribute(Qt::WA_TranslucentBackground);
+}
+
+void TShadowLabel::paintEvent(QPaintEvent*)
+{
+  QPainter p(this);
+  p.setFont(font());
+  const QRect r = rect().adjusted(4, 0, 0, 0);
+  p.setPen(ShadowColour);
+  p.drawText(r.translated(1, 1), Qt::AlignVCenter | Qt::AlignLeft, text_);
+  p.setPen(Colour);
+  p.drawText(r, Qt::AlignVCenter | Qt::AlignLeft, text_);
+}
+
+TStateGlyph::TStateGlyph(const QImage& strip, QWidget* parent) : QWidget(parent), strip_(strip)
+{
+  setFixedSize(GlyphSize, GlyphSize);
+}
+
+void TStateGlyph::paintEvent(QPaintEvent*)
+{
+  QPainter p(this);
+  p.drawImage(QPoint(0, 0), strip_, QRect(GlyphSize * Index, 0, GlyphSize, GlyphSize));
+}
+
+TInfoCCDlg::TInfoCCDlg(std::function<TConversionPanelFrame()> frame, QWidget* parent)
+    : QDialog(parent), imgCC(StatePictures()), frame_(std::move(frame))
+{
+  setObjectName("InfoCCDlg");
+  // A stay-on-top tool window that keeps its dialog frame but loses its caption bar.
+  setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint);
+  setFixedSize(ClientWidth, ClientHeight);
+  SetHelpContext(this, PanelHelpContext);
+  ManageDialogShowing(*this, false);
+
+  auto* strip = new QFrame(this);
+  strip->setObjectName("PictureStrip");
+  strip->setGeometry(0, 0, StripWidth, ClientHeight);
+  strip->setAutoFillBackground(true);
+  QPalette pal = strip->palette();
+  pal.setColor(QPalette::Window, QColor(0, 0, 128));
+  strip->setPalette(pal);
+
+  l1 = new QLabel(this);
+  l1->setObjectName("l1");
+  QFont titleFont("Arial");
+  titleFont.setPixelSize(19);
+  titleFont.setBold(true);
+  l1->setFont(titleFont);
+  l1->setAlignment(Qt::AlignCenter);
+  l1->setGeometry(StripWidth, 8, ClientWidth - StripWidth, 28);
+  SetWidgetTag(l1, KeepBoldLabelTag);
+
+  static constexpr const char* names[ConversionRowCount] = {"LblPlaceComponents", "LblCompactBoard",
+                                                            "LblBoard",           "LblAutoID",
+                                                            "LblConnections",     "LblAutoRoute"};
+  for (int place = 0; place < ConversionRowCount; ++place) {
+    const int row = ConversionRowOrder[place];
+    const int y = RowTop + place * RowStep;
+    auto* bevel = new QFrame(this);
+    bevel->setObjectName(QString("Bevel%1").arg(row));
+    bevel->setFrameShape(QFrame::Panel);
+    bevel->setGeometry(StripWidth + 24, y - 2, ClientWidth - StripWidth - 30, RowStep - 2);
+    bevel->hide();
+    auto* glyph = new TStateGlyph(imgCC, this);
+    glyph->setObjectName(QString("Cue%1").arg(row));
+    glyph->move(StripWidth + 4, y + (RowStep - 2 - GlyphSize) / 2 - 2);
+    auto* label = new TShadowLabel(QString::fromLatin1(ConversionRowText(row)), this);
+    label->setObjectName(names[row]);
+    label->setGeometry(bevel->geometry().adjusted(2, 2, -2, -2));
+    Bevels[row] = bevel;
+    Glyphs[row] = glyph;
+    Labels[row] = label;
+    ApplyRowLook(row, TConversionRowLook{});
+  }
+}
+
+void TInfoCCDlg::SetTitle(const std::string& title)
+{
+  l1->setText(QString::fromLatin1(title.c_str()));
+}
+
+void TInfoCCDlg::ApplyRowLook(int row, const TConversionRowLook& look)
+{
+  if (row < 0 || row >= ConversionRowCount) return;
+  TShadowLabel* label = Labels[row];
+  label->Colour = RowColour(look.labelColour);
+  label->ShadowColour = RowColour(look.shadowColour);
+  QFont f = label->font();
+  f.setBold(false);
+  f.setItalic(false);
+  f.setUnderline(false);
+  f.setStrikeOut(false);
+  label->setFont(f);
+  Bevels[row]->setFrameShadow(look.bevelRaised ? QFrame::Raised : QFrame::Sunken);
+  Bevels[row]->setVisible(look.bevelShown);
+  label->raise();
+  Glyphs[row]->Index = look.glyph;
+}
+
+void TInfoCCDlg::ShowAndPaint()
+{
+  if (frame_) {
+    const int fw = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
+    const TRect at =
+        ConversionPanelBounds(frame_(), ClientWidth, ClientHeight, fw, fw, WorkAreaBottomRight());
+    move(at.left, at.top);
+  }
+  show();
+  raise();
+  PaintNow();
+}
+
+void TInfoCCDlg::PaintNow()
+{
+  for (int row = 0; row < ConversionRowCount; ++row) {
+    Glyphs[row]->repaint();
+    Bevels[row]->repaint();
+    Labels[row]->repaint();
+  }
+  repaint();
+}
+
+std::unique_ptr<TConversionProgressWindow>
+MakeConversionProgressWindow(std::function<TConversionPanelFrame()> frame, QWidget* parent)
+{
+  return std::make_unique<TInfoCCDlg>(std::move(frame), parent);
+}
+
+} // namespace tsx

@@ -1,0 +1,19 @@
+#pragma once
+// The Mode submenu of a tool that draws lines in angle steps (the track and wire tools): Any
+// Angle, 45 and 90 degrees, each setting the tool's mode and making the tool current; the mode
+// in force is ticked when the menu opens.
+#include <array>
+#include <functional>
+
+class QMenu;
+
+namespace tsx {
+
+class TNodePathTool;
+
+// The items are named, in order, for any angle, 45 and 90 degrees.
+QMenu* AddAngleModeMenu(QMenu& parent, const char* menuName,
+                        const std::array<const char*, 3>& itemNames, TNodePathTool& tool,
+                        std::function<void()> makeCurrent);
+
+} // namespace tsx

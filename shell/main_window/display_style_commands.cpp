@@ -1,0 +1,95 @@
+// The display styles and colours of the active view: View > Style..., View > Display >
+// Colours..., the Style toolbar with its three style buttons and artwork pop-up, and the hidden
+// default-settings item. The style module also answers the framework's questions about styles.
+#include "framework/document/document.h"
+#include "shell/display/display_style.h"
+#include "shell/display/style_form.h"
+#include "shell/display/view_colour_dialog.h"
+#include "shell/document/tdocument_view.h"
+#include "shell/main_window/main_menu.h"
+#include "shell/main_window/subsystem_commands.h"
+#include "shell/services/shell_forms.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+#include <QToolBar>
+#include <QToolButton>
+
+namespace tsx {
+
+namespace {
+
+TDocumentView* ActiveStyleView()
+{
+  return dynamic_cast<TDocumentView*>(ActiveDocumentView());
+}
+
+// The Style toolbar's buttons and pop-up items do nothing without a document window.
+void ApplyToActiveView(int16_t style)
+{
+  if (TDocumentView* view = ActiveStyleView()) ApplyDisplayStyle(*view, style);
+}
+
+// The framework asks through the hook which style a view shows and for a style's settings when
+// it draws a page image or a thumbnail.
+class TDisplayStyleForms : public TShellForms
+{
+public:
+  int16_t ViewDisplayStyle(TAfxDocumentView* view) override
+  {
+    auto* v = dynamic_cast<TDocumentView*>(view);
+    return v ? FindCurrentDisplayStyle(*v) : int16_t(-1);
+  }
+  void ApplyDisplayStyleSettings(TAfxDocumentView* view, int16_t style) override
+  {
+    if (auto* v = dynamic_cast<TDocumentView*>(view)) tsx::ApplyDisplayStyleSettings(*v, style);
+  }
+};
+
+} // namespace
+
+void AddDisplayStyleCommands(QMainWindow& window)
+{
+  InstallShellForms(std::make_unique<TDisplayStyleForms>());
+
+  QMenu* view = MainMenuNamed(window, "ViewMenu", "&View");
+  view->addSeparator();
+  AddMenuCommand(*view, "ViewStyle", "St&yle...", "", ShowStyleDialog);
+  QMenu* display = view->addMenu("&Display");
+  display->menuAction()->setObjectName("ViewDisplay");
+  AddMenuCommand(*display, "ViewColours", "&Colours...", "", ShowColourDialog);
+
+  QMenu* options = MainMenuNamed(window, "OptionsMenu", "&Options");
+  QAction* defaults = AddMenuCommand(*options, "OptionsDefaultStyle", "Default St&yle...", "",
+                                     EditDefaultDisplayStyle);
+  // Carried on the menu but neither shown nor available, as the menu is designed.
+  defaults->setVisible(false);
+  defaults->setEnabled(false);
+
+  QToolBar* bar = MainToolbarNamed(window, "StyleToolbar", "Style");
+  QAction* style = bar->addAction("Style", [] { ShowStyleDialog(); });
+  style->setObjectName("StyleButton");
+  style->setToolTip("Style");
+  for (int16_t n : {int16_t(0), int16_t(1), int16_t(2)}) {
+    QAction* a =
+        bar->addAction(QString::fromStdString(DisplayStyleName(n)), [n] { ApplyToActiveView(n); });
+    a->setObjectName(QString("StyleButton%1").arg(n));
+    a->setToolTip(QString::fromStdString(DisplayStyleDescription(n)));
+  }
+  auto* artwork = new QMenu("Artwork", bar);
+  artwork->setObjectName("ArtworkPopup");
+  for (int16_t n : {4, 5, 6, 8, 9, 10, 11}) {
+    QAction* a = artwork->addAction(QString::fromStdString(DisplayStyleName(n)),
+                                    [n] { ApplyToActiveView(n); });
+    a->setObjectName(QString("ArtworkStyle%1").arg(n));
+  }
+  auto* artworkButton = new QToolButton(bar);
+  artworkButton->setObjectName("ArtworkButton");
+  artworkButton->setText("Artwork");
+  artworkButton->setMenu(artwork);
+  artworkButton->setPopupMode(QToolButton::InstantPopup);
+  bar->addWidget(artworkButton);
+}
+
+} // namespace tsx

@@ -1,0 +1,47 @@
+// The PCB properties dialogs: Edit > Properties > Track... and Pad..., View > Layers..., and
+// their Options > Default Settings forms.
+#include "pcb/copper/ui/layers_dialog.h"
+#include "pcb/copper/ui/pad_properties_dialog.h"
+#include "pcb/copper/ui/track_width_dialog.h"
+#include "shell/main_window/main_menu.h"
+#include "shell/main_window/subsystem_commands.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+
+namespace tsx {
+
+namespace {
+
+// The submenu of that caption on the menu, made when there is none; FindMenuItem finds it by
+// the name of its item.
+QMenu* SubmenuNamed(QMenu& menu, const char* name, const char* caption)
+{
+  for (QAction* a : menu.actions())
+    if (a->objectName() == name && a->menu()) return a->menu();
+  QMenu* sub = menu.addMenu(caption);
+  sub->menuAction()->setObjectName(name);
+  return sub;
+}
+
+} // namespace
+
+void AddPcbDialogCommands(QMainWindow& window)
+{
+  QMenu* edit = MainMenuNamed(window, "EditMenu", "&Edit");
+  QMenu* properties = SubmenuNamed(*edit, "EditProperties", "P&roperties");
+  AddMenuCommand(*properties, "EditPropertiesTrack", "&Track...", "", [] { ShowTrackDialog(); });
+  AddMenuCommand(*properties, "EditPropertiesPad", "&Pad...", "", [] { ShowPadDialog(); });
+
+  QMenu* view = MainMenuNamed(window, "ViewMenu", "&View");
+  AddMenuCommand(*view, "ViewLayers", "&Layers...", "", [] { ShowLayersDialog(); });
+
+  QMenu* options = MainMenuNamed(window, "OptionsMenu", "&Options");
+  QMenu* defaults = SubmenuNamed(*options, "OptionsDefaultSettings", "&Default Settings");
+  AddMenuCommand(*defaults, "OptionsDefaultTrack", "&Track...", "", EditDefaultTrackWidth);
+  AddMenuCommand(*defaults, "OptionsDefaultPad", "&Pad...", "", EditDefaultPad);
+  AddMenuCommand(*defaults, "OptionsDefaultLayers", "&Layers...", "", EditDefaultLayers);
+}
+
+} // namespace tsx

@@ -1,0 +1,89 @@
+// Library > Browse... and Add to Library... in the main window, and the library windows the
+// library manager opens there.
+#include "library/file/library_file.h"
+#include "library/manager/library_manager.h"
+#include "library/window/ui/library_form.h"
+#include "library/window/ui/library_windows.h"
+#include "shell/main_window/main_menu.h"
+#include "shell_fixture.h"
+
+#include <QAction>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace tsx {
+namespace {
+
+class LibraryWindowCommandsTest : public ShellFixture
+{
+protected:
+  // A library file, loaded and listed as start-up does.
+  TAfxLibrary* MakeLibrary(const char* name, const char* title)
+  {
+    EXPECT_TRUE(QDir().mkpath(QString::fromStdString(ProgramDir() + "/LIBRARY")));
+    TAfxLibrary lib;
+    lib.FilePath = ProgramDir() + "/LIBRARY/" + name;
+    lib.Title = title;
+    WriteLibraryHeader(lib, true);
+    TAfxLibrary* loaded = OpenLibraryFile(lib.FilePath, false);
+    BuildListedLibraries();
+    return loaded;
+  }
+  QMenu* LibraryMenu() { return form->menuBar()->findChild<QMenu*>("LibraryMenu"); }
+  QStringList MenuNames()
+  {
+    QStringList names;
+    for (QAction* a : LibraryMenu()->actions())
+      names << (a->isSeparator() ? "-" : a->objectName());
+    return names;
+  }
+};
+
+} // namespace
+
+TEST_F(LibraryWindowCommandsTest, BrowseAndAddFollowTheLibraryCommandsAndNeedListedLibraries)
+{
+  Start({});
+  ASSERT_TRUE(LibraryMenu());
+  const QStringList names = MenuNames();
+  const qsizetype install = names.indexOf("LibraryInstall");
+  ASSERT_GE(install, 0);
+  EXPECT_EQ(names.mid(install, 4),
+            QStringList({"LibraryInstall", "-", "LibraryBrowse", "LibraryAddCircuit"}));
+  EXPECT_EQ(FindMenuItem("LibraryBrowse")->text(), "&Browse...");
+  EXPECT_EQ(FindMenuItem("LibraryAddCircuit")->text(), "&Add to Library...");
+  emit LibraryMenu()->aboutToShow();
+  EXPECT_FALSE(FindMenuItem("LibraryBrowse")->isEnabled()) << "no library is listed";
+  EXPECT_FALSE(FindMenuItem("LibraryAddCircuit")->isEnabled());
+}
+
+TEST_F(LibraryWindowCommandsTest, ALibraryWithoutACircuitCanBeBrowsedButNotAddedTo)
+{
+  Start({});
+  ASSERT_TRUE(MakeLibrary("PARTS.LIB", "Parts"));
+  emit LibraryMenu()->aboutToShow();
+  EXPECT_TRUE(FindMenuItem("LibraryBrowse")->isEnabled());
+  EXPECT_FALSE(FindMenuItem("LibraryAddCircuit")->isEnabled()) << "no document window is open";
+}
+
+TEST_F(LibraryWindowCommandsTest, ALibraryWindowOpensBesideTheMainWindowInFrontOfIt)
+{
+  Start({});
+  TAfxLibrary* parts = MakeLibrary("PARTS.LIB", "Parts");
+  ASSERT_TRUE(parts);
+  LibraryWindowCascade() = 0;
+  LibraryWindows().OpenWindow(*parts);
+  ASSERT_TRUE(parts->Window);
+  TAfxLibraryForm& window = *parts->Window;
+  EXPECT_TRUE(window.isVisible());
+  EXPECT_EQ(window.windowTitle(), "Library 'Parts'");
+  EXPECT_EQ(window.parentWidget(), form.get()) << "it stays in front of the main window";
+  const QRect main = form->frameGeometry();
+  const QRect placed = window.frameGeometry();
+  EXPECT_EQ(placed.top(), main.top() + LibraryWindowTopOffset);
+  EXPECT_EQ(placed.right(), main.right() - LibraryWindowRightInset);
+  window.close();
+  EXPECT_EQ(parts->Window, nullptr);
+}
+
+} // namespace tsx

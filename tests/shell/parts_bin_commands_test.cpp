@@ -1,0 +1,177 @@
+#include "drawing/shapes/rectangle_obj.h"
+#include "framework/app/afx_app.h"
+#include "framework/document/document_page.h"
+#include "framework/forms/document_form.h"
+#include "framework/forms/view_drag.h"
+#include "library/drag/ui/tile_drag.h"
+#include "library/file/library_file.h"
+#include "library/manager/library_manager.h"
+#include "library/parts_bin/parts_bin.h"
+#include "library/parts_bin/ui/library_control.h"
+#include "platform/byte_stream.h"
+#include "platform/text_codec.h"
+#include "shell/main_window/parts_bin_panel.h"
+#include "shell/main_window/startup_services.h"
+#include "shell_fixture.h"
+
+#include <QAction>
+#include <QComboBox>
+#include <QDropEvent>
+#include <QFontMetrics>
+#include <QImage>
+#include <QMenu>
+#include <QScrollArea>
+
+namespace tsx {
+namespace {
+
+class PartsBinCommandsTest : public ShellFixture
+{
+protected:
+  void TearDown() override
+  {
+    SetLibraryDragRunner(nullptr);
+    for (TAfxDocument* d : DocState().DocumentList)
+      d->Modified = false;
+    ShellFixture::TearDown();
+  }
+  // A PCB Layout library of two items, each one rectangle on the graphic design layer.
+  void MakeLibrary()
+  {
+    ASSERT_TRUE(QDir().mkpath(QString::fromStdString(ProgramDir() + "/LIBRARY")));
+    TAfxLibrary lib;
+    lib.FilePath = ProgramDir() + "/LIBRARY/PARTS.LIB";
+    lib.Title = "Parts";
+    lib.Category = 1;
+    WriteLibraryHeader(lib, true);
+    for (int i = 1; i <= 2; ++i) {
+      std::unique_ptr<TAfxDocument> doc(TAfxDocument::CreateNew());
+      doc->AddPage(TAfxDocumentPage::CreateNew(TAfxDocumentPage::StaticClass(), nullptr));
+      auto box = std::make_unique<TAfxRectangleObj>();
+      box->CreateRect({0, 0, 400 * i, 200});
+      box->Layer = 14;
+      doc->AddObjectToPage(doc->FirstPage(), std::move(box));
+      const std::string path = dir.filePath("item.zqz").toStdString();
+      doc->SaveToFile(path, "", false, 0, false);
+      doc.reset();
+      AppendLibraryRecord(lib, ReadFileBytes(path), "").Name = "Part " + std::to_string(i);
+    }
+    WriteLibraryHeader(lib, false);
+    FreeDeferredReleases();
+  }
+  std::vector<TAfxLibraryControl*> Tiles() const
+  {
+    const QList<TAfxLibraryControl*> found =
+        form->LibrarySplit->LibraryViewPort->findChildren<TAfxLibraryControl*>();
+    return {found.begin(), found.end()};
+  }
+  // The main window started with the bin filled from MakeLibrary's library.
+  TMainForm& StartWithLibrary()
+  {
+    MakeLibrary();
+    TMainForm& f = Start({"-e"});
+    // The settings and libraries are read once per process: a test that is not the first reads
+    // them again and refills the bin as the first activation does.
+    if (LibraryState().AllLibraries.empty() ||
+        LibraryState().AllLibraries.front()->FilePath.rfind(ProgramDir(), 0) != 0) {
+      ResetLibraryManager();
+      LoadConfigOptions();
+      BuildListedLibraries();
+      BuildLibraryMenu();
+      LibraryState().CurrentCategory = StartupCategory;
+      FillLibraryCombo();
+    }
+    return f;
+  }
+  // Pixels of the name's text box, as the bin's viewport shows the tile, that differ from the
+  // tile's face.
+  int NamePixelsShown(TAfxLibraryControl& tile) const
+  {
+    QWidget* port = form->LibrarySplit->LibraryViewPort->viewport();
+    const QImage shot = port->grab().toImage();
+    QFont font("MS Sans Serif", 8);
+    font.setBold(true);
+    const QFontMetrics bold(font);
+    const QPoint at = tile.mapTo(port, QPoint(9, 4));
+    const QRect box =
+        QRect(at, QSize(bold.horizontalAdvance(StringToQString(tile.Item->Name)), bold.height()))
+            .intersected(QRect(QPoint(0, 0), shot.size() / shot.devicePixelRatio()));
+    const QRgb face = tile.palette().color(QPalette::Button).rgb();
+    const qreal ratio = shot.devicePixelRatio();
+    int shown = 0;
+    for (int y = box.top(); y <= box.bottom(); ++y)
+      for (int x = box.left(); x <= box.right(); ++x)
+        if (shot.pixel(int(x * ratio), int(y * ratio)) != face) ++shown;
+    return shown;
+  }
+};
+
+} // namespace
+
+TEST_F(PartsBinCommandsTest, TheBinShowsTheLibraryAndADraggedTileLandsOnTheDocument)
+{
+  const std::string path = MakeDocument("board.zqz");
+  TMainForm& f = StartWithLibrary();
+  ASSERT_EQ(LibrariesOfCategory(1).size(), 1u);
+  EXPECT_EQ(f.LibrarySplit->cboLibrary->currentText().toStdString(), "Parts");
+  const std::vector<TAfxLibraryControl*> tiles = Tiles();
+  ASSERT_EQ(tiles.size(), 2u) << "the PCB Layout category is shown at start";
+  QMenu* libraries = f.findChild<QMenu*>("LibraryLibraries");
+  ASSERT_NE(libraries, nullptr);
+  std::vector<std::string> entries;
+  for (QAction* a : libraries->actions())
+    if (a->isVisible()) entries.push_back(a->text().toStdString());
+  EXPECT_EQ(entries, std::vector<std::string>{"&1 Parts"}) << "Library > Libraries lists it";
+  f.OpenDocumentFile(path);
+  TAfxDocumentView* view = ActiveDocumentView();
+  ASSERT_NE(view, nullptr);
+  auto* docForm = dynamic_cast<TAfxDocumentForm*>(view->Form);
+  ASSERT_NE(docForm, nullptr);
+  QWidget* client = docForm->GetViewPort()->viewport();
+  // Qt's drag, replayed: the program's hook hands it to the parts bin.
+  SetLibraryDragRunner([client](QWidget&, TAfxDragData* data) -> QObject* {
+    const QPoint p(60, 50);
+    QDragEnterEvent enter(p, Qt::CopyAction, data, Qt::LeftButton, {});
+    QApplication::sendEvent(client, &enter);
+    QDragMoveEvent move(p, Qt::CopyAction, data, Qt::LeftButton, {});
+    QApplication::sendEvent(client, &move);
+    if (!move.isAccepted()) return nullptr;
+    QDropEvent drop(p, Qt::CopyAction, data, Qt::LeftButton, {});
+    QApplication::sendEvent(client, &drop);
+    return client;
+  });
+  TAfxLibraryControl* second = tiles[0]->Item->Name == "Part 2" ? tiles[0] : tiles[1];
+  QTest::mousePress(second, Qt::LeftButton, {}, QPoint(10, 10));
+  TAfxDocumentPage* page = view->GetDocument()->FirstPage();
+  ASSERT_EQ(page->Objects.size(), 1u);
+  const TRect placed = page->Objects[0]->Bounds;
+  EXPECT_EQ(placed.Width(), 800);
+  EXPECT_EQ(view->GetDocument()->UndoBuffer.Caption, "Insert");
+}
+
+// The tiles are far wider than the bin: selecting one (the first, as the bin fills, or one the
+// user clicks) scrolls it into view from above or below and keeps the names at the left in view.
+TEST_F(PartsBinCommandsTest, TheOpenedBinShowsEachTilesNameWhileATileIsSelected)
+{
+  TMainForm& f = StartWithLibrary();
+  if (!f.LibrarySplit->IsOpen()) f.LibrarySplit->ToggleOpen();
+  QCoreApplication::processEvents();
+  ASSERT_TRUE(f.LibrarySplit->IsOpen());
+  const std::vector<TAfxLibraryControl*> tiles = Tiles();
+  ASSERT_EQ(tiles.size(), 2u);
+  ASSERT_LT(f.LibrarySplit->LibraryViewPort->viewport()->width(), LibraryTileWidth);
+  ASSERT_NE(SelectedLibraryItem(), nullptr) << "the first item is selected as the bin fills";
+  for (TAfxLibraryControl* tile : tiles) {
+    SCOPED_TRACE(tile->Item->Name + " as the bin opens");
+    EXPECT_GT(NamePixelsShown(*tile), 10);
+  }
+  TAfxLibraryControl* second = tiles[0]->Item->Name == "Part 2" ? tiles[0] : tiles[1];
+  QTest::mouseClick(second, Qt::LeftButton, {}, QPoint(10, 10));
+  ASSERT_EQ(SelectedLibraryItem(), second->Item);
+  for (TAfxLibraryControl* tile : tiles) {
+    SCOPED_TRACE(tile->Item->Name + " after a click on Part 2");
+    EXPECT_GT(NamePixelsShown(*tile), 10);
+  }
+}
+
+} // namespace tsx

@@ -1,0 +1,372 @@
+// The Track Properties, Pad Properties and Layers dialogs in the running program, driven as a
+// user would, on what is selected in the active view.
+#include "framework/app/message_box.h"
+#include "framework/document/undo_buffer.h"
+#include "pcb/copper/copper_settings.h"
+#include "pcb/copper/pcb_defaults.h"
+#include "pcb/copper/pcb_pad.h"
+#include "pcb/copper/pcb_units.h"
+#include "pcb/copper/pcb_via.h"
+#include "pcb/copper/track_obj.h"
+#include "pcb/copper/ui/layers_dialog.h"
+#include "pcb/copper/ui/length_field.h"
+#include "pcb/copper/ui/pad_properties_dialog.h"
+#include "pcb/copper/ui/track_width_dialog.h"
+#include "platform/ini_file.h"
+#include "shell/document/tdocument_view.h"
+#include "shell/main_window/main_menu.h"
+#include "shell_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QComboBox>
+#include <QLineEdit>
+#include <QListWidget>
+#include <QRadioButton>
+#include <QToolButton>
+
+namespace tsx {
+
+namespace {
+
+class PcbDialogsTest : public ShellFixture
+{
+protected:
+  void SetUp() override
+  {
+    ShellFixture::SetUp();
+    ResetPcbDefaults();
+    SetMessageBoxHandler(
+        [this](const std::string& text, TMessageKind, TMessageButtons, int32_t, int, int) {
+          said.push_back(text);
+          return int16_t(mrOk);
+        });
+  }
+  void TearDown() override
+  {
+    SetMessageBoxHandler(nullptr);
+    for (TAfxDocument* d : DocState().DocumentList)
+      d->Modified = false;
+    ShellFixture::TearDown();
+  }
+  TDocumentView* OpenView()
+  {
+    const std::string path = MakeDocument("pcb.zqz");
+    TMainForm& f = Start({"-e"});
+    f.OpenDocumentFile(path);
+    view = dynamic_cast<TDocumentView*>(ActiveDocumentView());
+    return view;
+  }
+  template <class T> T* Add(std::unique_ptr<T> o, bool select = true)
+  {
+    if constexpr (std::is_base_of_v<TPCBTrackObj, T>) o->RecalcBounds(view, true, 0);
+    auto* added = static_cast<T*>(view->Document->AddObjectToPage(view->GetPage(), std::move(o)));
+    if (select) view->Select(added, true);
+    return added;
+  }
+  TPCBTrackObj* AddTrack(int16_t width, bool select = true)
+  {
+    auto t = CreateTrackBetween({1000, 1000 + 200 * int(tracks++)}, {3000, 1000});
+    t->Width = width;
+    return Add(std::move(t), select);
+  }
+  template <class T> T* AddPad(uint8_t style, int16_t w, int16_t h, int16_t hole, bool hasHole)
+  {
+    auto p = std::make_unique<T>();
+    p->CreatePadAt({2000 + 300 * int(tracks++), 2000});
+    p->SetPadAttributes(true, style, w, h, hole, hasHole);
+    return Add(std::move(p));
+  }
+  // Runs `drive` on the modal dialog that the menu item opens.
+  template <class Dialog> bool Drive(const char* item, const std::function<void(Dialog&)>& drive)
+  {
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+      auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+      shown = d != nullptr;
+      if (d) {
+        drive(*d);
+        if (d->isVisible()) d->reject();
+      }
+    });
+    QAction* action = FindMenuItem(item);
+    if (!action) return false;
+    action->trigger();
+    return shown;
+  }
+  std::string UndoCaption() const { return GetUndoCaption(view->Document->UndoBuffer); }
+
+  TDocumentView* view = nullptr;
+  std::vector<std::string> said;
+  int tracks = 0;
+};
+
+} // namespace
+
+TEST_F(PcbDialogsTest, TrackDialogOpensWithTheFirstTracksWidthAndSetsEveryTrackInOneStep)
+{
+  ASSERT_TRUE(OpenView());
+  TPCBTrackObj* a = AddTrack(20);
+  TPCBTrackObj* b = AddTrack(50);
+  ASSERT_TRUE(Drive<TEditTrackDlg>("EditPropertiesTrack", [&](TEditTrackDlg& d) {
+    EXPECT_TRUE(d.optDefault[1]->isChecked()); // 20 thou
+    EXPECT_EQ(d.CustomW->Edit->text(), "0.020");
+    EXPECT_FALSE(d.CustomW->Edit->isEnabled());
+    EXPECT_EQ(d.optDefault[5]->text(), "0.080 \"");
+    d.optDefault[5]->click();
+    d.OKBtn->click();
+  }));
+  EXPECT_EQ(a->Width, 80);
+  EXPECT_EQ(b->Width, 80);
+  EXPECT_EQ(a->DrawingWidth, ThouToWidthUnits(80));
+  EXPECT_EQ(UndoCaption(), "&Undo Track Width");
+  EXPECT_TRUE(view->Document->Modified);
+  // Undo gives both their widths back at once.
+  UndoLastCommand(view->Document->UndoBuffer);
+  std::vector<int16_t> widths;
+  for (auto& o : view->GetPage()->Objects)
+    if (auto* t = dynamic_cast<TPCBTrackObj*>(o.get())) widths.push_back(t->Width);
+  EXPECT_EQ(widths, (std::vector<int16_t>{20, 50}));
+}
+
+TEST_F(PcbDialogsTest, TrackDialogOkOnTheSameWidthStoresNoUndoStep)
+{
+  ASSERT_TRUE(OpenView());
+  AddTrack(40);
+  StoreUndo(view->Document, "Earlier");
+  ASSERT_TRUE(Drive<TEditTrackDlg>("EditPropertiesTrack", [&](TEditTrackDlg& d) {
+    EXPECT_TRUE(d.optDefault[3]->isChecked());
+    d.OKBtn->click();
+  }));
+  EXPECT_EQ(UndoCaption(), "&Undo Earlier");
+}
+
+TEST_F(PcbDialogsTest, TrackDialogCustomWidths)
+{
+  ASSERT_TRUE(OpenView());
+  TPCBTrackObj* t = AddTrack(40);
+  const struct
+  {
+    const char* text;
+    int16_t width; // after OK; 0: refused, the dialog stays open
+    bool message;  // a message was shown
+  } cases[] = {{".5", 500, false}, {"0.123", 123, false}, {"2", 0, true}, {"abc", 0, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    said.clear();
+    t->Width = 40;
+    bool open = false;
+    ASSERT_TRUE(Drive<TEditTrackDlg>("EditPropertiesTrack", [&](TEditTrackDlg& d) {
+      d.optCustom->click();
+      EXPECT_TRUE(d.CustomW->Edit->isEnabled());
+      d.CustomW->Edit->setText(c.text);
+      d.OKBtn->click();
+      open = d.isVisible() && d.result() == 0;
+    }));
+    EXPECT_EQ(open, c.width == 0);
+    EXPECT_EQ(t->Width, c.width ? c.width : 40);
+    EXPECT_EQ(!said.empty(), c.message);
+  }
+}
+
+TEST_F(PcbDialogsTest, TrackDialogSpinStepsWithinItsLimits)
+{
+  ASSERT_TRUE(OpenView());
+  ASSERT_TRUE(Drive<TEditTrackDlg>("EditPropertiesTrack", [&](TEditTrackDlg& d) {
+    d.optCustom->click();
+    d.CustomW->Edit->setText("0.995");
+    d.CustomW->Up->click();
+    EXPECT_EQ(d.CustomW->Edit->text(), "1.000");
+    d.CustomW->Up->click();
+    EXPECT_EQ(d.CustomW->Edit->text(), "1.000");
+    d.CustomW->Edit->setText("0.015");
+    d.CustomW->Down->click();
+    EXPECT_EQ(d.CustomW->Edit->text(), "0.010");
+  }));
+}
+
+TEST_F(PcbDialogsTest, TrackDialogWithoutTracksSetsTheDefaultAndSaysSo)
+{
+  ASSERT_TRUE(OpenView());
+  AddPad<TPCBPadObj>(0, 80, 80, 40, true);
+  ASSERT_TRUE(Drive<TEditTrackDlg>("EditPropertiesTrack", [&](TEditTrackDlg& d) {
+    d.optDefault[9]->click();
+    d.OKBtn->click();
+  }));
+  EXPECT_EQ(PcbDefaults().DefaultTrackWidth, 250);
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_EQ(said[0], "No track was selected so the default width has been set. Any track added "
+                     "from now on will take on the chosen width.");
+}
+
+TEST_F(PcbDialogsTest, DefaultTrackWidthIsWrittenToTheSettingsAndTouchesNoTrack)
+{
+  ASSERT_TRUE(OpenView());
+  TPCBTrackObj* t = AddTrack(40);
+  bool shown = false;
+  QTimer::singleShot(0, [&] {
+    auto* d = qobject_cast<TEditTrackDlg*>(QApplication::activeModalWidget());
+    shown = d != nullptr;
+    if (!d) return;
+    EXPECT_EQ(d->windowTitle(), "Default Settings - Track Properties");
+    d->optDefault[4]->click();
+    d->OKBtn->click();
+  });
+  EditDefaultTrackWidth();
+  EXPECT_TRUE(shown);
+  EXPECT_EQ(t->Width, 40);
+  EXPECT_EQ(PcbDefaults().DefaultTrackWidth, 50);
+  TIniFile ini(ProgramDir() + "/CONFIG.INI");
+  EXPECT_EQ(ini.ReadInteger("DefaultSettings", "TrackWidth", 0), 50);
+  // Read back at the next start, limited to 10..1000.
+  ini.WriteInteger("DefaultSettings", "TrackWidth", 5000);
+  LoadDefaultTrackWidth(ini);
+  EXPECT_EQ(PcbDefaults().DefaultTrackWidth, 1000);
+}
+
+TEST_F(PcbDialogsTest, PadDialogFindsItsPresetAndResizesPadsAndViasTogether)
+{
+  ASSERT_TRUE(OpenView());
+  auto* pad = AddPad<TPCBPadObj>(0, 80, 80, 40, true);
+  auto* via = AddPad<TViaObj>(0, 60, 60, 30, true);
+  ASSERT_TRUE(Drive<TEditPadDlg>("EditPropertiesPad", [&](TEditPadDlg& d) {
+    EXPECT_EQ(d.cboPreset->currentText(), "Round 0.080\"");
+    d.cboPreset->setCurrentIndex(7); // Square 0.120"
+    emit d.cboPreset->activated(7);
+    EXPECT_EQ(d.cboStyle->currentIndex(), 1);
+    EXPECT_EQ(d.CustomHole->Edit->text(), "0.060");
+    d.OKBtn->click();
+  }));
+  for (TPCBPadObj* p : {pad, static_cast<TPCBPadObj*>(via)}) {
+    EXPECT_EQ(p->Style, 1);
+    EXPECT_EQ(p->Width, 120);
+    EXPECT_EQ(p->Height, 120);
+    EXPECT_EQ(p->Hole, 60);
+  }
+  EXPECT_EQ(UndoCaption(), "&Undo Pad Size");
+}
+
+TEST_F(PcbDialogsTest, PadDialogChecksHoleAndEdgeConnectorSizes)
+{
+  ASSERT_TRUE(OpenView());
+  auto* pad = AddPad<TPCBPadObj>(0, 80, 80, 40, true);
+  const struct
+  {
+    int style;
+    const char *w, *h, *hole;
+    bool accepted;
+    const char* message;
+  } cases[] = {
+      {0, "0.050", "0.050", "0.050", false,
+       "Invalid hole size. The hole is too large for the given pad size."},
+      {2, "0.050", "0.060", "0.040", true, nullptr},
+      {3, "0.100", "0.080", "", false,
+       "Invalid pad size. The height of an edge connector pad must not be less than its width."},
+      {3, "0.080", "0.100", "", true, nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.style * 1000 + int(c.accepted));
+    said.clear();
+    bool open = false;
+    ASSERT_TRUE(Drive<TEditPadDlg>("EditPropertiesPad", [&](TEditPadDlg& d) {
+      d.cboStyle->setCurrentIndex(c.style);
+      emit d.cboStyle->activated(c.style);
+      if (c.style == 3) {
+        EXPECT_FALSE(d.chkHole->isEnabled());
+        EXPECT_FALSE(d.chkHole->isChecked());
+      }
+      d.CustomW->Edit->setText(c.w);
+      d.CustomH->Edit->setText(c.h);
+      if (*c.hole) d.CustomHole->Edit->setText(c.hole);
+      d.OKBtn->click();
+      open = d.isVisible() && d.result() == 0;
+    }));
+    EXPECT_EQ(open, !c.accepted);
+    if (c.message) {
+      ASSERT_EQ(said.size(), 1u);
+      EXPECT_EQ(said[0], c.message);
+    } else {
+      EXPECT_EQ(pad->Style, c.style);
+      if (c.style == 3) {
+        EXPECT_EQ(pad->Hole, 0);
+        EXPECT_FALSE(pad->HasHole);
+      }
+    }
+  }
+}
+
+TEST_F(PcbDialogsTest, DefaultPadSettingsRoundTripThroughTheSettings)
+{
+  ASSERT_TRUE(OpenView());
+  QTimer::singleShot(0, [&] {
+    auto* d = qobject_cast<TEditPadDlg*>(QApplication::activeModalWidget());
+    if (!d) return;
+    d->cboPreset->setCurrentIndex(12);
+    emit d->cboPreset->activated(12);
+    d->OKBtn->click();
+  });
+  EditDefaultPad();
+  const TPadSettings expected{2, 80, 150, 60, true};
+  EXPECT_EQ(DefaultPadSettings(), expected);
+  ResetPcbDefaults();
+  TIniFile ini(ProgramDir() + "/CONFIG.INI");
+  LoadDefaultPadSettings(ini);
+  EXPECT_EQ(DefaultPadSettings(), expected);
+  // A style byte outside the five reads as round.
+  ini.WriteInteger("DefaultSettings", "PadStyle", 0x105);
+  LoadDefaultPadSettings(ini);
+  EXPECT_EQ(DefaultPadSettings().Style, 0);
+}
+
+TEST_F(PcbDialogsTest, LayersDialogKeepsTheActiveLayerShown)
+{
+  ASSERT_TRUE(OpenView());
+  view->CurrentLayer = 4;
+  ASSERT_TRUE(Drive<TEditLayersDlg>("ViewLayers", [&](TEditLayersDlg& d) {
+    const int solder = LayerRowOf(4);
+    ASSERT_TRUE(d.Ticks[size_t(solder)]);
+    // A press on the check box of the active layer's row: the message, still ticked.
+    QListWidget* list = d.LayerListBox;
+    const QRect row = list->visualItemRect(list->item(solder));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(8, row.center().y()));
+    EXPECT_TRUE(d.Ticks[size_t(solder)]);
+    // A press right of the box selects the row and leaves its tick alone.
+    const int silk = LayerRowOf(2);
+    const bool silkBefore = d.Ticks[size_t(silk)];
+    const QRect silkRow = list->visualItemRect(list->item(silk));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(60, silkRow.center().y()));
+    EXPECT_EQ(d.Ticks[size_t(silk)], silkBefore);
+    EXPECT_EQ(list->currentRow(), silk);
+    // Every other row unticked by its box.
+    for (int r = 0; r < int(LayerRows.size()); ++r) {
+      if (r == solder || !d.Ticks[size_t(r)]) continue;
+      const QRect box = list->visualItemRect(list->item(r));
+      QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, QPoint(8, box.center().y()));
+    }
+    d.OKBtn->click();
+  }));
+  ASSERT_EQ(said.size(), 1u);
+  EXPECT_EQ(said[0], "You cannot disable the active layer");
+  for (int16_t layer : LayerRows)
+    EXPECT_EQ(view->IsLayerVisible(layer), layer == 4) << layer;
+}
+
+TEST_F(PcbDialogsTest, ChoosingAnActiveLayerShowsIt)
+{
+  ASSERT_TRUE(OpenView());
+  view->CurrentLayer = 4;
+  view->LayerVisible[8] = false;
+  ASSERT_TRUE(Drive<TEditLayersDlg>("ViewLayers", [&](TEditLayersDlg& d) {
+    const int component = LayerRowOf(8);
+    d.cboActive->setCurrentIndex(component);
+    emit d.cboActive->activated(component);
+    EXPECT_TRUE(d.Ticks[size_t(component)]);
+    d.OKBtn->click();
+  }));
+  EXPECT_EQ(view->CurrentLayer, 8);
+  EXPECT_TRUE(view->IsLayerVisible(8));
+  EXPECT_TRUE(said.empty());
+}
+
+} // namespace tsx

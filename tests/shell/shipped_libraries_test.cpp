@@ -1,0 +1,586 @@
+// The libraries the build lays out beside the program, read back as the program reads them:
+// every PCB symbol ID the built-in import aliases name is there with the pads their pin maps
+// join, every circuit part's Make PCB footprint exists with a pad for each of its pins, the two
+// system-block libraries hold an item per block kind, and the resistors carry their bands.
+#include "drawing/drawing_module.h"
+#include "drawing/groups/group_obj.h"
+#include "drawing/shapes/rectangle_obj.h"
+#include "framework/app/program_files.h"
+#include "framework/document/document.h"
+#include "framework/document/document_page.h"
+#include "library/manager/library_manager.h"
+#include "pcb/circuit/colour_band.h"
+#include "pcb/circuit/pin_obj.h"
+#include "pcb/circuit/symbol_obj.h"
+#include "pcb/copper/pcb_pad.h"
+#include "pcb/pcb_module.h"
+#include "shell/document/tdocument.h"
+
+#include <gtest/gtest.h>
+
+#include <QCoreApplication>
+#include <QDir>
+
+#include <map>
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
+namespace tsx {
+namespace {
+
+std::vector<int> Range(int from, int to)
+{
+  std::vector<int> out;
+  for (int i = from; i <= to; ++i)
+    out.push_back(i);
+  return out;
+}
+
+// Every PCB symbol ID of the built-in import aliases, with the PCB pins its pin, gate and supply
+// maps use (a choice without maps keeps circuit pin n on PCB pin n for the kind's terminals).
+const std::vector<std::pair<std::string, std::vector<int>>>& AliasSymbols()
+{
+  static const std::vector<std::pair<std::string, std::vector<int>>> rows = {
+      {"IC:TM.555", Range(1, 8)},
+      {"IC:OP.741", {2, 3, 6, 7, 4}},
+      {"IC:4K.4081B", Range(1, 14)},
+      {"IC:74.7408", Range(1, 14)},
+      {"IC:4K.4510B", {15, 9, 2, 14, 11, 6, 16, 8}},
+      {"IC:74.7490", {14, 11, 8, 9, 12, 5, 10}},
+      {"IC:4K.4017B", Range(1, 16)},
+      {"IC:4K.4516B", {15, 9, 2, 14, 11, 6, 16, 8}},
+      {"IC:74.7493", {14, 11, 8, 9, 12, 5, 10}},
+      {"IC:4K.4028B", Range(1, 16)},
+      {"IC:74.7442", Range(1, 16)},
+      {"IC:4K.4013B", {5, 3, 2, 1, 9, 11, 12, 13, 14, 7}},
+      {"IC:74.7474", {2, 3, 6, 5, 14, 7}},
+      {"IC:4K.4049UB", {3, 2, 5, 4, 7, 6, 9, 10, 11, 12, 14, 15, 1, 8}},
+      {"IC:4K.4069UB", Range(1, 14)},
+      {"IC:74.7404", Range(1, 14)},
+      {"IC:4K.4027B", Range(1, 16)},
+      {"IC:4K.4011B", Range(1, 14)},
+      {"IC:74.7400", Range(1, 14)},
+      {"IC:4K.4023B", Range(1, 14)},
+      {"IC:74.7410", Range(1, 14)},
+      {"IC:4K.4012B", {2, 3, 4, 5, 1, 9, 10, 11, 12, 13, 14, 7}},
+      {"IC:74.7420", {1, 2, 4, 5, 6, 9, 10, 12, 13, 8, 14, 7}},
+      {"IC:4K.4001B", Range(1, 14)},
+      {"IC:74.7402", Range(1, 14)},
+      {"IC:4K.4071B", Range(1, 14)},
+      {"IC:74.7432", Range(1, 14)},
+      {"IC:4K.40106B", Range(1, 14)},
+      {"IC:74.7414", Range(1, 14)},
+      {"IC:4K.4070B", Range(1, 14)},
+      {"IC:74.7486", Range(1, 14)},
+      {"IC:4K.4511B", Range(1, 16)},
+      {"IC:74.7448", {7, 1, 2, 6, 13, 12, 11, 10, 9, 15, 14, 16, 8}},
+      {"TRN:BC107", {1, 2, 3}},
+      {"TRN:BC108", {1, 2, 3}},
+      {"TRN:BC109", {1, 2, 3}},
+      {"TRN:BC168", {1, 2, 3}},
+      {"TRN:BC169", {1, 2, 3}},
+      {"TRN:BC547", {3, 2, 1}},
+      {"TRN:BC548", {3, 2, 1}},
+      {"TRN:BC549", {3, 2, 1}},
+      {"TRN:BFY50", {1, 2, 3}},
+      {"TRN:BFY51", {1, 2, 3}},
+      {"TRN:BC177", {1, 2, 3}},
+      {"TRN:BC178", {1, 2, 3}},
+      {"TRN:BC179", {1, 2, 3}},
+      {"TRN:BUK453-60A", {2, 1, 3}},
+      {"DIO:1N914", {1, 2}},
+      {"DIO:1N4148", {1, 2}},
+      {"DIO:1N4001", {1, 2}},
+      {"DIO:1N5401", {1, 2}},
+      {"DIO:BZY88C", {1, 2}},
+      {"DIO:BZX85C", {1, 2}},
+      {"THY:C106D", {2, 1, 3}},
+      {"THY:C106M", {2, 1, 3}},
+      {"CAP:1", {1, 2}},
+      {"CAP:2", {1, 2}},
+      {"CAP:3", {1, 2}},
+      {"CAP:4", {1, 2}},
+      {"CAP:5", {1, 2}},
+      {"CAP:6", {1, 2}},
+      {"CAP:EA.1", {1, 2}},
+      {"CAP:EA.2", {1, 2}},
+      {"CAP:EA.3", {1, 2}},
+      {"CAP:EA.4", {1, 2}},
+      {"CAP:EA.5", {1, 2}},
+      {"CAP:EA.6", {1, 2}},
+      {"CAP:ER.1", {1, 2}},
+      {"CAP:ER.2", {1, 2}},
+      {"CAP:ER.3", {1, 2}},
+      {"CAP:ER.4", {1, 2}},
+      {"RES:4", {1, 2}},
+      {"RES:5", {1, 2}},
+      {"RES:6", {1, 2}},
+      {"RES:VERT.1", {1, 2}},
+      {"RES:4.8", Range(1, 16)},
+      {"RES:5.8", Range(1, 16)},
+      {"RES:6.8", Range(1, 16)},
+      {"RES:DIL.8", Range(1, 16)},
+      {"IN:SW.DPDT", Range(1, 6)},
+      {"IN:SW.DPST", Range(1, 4)},
+      {"IN:LDR.ORP12", {1, 2}},
+      {"IN:VR.H.1", {1, 3, 2}},
+      {"IN:VR.V.1", {1, 3, 2}},
+      {"IN:SW.PTB", {1, 2}},
+      {"IN:SW.PTM", {1, 2}},
+      {"IN:SW.SPDT", {1, 2, 3}},
+      {"IN:SW.SPST", {1, 2}},
+      {"IN:THERM.D.1", {1, 2}},
+      {"IN:THERM.B.1", {1, 2}},
+      {"IN:PHOTOQ.1", {1, 2}},
+      {"OUT:LAMP.SIGNAL.4", {1, 2}},
+      {"OUT:BUZZER", {1, 2}},
+      {"OUT:BUZZER.PCB.1", {1, 2}},
+      {"OUT:LED.R.1", {1, 2}},
+      {"OUT:LED.G.1", {1, 2}},
+      {"OUT:LED.Y.1", {1, 2}},
+      {"OUT:MOTOR", {1, 2}},
+      {"OUT:RELAY.DPDT.7", Range(1, 8)},
+      {"OUT:RELAY.DPDT.10", Range(1, 8)},
+      {"OUT:RELAY.SPDT.6", Range(1, 5)},
+      {"OUT:LAMP.FILAMENT.4", {1, 2}},
+      {"OUT:SPEAKER", {1, 2}},
+      {"OUT:SEGMENT.7.1", {7, 6, 4, 2, 1, 9, 10, 5, 3}},
+      {"CON:TBLK.2.2", {1, 2}},
+      {"CON:TBLK.2.3", {1, 2, 3}},
+      {"CON:TBLK.2.4", Range(1, 4)},
+      {"CON:TBLK.4.2", {1, 2}},
+      {"CON:TBLK.4.3", {1, 2, 3}},
+      {"CON:SIL.4", Range(1, 4)},
+      {"PWR:BATTERY", {1, 2}},
+      {"PWR:RAIL.CLOCK", {1}},
+      {"PWR:RAIL.EARTH", {1}},
+      {"PWR:FUSE.4", {1, 2}},
+      {"PWR:FUSE.5", {1, 2}},
+      {"PWR:FUSE.6", {1, 2}},
+      {"PWR:RAIL.LOGIC.IN", {1}},
+      {"PWR:RAIL.LOGIC.OUT", {1}},
+      {"PWR:RAIL.END", {1}},
+      {"PWR:RAIL.NEG", {1}},
+      {"PWR:RAIL.POS", {1}},
+      {"PWR:RAIL.ZERO", {1}},
+  };
+  return rows;
+}
+
+// The kinds with a PCB symbol choice, by display name, and their default choice: the footprint a
+// circuit part of that kind must name for Make PCB.
+const std::vector<std::pair<std::string, std::string>>& KindDefaults()
+{
+  static const std::vector<std::pair<std::string, std::string>> rows = {
+      {"555 Timer", "IC:TM.555"},
+      {"741 Opamp", "IC:OP.741"},
+      {"AND Gate", "IC:4K.4081B"},
+      {"Ammeter", "CON:TBLK.2.2"},
+      {"Battery", "PWR:BATTERY"},
+      {"Signal Lamp", "OUT:LAMP.SIGNAL.4"},
+      {"Buzzer", "OUT:BUZZER.PCB.1"},
+      {"Capacitor", "CAP:2"},
+      {"Clock", "PWR:RAIL.CLOCK"},
+      {"BCD Decade Counter", "IC:4K.4510B"},
+      {"Decade Counter", "IC:4K.4017B"},
+      {"4-Bit Binary Counter", "IC:4K.4516B"},
+      {"Decoder (4:10)", "IC:4K.4028B"},
+      {"Diode", "DIO:1N4001"},
+      {"DPDT Switch", "IN:SW.DPDT"},
+      {"DPST Switch", "IN:SW.DPST"},
+      {"D-type Flip-Flop", "IC:4K.4013B"},
+      {"Earth", "PWR:RAIL.EARTH"},
+      {"Electrolytic Capacitor", "CAP:EA.4"},
+      {"Fuse", "PWR:FUSE.4"},
+      {"Inverter", "IC:4K.4049UB"},
+      {"JK Flip-Flop", "IC:4K.4027B"},
+      {"LDR", "IN:LDR.ORP12"},
+      {"LED (Red)", "OUT:LED.R.1"},
+      {"LED (Green)", "OUT:LED.G.1"},
+      {"LED (Yellow)", "OUT:LED.Y.1"},
+      {"Logic Input", "PWR:RAIL.LOGIC.IN"},
+      {"Logic Output", "PWR:RAIL.LOGIC.OUT"},
+      {"Motor", "OUT:MOTOR"},
+      {"NAND Gate (2-Input)", "IC:4K.4011B"},
+      {"NAND Gate (3-Input)", "IC:4K.4023B"},
+      {"NAND Gate (4-Input)", "IC:4K.4012B"},
+      {"NOR Gate", "IC:4K.4001B"},
+      {"NPN Transistor", "TRN:BC108"},
+      {"OR Gate", "IC:4K.4071B"},
+      {"PNP Transistor", "TRN:BC178"},
+      {"Potentiometer", "IN:VR.H.1"},
+      {"Push-to-Break Switch", "IN:SW.PTB"},
+      {"Push-to-Make Switch", "IN:SW.PTM"},
+      {"Rail End", "PWR:RAIL.END"},
+      {"DPDT Relay", "OUT:RELAY.DPDT.10"},
+      {"SPDT Relay", "OUT:RELAY.SPDT.6"},
+      {"Resistor", "RES:4"},
+      {"Schmitt Inverter", "IC:4K.40106B"},
+      {"SPDT Switch", "IN:SW.SPDT"},
+      {"SPST Switch", "IN:SW.SPST"},
+      {"Thermistor", "IN:THERM.D.1"},
+      {"Thyristor", "THY:C106D"},
+      {"Negative Voltage Rail", "PWR:RAIL.NEG"},
+      {"Voltmeter", "CON:TBLK.2.2"},
+      {"Positive Voltage Rail", "PWR:RAIL.POS"},
+      {"Voltage Generator (Pulse)", "CON:TBLK.2.2"},
+      {"Variable Resistor", "IN:VR.H.1"},
+      {"Voltage Generator (Sine)", "CON:TBLK.2.2"},
+      {"Zero Voltage Rail", "PWR:RAIL.ZERO"},
+      {"XOR Gate", "IC:4K.4070B"},
+      {"Zener Diode", "DIO:BZY88C"},
+      {"BCD to 7-Segment Decoder", "IC:4K.4511B"},
+      {"Constant Current Source", "CON:TBLK.2.2"},
+      {"Filament Lamp", "OUT:LAMP.FILAMENT.4"},
+      {"Float Switch", "CON:TBLK.2.2"},
+      {"Loudspeaker", "OUT:SPEAKER"},
+      {"Photo-Transistor", "IN:PHOTOQ.1"},
+      {"8 Resistors", "RES:4.8"},
+      {"7-Segment Display", "OUT:SEGMENT.7.1"},
+      {"Voltage Generator (Triangle)", "CON:TBLK.2.2"},
+      {"7-Segment Display (System)", "CON:SIL.4"},
+      {"MOSFET (N Channel)", "TRN:BUK453-60A"},
+  };
+  return rows;
+}
+
+const char* const BlockKinds[57] = {"Input.Power",
+                                    "Input.PowerDual",
+                                    "Input.Pulse",
+                                    "Input.Voltage",
+                                    "Input.LightRemote",
+                                    "Input.LightRemoteInverted",
+                                    "Input.MagnetRemote",
+                                    "Input.MagnetRemoteInverted",
+                                    "Input.MoistureRemote",
+                                    "Input.MoistureRemoteInverted",
+                                    "Input.Sound",
+                                    "Input.Switch",
+                                    "Input.SwitchDebounced",
+                                    "Input.SwitchRemote",
+                                    "Input.SwitchRemoteInverted",
+                                    "Input.TemperatureRemote",
+                                    "Input.TemperatureRemoteInverted",
+                                    "Input.TiltRemote",
+                                    "Input.TiltRemoteInverted",
+                                    "Process.AND",
+                                    "Process.AND3",
+                                    "Process.Astable",
+                                    "Process.Comparator",
+                                    "Process.Counter",
+                                    "Process.Delay",
+                                    "Process.Inverter",
+                                    "Process.LatchNegative",
+                                    "Process.LatchPositive",
+                                    "Process.Monostable",
+                                    "Process.NAND",
+                                    "Process.NAND3",
+                                    "Process.NOR",
+                                    "Process.NOR3",
+                                    "Process.OR",
+                                    "Process.OR3",
+                                    "Process.SchmittInverter",
+                                    "Process.XNOR",
+                                    "Process.XOR",
+                                    "Amplifier.Inverting",
+                                    "Amplifier.NonInverting",
+                                    "Amplifier.Difference",
+                                    "Amplifier.Summing",
+                                    "Driver.Transistor",
+                                    "Driver.Darlington",
+                                    "Driver.Transducer",
+                                    "Output.Bulb",
+                                    "Output.Buzzer",
+                                    "Output.LED.Red",
+                                    "Output.LED.Yellow",
+                                    "Output.LED.Green",
+                                    "Output.Motor",
+                                    "Output.Relay",
+                                    "Output.Segment",
+                                    "Output.Solenoid",
+                                    "Layout.Spacer",
+                                    "Input.LatchRemote",
+                                    "Input.LatchRemoteInverted"};
+
+TPoint CentreOf(const TRect& r)
+{
+  return {(r.right - r.left) / 2 + r.left, (r.bottom - r.top) / 2 + r.top};
+}
+
+class ShippedLibraries : public testing::Test
+{
+protected:
+  void SetUp() override
+  {
+    InitDocumentModule();
+    RegisterShellDocumentClasses();
+    InitDrawingModule();
+    InitPcbModule();
+    ResetLibraryManager();
+    SetProgramFolder(QCoreApplication::applicationDirPath().toStdString());
+    const QDir folder(QString::fromStdString(LibraryFolder()));
+    ASSERT_TRUE(folder.exists())
+        << LibraryFolder() << " is missing: the build writes the libraries beside the programs";
+    for (const QString& name : folder.entryList({"*.LIB"}, QDir::Files, QDir::Name))
+      ASSERT_NE(OpenLibraryFile(folder.filePath(name).toStdString(), false), nullptr)
+          << name.toStdString();
+    BuildListedLibraries();
+  }
+  void TearDown() override
+  {
+    documents.clear();
+    ResetLibraryManager();
+    FreeDeferredReleases();
+    SetProgramFolder("");
+  }
+
+  // The item's document as the program loads it; kept until the test ends.
+  TAfxDocument* Load(const TAfxLibraryItem& item)
+  {
+    auto doc = ReadLibraryItemDocument(item, "symbol", true);
+    if (!doc) return nullptr;
+    documents.push_back(std::move(doc));
+    return documents.back().get();
+  }
+  // The first object of the item's page, as the class looked for; nil otherwise.
+  template <class T> T* FirstObject(const TAfxLibraryItem& item)
+  {
+    TAfxDocument* doc = Load(item);
+    if (!doc || !doc->FirstPage() || doc->FirstPage()->Objects.empty()) return nullptr;
+    return dynamic_cast<T*>(doc->FirstPage()->Objects.front().get());
+  }
+  std::vector<TAfxSymbolObj*> Symbols(const TAfxLibraryItem& item)
+  {
+    std::vector<TAfxSymbolObj*> out;
+    if (TAfxDocument* doc = Load(item))
+      for (auto& o : doc->FirstPage()->Objects)
+        if (auto* s = dynamic_cast<TAfxSymbolObj*>(o.get())) out.push_back(s);
+    return out;
+  }
+  static std::set<int> PinNumbers(const TAfxCustomGroupObj& group, bool circuit)
+  {
+    std::set<int> out;
+    for (auto& c : group.Children)
+      if (auto* pin = dynamic_cast<TPinObj*>(c.get()))
+        if (circuit ? pin->IsCircuitPin() : pin->PinKind == pkPcb) out.insert(pin->PinNumber);
+    return out;
+  }
+
+  std::vector<std::unique_ptr<TAfxDocument>> documents;
+};
+
+TEST_F(ShippedLibraries, LibrariesByCategoryHoldEveryItem)
+{
+  struct TRow
+  {
+    const char* file;
+    int16_t category;
+    size_t items;
+  };
+  const TRow rows[] = {{"CCTPASS", 2, 16},  {"CCTSEMI", 2, 22}, {"CCTICS", 2, 19},
+                       {"CCTIO", 2, 37},    {"CCT74", 2, 14},   {"PCBPASS", 1, 24},
+                       {"PCBDISC", 1, 22},  {"PCBICS", 1, 33},  {"PCBIO", 1, 43},
+                       {"PELNDSCH", 3, 57}, {"PELNDDIO", 3, 58}};
+  EXPECT_EQ(LibraryState().AllLibraries.size(), std::size(rows));
+  for (const TRow& row : rows) {
+    SCOPED_TRACE(row.file);
+    TAfxLibrary* lib = FindListedLibraryByFileName(row.file);
+    ASSERT_NE(lib, nullptr);
+    EXPECT_EQ(lib->Category, row.category);
+    EXPECT_EQ(lib->Items.size(), row.items);
+    EXPECT_FALSE(lib->Title.empty());
+    for (auto& item : lib->Items) {
+      EXPECT_EQ(item->Group, row.category) << item->Name;
+      EXPECT_NE(item->Name, "(Untitled)");
+    }
+  }
+}
+
+TEST_F(ShippedLibraries, EveryAliasSymbolIdHasAFootprintWithThePadsItsMapsJoin)
+{
+  std::set<TAfxLibraryItem*> found;
+  for (const auto& [id, pins] : AliasSymbols()) {
+    SCOPED_TRACE(id);
+    TAfxLibraryItem* item = FindLibraryItemBySymbolId(id);
+    ASSERT_NE(item, nullptr);
+    found.insert(item);
+    auto* symbol = FirstObject<TAfxSymbolObj>(*item);
+    ASSERT_NE(symbol, nullptr) << "the item's first object is its symbol";
+    EXPECT_EQ(symbol->SymbolId, id);
+    EXPECT_TRUE(IsPcbSymbol(*symbol));
+    for (int n : pins) {
+      SCOPED_TRACE(n);
+      TPinObj* pin = FindSymbolPin(pkPcb, int16_t(n), *symbol);
+      ASSERT_NE(pin, nullptr);
+      // The pin marks a pad: a drilled pad centred on it.
+      bool onPad = false;
+      for (auto& c : symbol->Children)
+        if (auto* pad = dynamic_cast<TPCBPadObj*>(c.get()))
+          onPad = onPad || (CentreOf(pad->Bounds) == pin->Centre() && pad->HasHole);
+      EXPECT_TRUE(onPad);
+    }
+  }
+  EXPECT_EQ(AliasSymbols().size(), 122u);
+  EXPECT_EQ(found.size(), 122u) << "each ID its own item";
+}
+
+// Symbol IDs are found without regard to case, whatever case a circuit or an alias writes.
+TEST_F(ShippedLibraries, SymbolIdsAreFoundWithoutRegardToCase)
+{
+  const TAfxLibraryItem* exact = FindLibraryItemBySymbolId("OUT:LED.R.1");
+  ASSERT_NE(exact, nullptr);
+  EXPECT_EQ(FindLibraryItemBySymbolId("out:led.r.1"), exact);
+  std::string name;
+  int index = -1;
+  ASSERT_TRUE(FindLibraryItemBySymbol("Trn:Bc547", name, 255, index));
+  EXPECT_EQ(name, "PCBDISC");
+  EXPECT_EQ(FindListedLibraryByFileName(name)->Items[size_t(index)]->SymbolName, "TRN:BC547");
+}
+
+TEST_F(ShippedLibraries, EveryCircuitPartNamesAFootprintWithAPadForEachPin)
+{
+  int parts = 0;
+  for (TAfxLibrary* lib : LibrariesOfCategory(2)) {
+    for (auto& item : lib->Items) {
+      SCOPED_TRACE(lib->FileName() + ": " + item->Name);
+      const std::vector<TAfxSymbolObj*> symbols = Symbols(*item);
+      ASSERT_FALSE(symbols.empty());
+      std::set<int> gates;
+      for (TAfxSymbolObj* s : symbols) {
+        ASSERT_FALSE(s->MakePcbSymbol.empty());
+        EXPECT_FALSE(IsPcbSymbol(*s));
+        EXPECT_EQ(s->SymbolId, "::" + s->MakePcbSymbol);
+        gates.insert(s->Gate);
+        TAfxLibraryItem* footprintItem = FindLibraryItemBySymbolId(s->MakePcbSymbol);
+        ASSERT_NE(footprintItem, nullptr) << s->MakePcbSymbol;
+        auto* footprint = FirstObject<TAfxSymbolObj>(*footprintItem);
+        ASSERT_NE(footprint, nullptr);
+        const std::set<int> pads = PinNumbers(*footprint, false);
+        const std::set<int> pins = PinNumbers(*s, true);
+        EXPECT_FALSE(pins.empty());
+        for (int n : pins)
+          EXPECT_TRUE(pads.count(n)) << "pin " << n << " of gate " << s->Gate;
+      }
+      // One symbol of one gate, or gates 1..n of one package.
+      const std::vector<int> numbered = Range(1, int(symbols.size()));
+      if (symbols.size() == 1)
+        EXPECT_EQ(*gates.begin(), 0);
+      else
+        EXPECT_EQ(gates, std::set<int>(numbered.begin(), numbered.end()));
+      EXPECT_EQ(item->SymbolName, symbols.front()->SymbolId);
+      ++parts;
+    }
+  }
+  EXPECT_EQ(parts, 16 + 22 + 19 + 37 + 14);
+}
+
+TEST_F(ShippedLibraries, EveryKindWithAFootprintChoiceHasAPartOnItsDefault)
+{
+  std::map<std::string, std::string> byTitle; // item name -> Make PCB symbol
+  for (TAfxLibrary* lib : LibrariesOfCategory(2))
+    for (auto& item : lib->Items)
+      if (const auto symbols = Symbols(*item); !symbols.empty())
+        byTitle[item->Name] = symbols.front()->MakePcbSymbol;
+  for (const auto& [kind, footprint] : KindDefaults()) {
+    SCOPED_TRACE(kind);
+    ASSERT_TRUE(byTitle.count(kind)) << "no part named after the kind";
+    EXPECT_EQ(byTitle[kind], footprint);
+  }
+}
+
+TEST_F(ShippedLibraries, SystemBlockLibrariesHoldAnItemPerKind)
+{
+  TAfxLibrary* circuit = FindLibraryByFileName("pelndsch");
+  TAfxLibrary* pcb = FindLibraryByFileName("pelnddio");
+  ASSERT_NE(circuit, nullptr);
+  ASSERT_NE(pcb, nullptr);
+  const auto itemNamed = [](TAfxLibrary& lib, const std::string& name) -> TAfxLibraryItem* {
+    for (auto& item : lib.Items)
+      if (item->Name == name) return item.get();
+    return nullptr;
+  };
+  // The prefixes of the symbols whose values the import sets, by kind.
+  const std::map<std::string, std::vector<std::string>> valued = {
+      {"Input.Power", {"TB"}},
+      {"Input.PowerDual", {"TB", "TB"}},
+      {"Process.Astable", {"R", "R", "C"}},
+      {"Process.Monostable", {"R", "C"}},
+      {"Output.LED.Red", {"R"}},
+      {"Output.LED.Yellow", {"R"}},
+      {"Output.LED.Green", {"R"}}};
+  std::vector<std::string> names(std::begin(BlockKinds), std::end(BlockKinds));
+  for (const std::string& name : names) {
+    for (bool isCircuit : {true, false}) {
+      SCOPED_TRACE(name + (isCircuit ? " (circuit)" : " (PCB)"));
+      TAfxLibraryItem* item = itemNamed(isCircuit ? *circuit : *pcb, name);
+      ASSERT_NE(item, nullptr);
+      auto* part = FirstObject<TAfxGroupObj>(*item);
+      ASSERT_NE(part, nullptr) << "the item's first object is the block's group";
+      const std::set<int> pins = PinNumbers(*part, false);
+      EXPECT_TRUE(pins.count(1) && pins.count(2)) << "pins 1 and 2 give the block's width";
+      TPinObj* left = nullptr;
+      TPinObj* right = nullptr;
+      bool systemPin = false, supplyPin = false;
+      std::multiset<std::string> prefixes;
+      for (auto& c : part->Children) {
+        if (auto* pin = dynamic_cast<TPinObj*>(c.get())) {
+          if (pin->PinKind == pkPcb && pin->PinNumber == 1) left = pin;
+          if (pin->PinKind == pkPcb && pin->PinNumber == 2) right = pin;
+          systemPin = systemPin || pin->PinKind == pkSystemBlock;
+          supplyPin = supplyPin || (pin->PinKind == pkPower && pin->PinNumber == 99);
+        }
+        if (auto* s = dynamic_cast<TAfxSymbolObj*>(c.get())) prefixes.insert(s->Prefix);
+      }
+      ASSERT_TRUE(left && right);
+      EXPECT_GT(right->Centre().x, left->Centre().x);
+      EXPECT_TRUE(systemPin);
+      EXPECT_EQ(supplyPin, isCircuit) << "the circuit part's supply pin joins the top rail";
+      if (const auto it = valued.find(name); it != valued.end())
+        for (const std::string& prefix : it->second)
+          EXPECT_GE(prefixes.count(prefix),
+                    size_t(std::count(it->second.begin(), it->second.end(), prefix)))
+              << prefix;
+    }
+  }
+  EXPECT_EQ(circuit->Items.size(), 57u);
+  ASSERT_NE(itemNamed(*pcb, "Input.MoistureProbe"), nullptr);
+  EXPECT_NE(FirstObject<TAfxGroupObj>(*itemNamed(*pcb, "Input.MoistureProbe")), nullptr);
+}
+
+// Children 4 to 7 of the band group are the rectangles that take the colour code; the value
+// 4K7 paints them yellow, violet, red and gold, left to right along the body.
+TEST_F(ShippedLibraries, ResistorFootprintsCarryTheirColourBands)
+{
+  const TColor yellow = 0x00FFFF, violet = 0xFF00FF, red = 0x0000FF, gold = 0x69C1E2;
+  for (const char* id : {"RES:4", "RES:5", "RES:6"}) {
+    SCOPED_TRACE(id);
+    const TBandLayout* layout = ResistorBandLayout(id);
+    ASSERT_NE(layout, nullptr);
+    TAfxLibraryItem* item = FindLibraryItemBySymbolId(id);
+    ASSERT_NE(item, nullptr);
+    auto* symbol = FirstObject<TAfxSymbolObj>(*item);
+    ASSERT_NE(symbol, nullptr);
+    ASSERT_GT(symbol->Children.size(), size_t(layout->groupChild));
+    auto* group = dynamic_cast<TAfxGroupObj*>(symbol->Children[size_t(layout->groupChild)].get());
+    ASSERT_NE(group, nullptr);
+    std::vector<TAfxRectangleObj*> bands;
+    for (int child : layout->bandChild) {
+      ASSERT_GT(group->Children.size(), size_t(child));
+      auto* band = dynamic_cast<TAfxRectangleObj*>(group->Children[size_t(child)].get());
+      ASSERT_NE(band, nullptr) << "child " << child;
+      bands.push_back(band);
+    }
+    for (size_t i = 1; i < bands.size(); ++i)
+      EXPECT_GT(bands[i]->Bounds.left, bands[i - 1]->Bounds.left) << "band " << i;
+    symbol->SetLabelText(ValueSlot, "4K7");
+    ApplyResistorBands(*symbol);
+    const TColor expected[4] = {yellow, violet, red, gold};
+    for (size_t i = 0; i < 4; ++i)
+      EXPECT_EQ(bands[i]->BrushColour, expected[i]) << "band " << i;
+  }
+}
+
+} // namespace
+} // namespace tsx
