@@ -24,6 +24,7 @@
 #include <QLineEdit>
 #include <QListWidget>
 #include <QRadioButton>
+#include <QTimer>
 #include <QToolButton>
 
 namespace tsx {
@@ -71,12 +72,13 @@ protected:
     t->Width = width;
     return Add(std::move(t), select);
   }
-  template <class T> T* AddPad(uint8_t style, int16_t w, int16_t h, int16_t hole, bool hasHole)
+  template <class T>
+  T* AddPad(uint8_t style, int16_t w, int16_t h, int16_t hole, bool hasHole, bool select = true)
   {
     auto p = std::make_unique<T>();
     p->CreatePadAt({2000 + 300 * int(tracks++), 2000});
     p->SetPadAttributes(true, style, w, h, hole, hasHole);
-    return Add(std::move(p));
+    return Add(std::move(p), select);
   }
   // Runs `drive` on the modal dialog that the menu item opens.
   template <class Dialog> bool Drive(const char* item, const std::function<void(Dialog&)>& drive)
@@ -245,6 +247,40 @@ TEST_F(PcbDialogsTest, PadDialogFindsItsPresetAndResizesPadsAndViasTogether)
     EXPECT_EQ(p->Hole, 60);
   }
   EXPECT_EQ(UndoCaption(), "&Undo Pad Size");
+}
+
+// The pad command of a whole document (the view's pop-up, a library item's Pad command) changes
+// every pad as one undo step, and OK on the settings already there stores none.
+TEST_F(PcbDialogsTest, PadDialogForAWholeDocumentStoresOneUndoStepOnlyWhenItChanges)
+{
+  ASSERT_TRUE(OpenView());
+  auto* a = AddPad<TPCBPadObj>(0, 80, 80, 40, true, false);
+  auto* b = AddPad<TPCBPadObj>(0, 80, 80, 40, true, false);
+  StoreUndo(view->Document, "Earlier");
+  view->Document->Modified = false;
+  const auto runWith = [&](int preset) {
+    QTimer::singleShot(0, [&] {
+      auto* d = qobject_cast<TEditPadDlg*>(QApplication::activeModalWidget());
+      ASSERT_NE(d, nullptr);
+      if (preset >= 0) {
+        d->cboPreset->setCurrentIndex(preset);
+        emit d->cboPreset->activated(preset);
+      }
+      d->OKBtn->click();
+    });
+    return ShowPadDialogFor(view->Document);
+  };
+  EXPECT_EQ(runWith(-1), mrOk);
+  EXPECT_EQ(UndoCaption(), "&Undo Earlier");
+  EXPECT_FALSE(view->Document->Modified);
+
+  EXPECT_EQ(runWith(7), mrOk); // Square 0.120"
+  for (TPCBPadObj* p : {a, b}) {
+    EXPECT_EQ(p->Style, 1);
+    EXPECT_EQ(p->Width, 120);
+  }
+  EXPECT_EQ(UndoCaption(), "&Undo Pad Size");
+  EXPECT_TRUE(view->Document->Modified);
 }
 
 TEST_F(PcbDialogsTest, PadDialogChecksHoleAndEdgeConnectorSizes)

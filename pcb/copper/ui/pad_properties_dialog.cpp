@@ -285,8 +285,18 @@ void TEditPadDlg::OKBtnClick()
   }
 
   if (LibraryDocument) {
-    for (TAfxDocumentObj* o : LibraryObjects())
-      ApplyTo(*o, s);
+    // Every pad of a whole document: an open layout keeps the change as one undo step, and OK on
+    // the settings already there stores none.
+    const std::vector<TAfxDocumentObj*> objects = LibraryObjects();
+    if (std::any_of(objects.begin(), objects.end(),
+                    [&](TAfxDocumentObj* o) { return DiffersFrom(*o, s); })) {
+      StoreUndo(LibraryDocument, "Pad Size");
+      for (TAfxDocumentObj* o : objects)
+        ApplyTo(*o, s);
+      LibraryDocument->SetModified();
+      if (TAfxDocumentView* view = ActiveDocumentView())
+        if (view->Document == LibraryDocument) view->SurfaceChanged();
+    }
     done(mrOk);
     return;
   }
