@@ -5,10 +5,12 @@
 // left out instead of folded onto a wrong place.
 #include "platform/types.h"
 
+#include <string>
 #include <vector>
 
 namespace tsx {
 
+class TAfxDocumentObj;
 class TAfxSymbolObj;
 class TMakePcbComponent;
 struct TMakePcbState;
@@ -29,6 +31,10 @@ TPoint InitialComponentPosition(TMakePcbState& state, const TMakePcbComponent& c
 // Rounds each co-ordinate to the nearest multiple of 91.40, halves away from zero, truncated to
 // a whole unit.
 void SnapToPlacementGrid(TPoint& p);
+int SnapToPlacementGrid(int v);
+// Puts a moved rectangle of the symbol back on the grid through the symbol's rotated anchor, so
+// that the anchor, not the corner, lies on the grid; the size stays.
+void SnapThroughAnchor(TAfxDocumentObj& symbol, TRect& r);
 
 // The two placement stages, run after every component has been converted.
 void InitializeComponentPlacement(TMakePcbState& state);
@@ -42,5 +48,31 @@ bool IsPlacementStripFree(const TMakePcbState& state, const TRect& r);
 
 // The co-ordinates a layout can hold: what its records store.
 bool PlacementFits(const TRect& r);
+
+// Whether every object of the loaded library item still fits when pasted at the offset; a
+// component whose item does not is reported with ReportComponentDoesNotFit and left out.
+bool PastedItemFits(const TMakePcbState& state, TPoint pasteOffset);
+// "The component ... does not fit on the PCB layout. The component has been removed."
+std::string ComponentDoesNotFitMessage(const TMakePcbComponent& component);
+void ReportComponentDoesNotFit(const TMakePcbComponent& component);
+
+// A symbol of the layout and where the spreading puts it. The rectangle is kept apart from the
+// symbol's stored bounds so that a place beyond what the layout holds is seen, not clamped.
+struct TPlacedSymbol
+{
+  TAfxSymbolObj* Symbol = nullptr;
+  TRect Rect;
+};
+using TPlacedSymbols = std::vector<TPlacedSymbol>;
+// The layout's symbols in page order, each at its stored bounds.
+TPlacedSymbols ListPlacedSymbols(const TMakePcbState& state);
+// The spreading passes: every symbol that lies too close to one before it (by left edge, or by
+// top edge) pushes it and all symbols after it right (or down) by the missing distance.
+void SpreadComponentsHorizontally(TPlacedSymbols& symbols, int pitch);
+void SpreadComponentsVertically(TPlacedSymbols& symbols, int pitch);
+// The compaction passes: each symbol in turn moves up (or left) in steps of 91 while the strip it
+// moves into is free, and stores where it stops.
+void CompactComponentsUp(TMakePcbState& state);
+void CompactComponentsLeft(TMakePcbState& state);
 
 } // namespace tsx
