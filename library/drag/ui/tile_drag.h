@@ -4,11 +4,12 @@
 // the end of the drag drops the item on the view it ended over.
 #include "platform/types.h"
 
+#include <QMenu>
+#include <QPointer>
 #include <QtCore/qnamespace.h>
 
 #include <functional>
 
-class QMenu;
 class QObject;
 class QWidget;
 
@@ -27,11 +28,11 @@ using TLibraryDragRunner = std::function<QObject*(QWidget& source, TAfxDragData*
 TLibraryDragRunner SetLibraryDragRunner(TLibraryDragRunner runner);
 
 // The pop-up menus of a right click: on a parts-bin tile, and on a library-window tile or the
-// preview image. Nil: none.
+// preview image. Nil: none; a menu that is freed with its window is none from then on.
 struct TLibraryTileMenus
 {
-  QMenu* partsBin = nullptr;
-  QMenu* libraryWindow = nullptr;
+  QPointer<QMenu> partsBin;
+  QPointer<QMenu> libraryWindow;
 };
 TLibraryTileMenus& LibraryTileMenus();
 

@@ -12,6 +12,7 @@
 #include "library/manager/library_manager.h"
 #include "library/parts_bin/parts_bin.h"
 #include "library/parts_bin/ui/library_control.h"
+#include "library/window/ui/library_menu_item.h"
 #include "library/window/ui/library_windows.h"
 
 #include <QAction>
@@ -43,17 +44,6 @@ public:
   TTopMostScope(const TTopMostScope&) = delete;
   TTopMostScope& operator=(const TTopMostScope&) = delete;
 };
-
-QAction* AddItem(QMenu& menu, const char* name, const char* caption, const char* shortcut,
-                 int32_t helpContext, const char* hint)
-{
-  QAction* action = menu.addAction(QString::fromLatin1(caption));
-  action->setObjectName(name);
-  if (*shortcut) action->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
-  if (helpContext) action->setProperty("HelpContext", helpContext);
-  if (*hint) action->setStatusTip(QString::fromLatin1(hint));
-  return action;
-}
 
 bool DocumentWindowOpen()
 {
@@ -109,52 +99,54 @@ void TAfxLibraryForm::BuildMenus()
   LibraryMenu = bar->addMenu("&Library");
   LibraryMenu->setObjectName("LibraryMenu");
   LibraryMenu->setStatusTip("Commands available for this library");
-  LibraryExport =
-      AddItem(*LibraryMenu, "LibraryExport", "&Export...", "", 1610, "Exports this library");
-  LibraryDelete =
-      AddItem(*LibraryMenu, "LibraryDelete", "&Delete", "", 1611, "Deletes this library");
+  LibraryExport = AddLibraryMenuItem(*LibraryMenu, "LibraryExport", "&Export...", "", 1610,
+                                     "Exports this library");
+  LibraryDelete = AddLibraryMenuItem(*LibraryMenu, "LibraryDelete", "&Delete", "", 1611,
+                                     "Deletes this library");
   LibraryMenu->addSeparator();
-  LibraryEditTitle = AddItem(*LibraryMenu, "LibraryEditTitle", "&Properties...", "Ctrl+P", 1612,
-                             "Edits the properties of this library");
+  LibraryEditTitle = AddLibraryMenuItem(*LibraryMenu, "LibraryEditTitle", "&Properties...",
+                                        "Ctrl+P", 1612, "Edits the properties of this library");
   LibraryUpdatePrices =
-      AddItem(*LibraryMenu, "LibraryUpdatePrices", "&Symbols...", "Ctrl+S", 1608,
-              "Edits the properties of all the symbols contained within this library");
+      AddLibraryMenuItem(*LibraryMenu, "LibraryUpdatePrices", "&Symbols...", "Ctrl+S", 1608,
+                         "Edits the properties of all the symbols contained within this library");
   LibraryMenu->addSeparator();
   LibraryTools = LibraryMenu->addMenu("&Tools");
   LibraryTools->setObjectName("LibraryTools");
-  LibraryToolsInfo = AddItem(*LibraryTools, "LibraryToolsInfo", "&Info...", "", 0, "");
+  LibraryToolsInfo = AddLibraryMenuItem(*LibraryTools, "LibraryToolsInfo", "&Info...", "", 0, "");
   LibraryToolsNewFmt =
-      AddItem(*LibraryTools, "LibraryToolsNewFmt", "&Convert to New Format", "", 0, "");
-  LibraryToolsNewFmtAll =
-      AddItem(*LibraryTools, "LibraryToolsNewFmtAll", "Convert &All to New Format", "", 0, "");
+      AddLibraryMenuItem(*LibraryTools, "LibraryToolsNewFmt", "&Convert to New Format", "", 0, "");
+  LibraryToolsNewFmtAll = AddLibraryMenuItem(*LibraryTools, "LibraryToolsNewFmtAll",
+                                             "Convert &All to New Format", "", 0, "");
   LibraryToolsUpdateSym =
-      AddItem(*LibraryTools, "LibraryToolsUpdateSym", "&Update All Symbols", "", 0, "");
+      AddLibraryMenuItem(*LibraryTools, "LibraryToolsUpdateSym", "&Update All Symbols", "", 0, "");
   // The tools are kept for maintenance and never offered.
   LibraryTools->menuAction()->setVisible(false);
   LibraryTools->menuAction()->setEnabled(false);
   LibraryCloseBar = LibraryMenu->addSeparator();
   LibraryCloseBar->setVisible(false);
-  LibraryClose = AddItem(*LibraryMenu, "LibraryClose", "&Close", "Alt+F4", LibraryWindowHelp,
-                         "Closes the library");
+  LibraryClose = AddLibraryMenuItem(*LibraryMenu, "LibraryClose", "&Close", "Alt+F4",
+                                    LibraryWindowHelp, "Closes the library");
 
   ItemMenu = bar->addMenu("&Item");
   ItemMenu->setObjectName("ItemMenu");
   ItemMenu->setStatusTip("Commands available for the selected item");
-  ItemOpen = AddItem(*ItemMenu, "ItemOpen", "&Open", "Ctrl+O", LibraryWindowHelp,
-                     "Opens the item as a new file");
-  ItemCopy = AddItem(*ItemMenu, "ItemCopy", "&Insert", "Ctrl+I", LibraryWindowHelp,
-                     "Inserts the selected item onto the current circuit");
+  ItemOpen = AddLibraryMenuItem(*ItemMenu, "ItemOpen", "&Open", "Ctrl+O", LibraryWindowHelp,
+                                "Opens the item as a new file");
+  ItemCopy = AddLibraryMenuItem(*ItemMenu, "ItemCopy", "&Insert", "Ctrl+I", LibraryWindowHelp,
+                                "Inserts the selected item onto the current circuit");
   ItemMenu->addSeparator();
-  ItemInfo = AddItem(*ItemMenu, "ItemInfo", "&Properties...", "", 1614,
-                     "Edits the properties of this item");
-  ItemPad = AddItem(*ItemMenu, "ItemPad", "&Pad&s...", "", 0, "");
+  ItemInfo = AddLibraryMenuItem(*ItemMenu, "ItemInfo", "&Properties...", "", 1614,
+                                "Edits the properties of this item");
+  ItemPad = AddLibraryMenuItem(*ItemMenu, "ItemPad", "&Pad&s...", "", 0, "");
   ItemMenu->addSeparator();
-  ItemAdd = AddItem(*ItemMenu, "ItemAdd", "&Add...", "", 1604, "Adds a new item to the library");
-  ItemClone =
-      AddItem(*ItemMenu, "ItemClone", "&Copy...", "", 1615, "Makes a copy of this library item");
-  ItemUpdate =
-      AddItem(*ItemMenu, "ItemUpdate", "&Update...", "", 1618, "Updates the selected item");
-  ItemDelete = AddItem(*ItemMenu, "ItemDelete", "&Delete", "", 1617, "Deletes the selected item");
+  ItemAdd = AddLibraryMenuItem(*ItemMenu, "ItemAdd", "&Add...", "", 1604,
+                               "Adds a new item to the library");
+  ItemClone = AddLibraryMenuItem(*ItemMenu, "ItemClone", "&Copy...", "", 1615,
+                                 "Makes a copy of this library item");
+  ItemUpdate = AddLibraryMenuItem(*ItemMenu, "ItemUpdate", "&Update...", "", 1618,
+                                  "Updates the selected item");
+  ItemDelete =
+      AddLibraryMenuItem(*ItemMenu, "ItemDelete", "&Delete", "", 1617, "Deletes the selected item");
 
   connect(LibraryMenu, &QMenu::aboutToShow, this, [this] { LibraryMenuPopup(); });
   connect(ItemMenu, &QMenu::aboutToShow, this, [this] { ItemMenuPopup(); });
