@@ -1,6 +1,7 @@
 #include "platform/canvas_raster.h"
 
 #include "platform/raster_ops.h"
+#include "platform/span_cache.h"
 
 #include <array>
 #include <cmath>
@@ -16,6 +17,7 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdlib>
+#include <cstring>
 #include <unordered_map>
 #include <vector>
 
@@ -305,6 +307,31 @@ QRegion RegionOfStroke(const std::vector<QPolygon>& outline, bool closed, int w,
   return RegionOfRects(rects);
 }
 
+// The tracers above through the cache of small figures' spans.
+TSpanCache& SpanCache()
+{
+  static thread_local TSpanCache cache;
+  return cache;
+}
+
+void CachedStrokeSpans(const std::vector<QPolygon>& outline, bool closed, int w, const QRect& clip,
+                       std::vector<QRect>& rects)
+{
+  SpanCache().Spans(outline, 2 * w + int(closed), w / 2 + 2, clip, rects,
+                    [&](const std::vector<QPolygon>& o, const QRect& c, std::vector<QRect>& out) {
+                      StrokeSpans(o, closed, w, c, out);
+                    });
+}
+
+void CachedPolygonSpans(const std::vector<QPolygon>& polygons, bool winding, const QRect& clip,
+                        std::vector<QRect>& rects)
+{
+  SpanCache().Spans(polygons, winding ? -1 : -2, 0, clip, rects,
+                    [&](const std::vector<QPolygon>& o, const QRect& c, std::vector<QRect>& out) {
+                      PolygonSpans(o, winding, c, out);
+                    });
+}
+
 QPolygon Rounded(const QPolygonF& poly)
 {
   QPolygon out;
@@ -445,25 +472,25 @@ void TRasterCanvas::DrawFigure(const TOutline& outline, TFigure figure)
     std::vector<QRect>& spans = spanScratch_;
     spans.clear();
     if (pen && penWidth > 1 && !fill) {
-      StrokeSpans(outline, figure == TFigure::Closed, penWidth, DeviceClip(), spans);
+      CachedStrokeSpans(outline, figure == TFigure::Closed, penWidth, DeviceClip(), spans);
       PaintSpans(spans, penRgb, state_.pen.mode);
       return;
     }
     if (!pen && solidFill) {
-      PolygonSpans(outline, state_.polyFillMode == pfWinding, DeviceClip(), spans);
+      CachedPolygonSpans(outline, state_.polyFillMode == pfWinding, DeviceClip(), spans);
       PaintSpans(spans, DeviceColour(state_.brush.color).rgb(), state_.pen.mode);
       return;
     }
     if (pen && fill && (state_.pen.style == psSolid || penWidth > 1) &&
         RasterOpIgnoresDestination(state_.pen.mode)) {
-      PolygonSpans(outline, state_.polyFillMode == pfWinding, DeviceClip(), spans);
+      CachedPolygonSpans(outline, state_.polyFillMode == pfWinding, DeviceClip(), spans);
       if (solidFill)
         PaintSpans(spans, DeviceColour(state_.brush.color).rgb(), state_.pen.mode);
       else
         PaintRegion(RegionOfRects(spans), BrushOf(), state_.pen.mode, opaque);
       if (penWidth > 1) {
         spans.clear();
-        StrokeSpans(outline, true, penWidth, DeviceClip(), spans);
+        CachedStrokeSpans(outline, true, penWidth, DeviceClip(), spans);
         PaintSpans(spans, penRgb, state_.pen.mode);
         return;
       }
@@ -594,21 +621,42 @@ void TRasterCanvas::PaintRegionWith(QPainter& p, const QRegion& region, const QB
     p.fillRect(q, b);
 }
 
+const TRasterCanvas::TOutline& TRasterCanvas::DeviceOutline(std::span<const TPoint> points,
+                                                            std::span<const int> counts)
+{
+  TOutline& outline = outlineScratch_;
+  size_t used = 0, at = 0;
+  for (const int n : counts) {
+    if (n < 0 || size_t(n) > points.size() - at) break; // a count past the points ends the list
+    if (n >= 2) {
+      if (outline.size() <= used) outline.emplace_back();
+      QPolygon& poly = outline[used++];
+      poly.resize(n); // keeps the polygon's room from the figure before
+      QPoint* out = poly.data();
+      for (size_t i = 0; i < size_t(n); ++i) {
+        const TPoint d = LPtoDP(points[at + i]);
+        out[i] = QPoint(d.x, d.y);
+      }
+    }
+    at += size_t(n);
+  }
+  outline.resize(used);
+  return outline;
+}
+
 void TRasterCanvas::LineTo(int x, int y)
 {
-  const TPoint a = LPtoDP(state_.penPos), b = LPtoDP({x, y});
-  DrawFigure({QPolygon({QPoint(a.x, a.y), QPoint(b.x, b.y)})}, TFigure::Open);
+  const TPoint ends[] = {state_.penPos, {x, y}};
+  const int count = 2;
+  DrawFigure(DeviceOutline(ends, std::span<const int>(&count, 1)), TFigure::Open);
   state_.penPos = {x, y};
 }
 
 void TRasterCanvas::Polyline(std::span<const TPoint> points)
 {
-  QPolygon poly;
-  for (const TPoint& p : points) {
-    const TPoint d = LPtoDP(p);
-    poly.append(QPoint(d.x, d.y));
-  }
-  if (poly.size() >= 2) DrawFigure({poly}, TFigure::Open);
+  const int count = int(points.size());
+  const TOutline& outline = DeviceOutline(points, std::span<const int>(&count, 1));
+  if (!outline.empty()) DrawFigure(outline, TFigure::Open);
 }
 
 void TRasterCanvas::Rectangle(int left, int top, int right, int bottom)
@@ -715,19 +763,7 @@ void TRasterCanvas::Polygon(std::span<const TPoint> points)
 
 void TRasterCanvas::PolyPolygon(std::span<const TPoint> points, std::span<const int> counts)
 {
-  TOutline outline;
-  size_t at = 0;
-  for (const int n : counts) {
-    if (n < 0 || size_t(n) > points.size() - at) break; // a count past the points ends the list
-    QPolygon poly;
-    poly.reserve(n);
-    for (size_t i = at; i < at + size_t(n); ++i) {
-      const TPoint d = LPtoDP(points[i]);
-      poly.append(QPoint(d.x, d.y));
-    }
-    at += size_t(n);
-    if (poly.size() >= 2) outline.push_back(poly);
-  }
+  const TOutline& outline = DeviceOutline(points, counts);
   if (!outline.empty()) DrawFigure(outline, TFigure::Closed);
 }
 
@@ -854,29 +890,35 @@ struct TTextRun
   int y, x0, x1; // x1 exclusive
 };
 
-const std::vector<TTextRun>& CachedTextRuns(const TFontEntry& entry, const QString& s, int dx,
-                                            int baseline, int escapement)
+// The text's runs; s is made from text only when they are not kept yet.
+const std::vector<TTextRun>& CachedTextRuns(const TFontEntry& entry, const std::string& text,
+                                            const QString* s, int dx, int baseline, int escapement)
 {
   static std::unordered_map<std::string, std::vector<TTextRun>> cache;
   constexpr size_t CacheSize = 8192;
+  // Built in place: a look-up of a text already drawn allocates nothing.
+  static std::string key;
+  key.clear();
   const TFont& f = entry.key;
-  std::string key = f.name;
-  for (int v : {entry.deviceHeight, int(f.bold), int(f.italic), int(f.underline), int(f.strikeout),
-                dx, baseline, escapement}) {
-    key += '|';
-    key += std::to_string(v);
+  for (int v : {int(f.name.size()), entry.deviceHeight, int(f.bold), int(f.italic),
+                int(f.underline), int(f.strikeout), dx, baseline, escapement}) {
+    char bytes[sizeof v];
+    std::memcpy(bytes, &v, sizeof v);
+    key.append(bytes, sizeof v);
   }
-  key += '|';
-  key += s.toStdString();
+  key += f.name;
+  key += text;
   const auto found = cache.find(key);
   if (found != cache.end()) return found->second;
   if (cache.size() >= CacheSize) cache.clear();
 
+  const QString made = s ? QString() : StringToQString(text);
+  if (!s) s = &made;
   const QFontMetrics& m = entry.metrics;
   // Room for overhangs (italics, underline) beyond the advance and the cell.
   const int margin = std::max(4, m.height() / 2);
-  const QRect cell(dx - margin, baseline - m.ascent() - margin, m.horizontalAdvance(s) + 2 * margin,
-                   m.ascent() + m.descent() + 2 * margin);
+  const QRect cell(dx - margin, baseline - m.ascent() - margin,
+                   m.horizontalAdvance(*s) + 2 * margin, m.ascent() + m.descent() + 2 * margin);
   QTransform turn;
   turn.rotate(-escapement / 10.0);
   const QRect box = turn.mapRect(cell).adjusted(-1, -1, 1, 1);
@@ -890,7 +932,7 @@ const std::vector<TTextRun>& CachedTextRuns(const TFontEntry& entry, const QStri
     p.rotate(-escapement / 10.0);
     p.setFont(entry.font);
     p.setPen(Qt::white);
-    p.drawText(dx, baseline, s);
+    p.drawText(dx, baseline, *s);
   }
   std::vector<TTextRun> runs;
   for (int y = 0; y < mask.height(); ++y) {
@@ -916,14 +958,14 @@ void TRasterCanvas::TextOut(int x, int y, const std::string& text)
   const int height = LPtoDP({0, state_.font.height}).y - LPtoDP({0, 0}).y;
   const TFontEntry& entry =
       CachedFont(state_.font, state_.font.height < 0 ? -std::abs(height) : std::abs(height));
-  const QFont font = entry.font;
-  const QFontMetrics m = entry.metrics;
-  const QString s = StringToQString(text);
+  const QFontMetrics& m = entry.metrics;
   const int align = state_.textAlign;
   const bool centred = (align & taCenter) == taCenter;
-  // Left-aligned transparent text (most of a page's) needs no measuring.
-  const int width =
-      centred || (align & taRight) || state_.bkMode == bkOpaque ? m.horizontalAdvance(s) : 0;
+  // Left-aligned transparent text (most of a page's) needs no measuring, nor its characters
+  // unless it has not been drawn before.
+  const bool measured = centred || (align & taRight) || state_.bkMode == bkOpaque;
+  const QString s = measured ? StringToQString(text) : QString();
+  const int width = measured ? m.horizontalAdvance(s) : 0;
   int dx = 0;
   if (centred)
     dx = -width / 2;
@@ -941,7 +983,8 @@ void TRasterCanvas::TextOut(int x, int y, const std::string& text)
     const QRgb colour = DeviceColour(state_.font.color).rgb() | 0xFF000000u;
     uchar* bits = nullptr; // detached at the first run, not at every one
     const qsizetype stride = image_.bytesPerLine();
-    for (const TTextRun& r : CachedTextRuns(entry, s, dx, baseline, state_.font.escapement)) {
+    for (const TTextRun& r : CachedTextRuns(entry, text, measured ? &s : nullptr, dx, baseline,
+                                            state_.font.escapement)) {
       const int row = at.y + r.y;
       if (row < clip.top() || row > clip.bottom()) continue;
       const int x0 = std::max(at.x + r.x0, clip.left()),
@@ -962,7 +1005,7 @@ void TRasterCanvas::TextOut(int x, int y, const std::string& text)
   if (state_.bkMode == bkOpaque)
     p.fillRect(QRect(dx, baseline - m.ascent(), width, m.ascent() + m.descent()),
                DeviceColour(state_.bkColor));
-  p.setFont(font);
+  p.setFont(entry.font);
   p.setPen(DeviceColour(state_.font.color));
   p.drawText(dx, baseline, s);
 }

@@ -60,6 +60,9 @@ private:
   using TOutline = std::vector<QPolygon>;
 
   QRect DeviceClip() const;
+  // The points in device pixels, polygon by polygon as counts divides them (those of fewer than
+  // two points left out), in the outline every figure reuses.
+  const TOutline& DeviceOutline(std::span<const TPoint> points, std::span<const int> counts);
   TRect DeviceRect(int left, int top, int right, int bottom) const;
   // Pen pixels of the outlines: one-pixel lines leave out each segment's end point and follow
   // the dash pattern; wider pens are solid strokes centred on the outline.
@@ -94,6 +97,7 @@ private:
   // Reused by every one-pixel figure, so that drawing thousands allocates nothing.
   std::vector<QPoint> onScratch_, gapScratch_;
   std::vector<QRect> spanScratch_;
+  TOutline outlineScratch_;
 };
 
 } // namespace tsx

@@ -4,6 +4,8 @@
 // may differ only where its curves approximate the round parts, on the pen's very edge.
 #include "platform/canvas_raster.h"
 
+#include "moved_figure.h"
+
 #include <gtest/gtest.h>
 
 #include <QPainter>
@@ -97,6 +99,53 @@ TEST(CanvasStroke, WidePensCoverThePixelsWithinHalfTheirWidth)
       }
     EXPECT_EQ(wrong, 0);
     EXPECT_EQ(apartFromStroker, 0) << "a difference from the stroker away from the pen's edge";
+  }
+}
+
+// Small figures' pixels are kept by shape and moved: the same points drawn again elsewhere, with
+// another width, open or closed, and partly outside a clip, still cover exactly their own pixels.
+TEST(CanvasStroke, AFigureDrawnAgainElsewhereCoversItsOwnPixels)
+{
+  std::mt19937 random(20261223);
+  std::uniform_int_distribution<int> coordinate(0, 24), corners(2, 6), widths(2, 7),
+      offset(-12, 24), coin(0, 1);
+  for (int round = 0; round < 40; ++round) {
+    std::vector<QPoint> shape(size_t(corners(random)));
+    for (QPoint& p : shape)
+      p = QPoint(coordinate(random), coordinate(random));
+    const int baseWidth = widths(random);
+    for (int drawing = 0; drawing < 8; ++drawing) {
+      const QPoint by(offset(random), offset(random));
+      const int width = baseWidth + coin(random);
+      const bool closed = coin(random) == 1 && shape.size() > 2;
+      const bool clipped = drawing % 2 == 1;
+      const TMovedFigure moved = MoveFigure(shape, by, clipped, random);
+      SCOPED_TRACE(testing::Message() << "round " << round << " drawing " << drawing << " width "
+                                      << width << (closed ? " closed" : " open"));
+      QImage image(40, 40, QImage::Format_RGB32);
+      image.fill(Qt::white);
+      {
+        TRasterCanvas canvas(image);
+        ClipTo(canvas, moved.clip);
+        canvas.SetPenWidth(width);
+        canvas.SetPenColor(0);
+        canvas.SetBrushStyle(bsClear);
+        if (closed)
+          canvas.Polygon(moved.corners);
+        else
+          canvas.Polyline(moved.corners);
+      }
+      int wrong = 0;
+      for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x) {
+          const bool drawn = image.pixel(x, y) == qRgb(0, 0, 0);
+          const double edge =
+              DistanceToFigure(x + 1.0 / 64, y + 1.0 / 64, moved.points, closed) - width / 2.0;
+          const bool inside = edge < 0 && moved.clip.contains(x, y);
+          if (std::abs(edge) > 1e-9 && drawn != inside) ++wrong;
+        }
+      EXPECT_EQ(wrong, 0);
+    }
   }
 }
 
