@@ -15,6 +15,7 @@ void AddSubsystemCommands(QMainWindow& window)
   AddSymbolCommands(window);
   AddLibraryCommands(window);
   AddPartsBinCommands(window);
+  AddLibraryCategoryCommands(window);
   AddLibraryWindowCommands(window);
   AddDisplayStyleCommands(window);
   AddPcbDialogCommands(window);

@@ -19,6 +19,7 @@ void AddWireCommands(QMainWindow& window);           // wire_commands.cpp
 void AddSymbolCommands(QMainWindow& window);         // symbol_commands.cpp (numbering)
 void AddLibraryCommands(QMainWindow& window);        // library_commands.cpp
 void AddPartsBinCommands(QMainWindow& window);       // parts_bin_commands.cpp
+void AddLibraryCategoryCommands(QMainWindow& window); // library_category_commands.cpp
 void AddLibraryWindowCommands(QMainWindow& window);  // library_window_commands.cpp
 void AddDisplayStyleCommands(QMainWindow& window);   // display_style_commands.cpp
 void AddPcbDialogCommands(QMainWindow& window);      // pcb_dialog_commands.cpp

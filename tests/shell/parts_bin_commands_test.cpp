@@ -10,6 +10,7 @@
 #include "library/parts_bin/ui/library_control.h"
 #include "platform/byte_stream.h"
 #include "platform/text_codec.h"
+#include "shell/main_window/main_menu.h"
 #include "shell/main_window/parts_bin_panel.h"
 #include "shell/main_window/startup_services.h"
 #include "shell_fixture.h"
@@ -21,6 +22,9 @@
 #include <QImage>
 #include <QMenu>
 #include <QScrollArea>
+#include <QTest>
+#include <QToolButton>
+#include <QTimer>
 
 namespace tsx {
 namespace {
@@ -120,7 +124,7 @@ TEST_F(PartsBinCommandsTest, TheBinShowsTheLibraryAndADraggedTileLandsOnTheDocum
   ASSERT_NE(libraries, nullptr);
   std::vector<std::string> entries;
   for (QAction* a : libraries->actions())
-    if (a->isVisible()) entries.push_back(a->text().toStdString());
+    if (a->isVisible() && !a->isSeparator() && !a->menu()) entries.push_back(a->text().toStdString());
   EXPECT_EQ(entries, std::vector<std::string>{"&1 Parts"}) << "Library > Libraries lists it";
   f.OpenDocumentFile(path);
   TAfxDocumentView* view = ActiveDocumentView();
@@ -172,6 +176,50 @@ TEST_F(PartsBinCommandsTest, TheOpenedBinShowsEachTilesNameWhileATileIsSelected)
     SCOPED_TRACE(tile->Item->Name + " after a click on Part 2");
     EXPECT_GT(NamePixelsShown(*tile), 10);
   }
+}
+
+} // namespace tsx
+
+namespace tsx {
+
+// The category button drops the five categories (the current one ticked) and Browse...; the
+// Library menu's Category submenu makes the same choice.
+TEST_F(PartsBinCommandsTest, TheCategoryButtonAndTheLibraryMenuChooseTheCategoryShown)
+{
+  TMainForm& f = StartWithLibrary();
+  ASSERT_EQ(Tiles().size(), 2u);
+  QToolButton* button = f.LibrarySplit->LibraryBrowseBtn;
+  auto* popup = button->findChild<QMenu*>("LibGrpP");
+  ASSERT_NE(popup, nullptr);
+  std::vector<std::string> captions;
+  for (QAction* a : popup->actions())
+    captions.push_back(a->text().toStdString());
+  EXPECT_EQ(captions, (std::vector<std::string>{"&General", "&Circuit Diagram", "&PCB Layout",
+                                                "&System Blocks", "Clip &Art", "",
+                                                "&Browse..."}));
+  QTimer::singleShot(0, [popup] {
+    EXPECT_TRUE(popup->isVisible());
+    for (QAction* a : popup->actions())
+      if (a->isCheckable()) EXPECT_EQ(a->isChecked(), a->objectName() == "LibGrpP1");
+    popup->close();
+  });
+  QTest::mouseClick(button, Qt::LeftButton);
+  QTest::qWait(20);
+
+  for (QAction* a : popup->actions())
+    if (a->objectName() == "LibGrpP2") a->trigger();
+  EXPECT_EQ(LibraryState().CurrentCategory, 2);
+  EXPECT_TRUE(Tiles().empty()) << "no circuit-diagram library is installed";
+
+  QAction* pcb = FindMenuItem("LibraryGrp1");
+  ASSERT_NE(pcb, nullptr);
+  auto* category = f.findChild<QMenu*>("LibraryCategory");
+  ASSERT_NE(category, nullptr);
+  emit category->aboutToShow();
+  EXPECT_TRUE(FindMenuItem("LibraryGrp2")->isChecked());
+  pcb->trigger();
+  EXPECT_EQ(LibraryState().CurrentCategory, 1);
+  EXPECT_EQ(Tiles().size(), 2u);
 }
 
 } // namespace tsx
