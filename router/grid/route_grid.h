@@ -47,8 +47,9 @@ public:
   void SetOwner(int row, int column, int side, int16_t net);
 
   // What a search step reads of one cell at once: both sides' words and owners and the four
-  // direction and distance planes (plane = side + 2 x search), side by side in 32 bytes.
-  struct TCellState
+  // direction and distance planes (plane = side + 2 x search), side by side in 32 bytes, aligned
+  // so that no cell straddles two cache lines.
+  struct alignas(32) TCellState
   {
     TCellWord word[2];
     int16_t owner[2];

@@ -85,28 +85,24 @@ void TBucketOpenList::Grow(int64_t span)
   }
 }
 
-void TBucketOpenList::Update(const TSearchNode& node)
+int32_t TBucketOpenList::FirstOfCell(int32_t first) const
 {
-  int32_t first = FKeyHead[Key(node)];
-  if (first >= 0 && FLinks[first].keyNext >= 0) {
-    // Several nodes of one cell: the one taken first has the lowest P, then the earliest place.
-    for (int32_t i = FLinks[first].keyNext; i >= 0; i = FLinks[i].keyNext) {
-      const int32_t pi = FLinks[i].node.P(), pf = FLinks[first].node.P();
-      if (pi < pf) {
-        first = i;
-      } else if (pi == pf) {
-        for (int32_t w = FBucket[uint32_t(pi) & FMask]; w >= 0; w = FLinks[w].next) {
-          if (w == first) break;
-          if (w == i) {
-            first = i;
-            break;
-          }
+  // The one taken first has the lowest P, then the earliest place in its bucket.
+  for (int32_t i = FLinks[first].keyNext; i >= 0; i = FLinks[i].keyNext) {
+    const int32_t pi = FLinks[i].node.P(), pf = FLinks[first].node.P();
+    if (pi < pf) {
+      first = i;
+    } else if (pi == pf) {
+      for (int32_t w = FBucket[uint32_t(pi) & FMask]; w >= 0; w = FLinks[w].next) {
+        if (w == first) break;
+        if (w == i) {
+          first = i;
+          break;
         }
       }
     }
   }
-  if (first >= 0) Unlink(first);
-  Insert(node);
+  return first;
 }
 
 } // namespace tsx

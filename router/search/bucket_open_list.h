@@ -40,7 +40,9 @@ private:
   };
   std::vector<TLink> FLinks;
   int32_t FFree = -1;
-  std::vector<int32_t> FKeyHead; // [side][row][column] -> first live node of that cell, -1 none
+  // [row][column][side] -> first live node of that cell, -1 none; both sides of a cell side by
+  // side, as the search reads them.
+  std::vector<int32_t> FKeyHead;
   int FColumns = 0;
   int FArea = 0;
 
@@ -55,12 +57,18 @@ private:
   int FGoalColumn = -1;
 
   int32_t NewLink(const TSearchNode& node);
-  int Key(const TSearchNode& n) const { return n.side * FArea + n.row * FColumns + n.column; }
+  int Key(const TSearchNode& n) const { return 2 * (n.row * FColumns + n.column) + n.side; }
   bool AtGoal(int32_t i) const
   {
     return FLinks[i].node.row == FGoalRow && FLinks[i].node.column == FGoalColumn;
   }
+  // Takes node i out of its bucket (it stays among the nodes of its cell) and puts it back where
+  // its P now says.
+  void Displace(int32_t i);
+  void Place(int32_t i);
   void Unlink(int32_t i);
+  // Of the live nodes of one cell and side, from `first` on, the one taken first.
+  int32_t FirstOfCell(int32_t first) const;
   void SetBit(uint32_t b);
   void ClearBit(uint32_t b);
   // The first non-empty bucket at or after `from` in ring order; only called while one exists.
@@ -96,9 +104,9 @@ inline void TBucketOpenList::ClearBit(uint32_t b)
   if (w == 0) FLevel2[b >> 12] &= ~(uint64_t(1) << ((b >> 6) & 63));
 }
 
-inline void TBucketOpenList::Insert(const TSearchNode& node)
+inline void TBucketOpenList::Place(int32_t n)
 {
-  const int32_t p = node.P();
+  const int32_t p = FLinks[n].node.P();
   if (FCount == 0) {
     FMinP = FMaxP = p;
   } else {
@@ -106,7 +114,6 @@ inline void TBucketOpenList::Insert(const TSearchNode& node)
     const int64_t hi = p > FMaxP ? p : FMaxP;
     if (hi - lo > int64_t(FMask)) Grow(hi - lo);
   }
-  const int32_t n = NewLink(node);
   const uint32_t b = uint32_t(p) & FMask;
   int32_t before = -1;     // the node the new one follows, -1 = bucket front
   int32_t at = FBucket[b]; // the node the new one precedes
@@ -129,21 +136,14 @@ inline void TBucketOpenList::Insert(const TSearchNode& node)
     FBucket[b] = n;
   if (at >= 0) FLinks[at].prev = n;
   SetBit(b);
-
-  const int key = Key(node);
-  FLinks[n].keyPrev = -1;
-  FLinks[n].keyNext = FKeyHead[key];
-  if (FKeyHead[key] >= 0) FLinks[FKeyHead[key]].keyPrev = n;
-  FKeyHead[key] = n;
-
   ++FCount;
   if (p < FMinP) FMinP = p;
   if (p > FMaxP) FMaxP = p;
 }
 
-inline void TBucketOpenList::Unlink(int32_t i)
+inline void TBucketOpenList::Displace(int32_t i)
 {
-  TLink& l = FLinks[i];
+  const TLink& l = FLinks[i];
   const int32_t p = l.node.P();
   const uint32_t b = uint32_t(p) & FMask;
   if (l.prev >= 0)
@@ -151,22 +151,52 @@ inline void TBucketOpenList::Unlink(int32_t i)
   else
     FBucket[b] = l.next;
   if (l.next >= 0) FLinks[l.next].prev = l.prev;
-  if (FBucket[b] < 0) ClearBit(b);
+  --FCount;
+  if (FBucket[b] < 0) {
+    ClearBit(b);
+    if (FCount > 0 && p == FMinP) {
+      const uint32_t m = NextNonEmpty(b);
+      FMinP += int32_t((m - b) & FMask);
+    }
+  }
+}
 
-  const int key = Key(l.node);
+inline void TBucketOpenList::Insert(const TSearchNode& node)
+{
+  const int32_t n = NewLink(node);
+  Place(n);
+  const int key = Key(node);
+  FLinks[n].keyPrev = -1;
+  FLinks[n].keyNext = FKeyHead[key];
+  if (FKeyHead[key] >= 0) FLinks[FKeyHead[key]].keyPrev = n;
+  FKeyHead[key] = n;
+}
+
+inline void TBucketOpenList::Unlink(int32_t i)
+{
+  Displace(i);
+  TLink& l = FLinks[i];
   if (l.keyPrev >= 0)
     FLinks[l.keyPrev].keyNext = l.keyNext;
   else
-    FKeyHead[key] = l.keyNext;
+    FKeyHead[Key(l.node)] = l.keyNext;
   if (l.keyNext >= 0) FLinks[l.keyNext].keyPrev = l.keyPrev;
-
   l.next = FFree;
   FFree = i;
-  --FCount;
-  if (FCount > 0 && p == FMinP && FBucket[b] < 0) {
-    const uint32_t m = NextNonEmpty(b);
-    FMinP += int32_t((m - b) & FMask);
+}
+
+inline void TBucketOpenList::Update(const TSearchNode& node)
+{
+  int32_t first = FKeyHead[Key(node)];
+  if (first < 0) {
+    Insert(node);
+    return;
   }
+  if (FLinks[first].keyNext >= 0) first = FirstOfCell(first);
+  // The node keeps its link and its place among the nodes of its cell: only its bucket changes.
+  Displace(first);
+  FLinks[first].node = node;
+  Place(first);
 }
 
 inline bool TBucketOpenList::Pop(TSearchNode& node)

@@ -4,6 +4,7 @@
 #include "router/search/bucket_open_list.h"
 #include "router/search/literal_open_list.h"
 
+#include <bit>
 #include <cstdio>
 
 namespace tsx {
@@ -33,6 +34,9 @@ constexpr TSideCells kSideCells[8] = {
     {0, -1, rdNE, -1, 0, rdSW}, {}, {-1, 0, rdSE, 0, 1, rdNW}};
 
 constexpr TCellWord CornerShapes = ShapeSW | ShapeES | ShapeNW | ShapeNE;
+
+// Bits of the neighbours S, W, E and N in the order above.
+constexpr unsigned kOrthogonalMoves = (1u << 1) | (1u << 3) | (1u << 4) | (1u << 6);
 
 // Which moves a shared cell lets out, by its corner class.
 bool CornerAllows(TCellWord w, int code)
@@ -179,8 +183,8 @@ template <class TList> bool TMazeSearch<TList>::ViaAllowed(int row, int column) 
 }
 
 template <class TList>
-void TMazeSearch<TList>::Reach(int index, int row, int column, int side, int code, int32_t g,
-                               int32_t e)
+inline void TMazeSearch<TList>::Reach(int index, int row, int column, int side, int code, int32_t g,
+                                      int32_t e)
 {
   const int plane = side + 2 * FSearch;
   const uint8_t d = FGrid.Direction(index, plane);
@@ -256,21 +260,45 @@ template <class TList> void TMazeSearch<TList>::Expand(const TSearchNode& node)
   const int i = FGrid.Index(r, c);
   const TRouteGrid::TCellState& here = FGrid.State(i);
   const TCellWord w = here.word[t];
-  const int a = here.direction[t + 2 * s];
+  const int plane = t + 2 * s;
+  const int a = here.direction[plane];
   const bool ownHere = here.owner[t] == FNet;
   const int z = a == rdVia ? here.direction[(1 - t) + 2 * s] : 0;
-  // Only a cell with a corner shape limits the moves out of it.
-  const bool cornered = (!(w & HoleBit) || (w & CornerMark)) && (w & CornerShapes);
+  // The moves to try, one bit per neighbour: diagonals only when allowed, the corner class of a
+  // shared cell, the grid's edges.
+  unsigned moves = FSettings.diagonals ? 0xFFu : kOrthogonalMoves;
+  if ((!(w & HoleBit) || (w & CornerMark)) && (w & CornerShapes)) {
+    for (int n = 0; n < 8; ++n)
+      if (!CornerAllows(w, kNeighbours[n].code)) moves &= ~(1u << n);
+  }
   // Away from the edges every neighbour exists.
   const bool interior = unsigned(r - 1) < unsigned(FGrid.Rows() - 2) &&
                         unsigned(c - 1) < unsigned(FGrid.Columns() - 2);
-  for (int n = 0; n < 8; ++n) {
+  if (!interior) {
+    for (int n = 0; n < 8; ++n)
+      if (!FGrid.Contains(r + kNeighbours[n].dr, c + kNeighbours[n].dc)) moves &= ~(1u << n);
+  }
+  // The cost of each move not along own copper; along it the other side's arrival is left out.
+  int32_t steps[8];
+  for (int n = 0; n < 8; ++n)
+    steps[n] = FCosts.StepCost(kNeighbours[n].code, a, z);
+  // Out of a cell not entered by a via every kind of move costs the same, so the neighbours
+  // already reached as cheaply are dropped at once, without a branch for each (Reach checks the
+  // rest).
+  if (a != rdVia && interior) {
+    unsigned better = 0;
+    for (int n = 0; n < 8; ++n) {
+      const TRouteGrid::TCellState& there = FGrid.State(i + FOffsets[n]);
+      const int32_t g = node.g + steps[n];
+      better |= unsigned((there.direction[plane] == 0) | (there.distance[plane] > g)) << n;
+    }
+    moves &= better;
+  }
+  for (; moves != 0; moves &= moves - 1) {
+    const int n = std::countr_zero(moves);
     const TNeighbour& nb = kNeighbours[n];
     const bool diagonal = IsDiagonal(nb.code);
-    if (diagonal && !FSettings.diagonals) continue;
-    if (cornered && !CornerAllows(w, nb.code)) continue;
     const int r2 = r + nb.dr, c2 = c + nb.dc;
-    if (!interior && !FGrid.Contains(r2, c2)) continue;
     const int j = i + FOffsets[n];
     const TRouteGrid::TCellState& there = FGrid.State(j);
     const TCellWord w2 = there.word[t];
@@ -278,12 +306,12 @@ template <class TList> void TMazeSearch<TList>::Expand(const TSearchNode& node)
     int32_t g, e = node.e;
     if (own2 && ownHere && CanFollowOwnCopper(nb.code, w, a)) {
       if (diagonal && SideCellsBlocked(r, c, n, t, true)) continue;
-      const int32_t step = FCosts.StepCost(nb.code, a, 0);
+      const int32_t step = a == rdVia ? FCosts.StepCost(nb.code, a, 0) : steps[n];
       g = node.g + step;
       e += step;
     } else if (own2) {
       if (diagonal && SideCellsBlocked(r, c, n, t, true)) continue;
-      g = node.g + FCosts.StepCost(nb.code, a, z);
+      g = node.g + steps[n];
     } else {
       if (w2 & HoleBit) {
         if (r2 != FGoal.row || c2 != FGoal.column) continue;
@@ -293,20 +321,22 @@ template <class TList> void TMazeSearch<TList>::Expand(const TSearchNode& node)
         continue;
       }
       if (diagonal && SideCellsBlocked(r, c, n, t, false)) continue;
-      g = node.g + FCosts.StepCost(nb.code, a, z);
+      g = node.g + steps[n];
     }
     Reach(j, r2, c2, t, nb.code, g, e);
   }
 
   if (!FSettings.vias || a == rdVia || w != 0) return;
   const int other = 1 - t;
-  if (FGrid.Cell(i, other) != 0 || !ViaAllowed(r, c)) return;
+  if (FGrid.Cell(i, other) != 0) return;
   const int32_t g = node.g + ViaStepCost;
-  const int plane = other + 2 * s;
-  const uint8_t d = FGrid.Direction(i, plane);
+  const int otherPlane = other + 2 * s;
+  const uint8_t d = FGrid.Direction(i, otherPlane);
   if (d == 0 && FSettings.literalViaRule) return;
-  if (d != 0 && FGrid.Distance(i, plane) <= g) return;
-  FGrid.Reach(i, plane, rdVia, g);
+  if (d != 0 && FGrid.Distance(i, otherPlane) <= g) return;
+  // Last, as the dearest test: most cells are reached on the other side more cheaply.
+  if (!ViaAllowed(r, c)) return;
+  FGrid.Reach(i, otherPlane, rdVia, g);
   const TSearchNode via{r, c, other, g, node.h, node.e};
   if (d == 0)
     FLists[s].Insert(via);

@@ -72,7 +72,8 @@ private:
   TCellWord FViaMasks[8] = {};
   int FSideOffsets[8][2] = {};
   TCellWord FSideMasks[8][2] = {};
-  void Reach(int index, int row, int column, int side, int code, int32_t g, int32_t e);
+  [[gnu::always_inline]] void Reach(int index, int row, int column, int side, int code, int32_t g,
+                                    int32_t e);
   void Flood(const TSearchNode& from);
   bool SideCellsBlocked(int row, int column, int n, int side, bool ownExempt) const;
   bool ViaAllowed(int row, int column) const;

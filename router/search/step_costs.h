@@ -22,15 +22,15 @@ public:
     if (previous == 9) cost += FScaledTurn[code][Column(otherSide)];
     return cost;
   }
+  // Straight steps along the longer axis, diagonal ones (or two straight ones, without diagonals)
+  // for the shorter; a straight line is the case of no diagonal steps.
   int32_t ApproxDistance(TGridCell a, TGridCell b) const
   {
     const int32_t dr = a.row > b.row ? a.row - b.row : b.row - a.row;
     const int32_t dc = a.column > b.column ? a.column - b.column : b.column - a.column;
-    if (dr == 0) return dc * FS;
-    if (dc == 0) return dr * FS;
     const int32_t lo = dr < dc ? dr : dc;
     const int32_t hi = dr < dc ? dc : dr;
-    return FDiagonals ? (hi - lo) * FS + lo * FD : (dr + dc) * FS;
+    return (hi - lo) * FS + lo * FShortAxis;
   }
   bool Diagonals() const { return FDiagonals; }
 
@@ -43,7 +43,7 @@ private:
   int32_t FScaledTurn[9][10] = {};
   int32_t FCost[9][10] = {}; // move cost plus scaled turn
   int32_t FS;
-  int32_t FD;
+  int32_t FShortAxis; // D with diagonals, else 2 x S
   bool FDiagonals;
 };
 
