@@ -1,6 +1,6 @@
 // The parts bin in the main window's panel: the panel's controls handed to the parts bin, the
 // tiles' and the preview's presses starting drags, the Library menu's library entries and the
-// tiles' pop-up menu.
+// tiles' pop-up menus.
 #include "framework/app/afx_app.h"
 #include "framework/app/afx_hook.h"
 #include "framework/document/document.h"
@@ -10,6 +10,7 @@
 #include "library/parts_bin/item_caches.h"
 #include "library/parts_bin/parts_bin.h"
 #include "library/parts_bin/ui/parts_bin_widgets.h"
+#include "library/window/ui/library_item_popup.h"
 #include "shell/main_window/main_form.h"
 #include "shell/main_window/main_menu.h"
 #include "shell/main_window/parts_bin_panel.h"
@@ -122,6 +123,7 @@ void BuildLibraryMenu()
 void SetPartsBinPopups()
 {
   if (!MainForm) return;
+  LibraryTileMenus().libraryWindow = CreateLibraryItemPopup(MainForm);
   LibraryTileMenus().partsBin = PartsBinPopup(MainForm);
 }
 

@@ -2,8 +2,11 @@
 // library manager opens there.
 #include "library/file/library_file.h"
 #include "library/manager/library_manager.h"
+#include "library/parts_bin/parts_bin.h"
+#include "library/parts_bin/ui/library_control.h"
 #include "library/window/ui/library_form.h"
 #include "library/window/ui/library_windows.h"
+#include "platform/byte_stream.h"
 #include "shell/main_window/main_menu.h"
 #include "shell_fixture.h"
 
@@ -17,14 +20,17 @@ namespace {
 class LibraryWindowCommandsTest : public ShellFixture
 {
 protected:
-  // A library file, loaded and listed as start-up does.
-  TAfxLibrary* MakeLibrary(const char* name, const char* title)
+  // A library file of that many items (empty documents), loaded and listed as start-up does.
+  TAfxLibrary* MakeLibrary(const char* name, const char* title, int items = 0)
   {
     EXPECT_TRUE(QDir().mkpath(QString::fromStdString(ProgramDir() + "/LIBRARY")));
     TAfxLibrary lib;
     lib.FilePath = ProgramDir() + "/LIBRARY/" + name;
     lib.Title = title;
     WriteLibraryHeader(lib, true);
+    for (int i = 0; i < items; ++i)
+      AppendLibraryRecord(lib, ReadFileBytes(MakeDocument("item.zqz")), "");
+    WriteLibraryHeader(lib, false);
     TAfxLibrary* loaded = OpenLibraryFile(lib.FilePath, false);
     BuildListedLibraries();
     return loaded;
@@ -84,6 +90,27 @@ TEST_F(LibraryWindowCommandsTest, ALibraryWindowOpensBesideTheMainWindowInFrontO
   EXPECT_EQ(placed.right(), main.right() - LibraryWindowRightInset);
   window.close();
   EXPECT_EQ(parts->Window, nullptr);
+}
+
+TEST_F(LibraryWindowCommandsTest, ARightClickOnALibraryWindowTileShowsTheItemPopUp)
+{
+  Start({});
+  TAfxLibrary* parts = MakeLibrary("PARTS.LIB", "Parts", 2);
+  ASSERT_TRUE(parts);
+  LibraryWindows().OpenWindow(*parts);
+  ASSERT_TRUE(parts->Window);
+  TAfxLibraryControl* tile = parts->Items[1]->WindowTile;
+  ASSERT_TRUE(tile);
+  QTest::mouseClick(tile, Qt::RightButton, {}, {100, 10});
+  EXPECT_EQ(SelectedLibraryItem(), parts->Items[1].get());
+  QMenu* shown = nullptr;
+  for (QMenu* m : form->findChildren<QMenu*>("LibraryItemMenu"))
+    if (m->isVisible()) shown = m;
+  ASSERT_TRUE(shown) << "the item pop-up shows at the pointer";
+  ASSERT_FALSE(shown->actions().isEmpty());
+  EXPECT_EQ(shown->actions().front()->text(), "&Open");
+  shown->hide();
+  parts->Window->close();
 }
 
 } // namespace tsx
