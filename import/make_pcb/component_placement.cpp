@@ -1,5 +1,6 @@
 #include "import/make_pcb/component_placement.h"
 
+#include "drawing/text/text_obj.h"
 #include "framework/app/menu_text.h"
 #include "framework/app/progress.h"
 #include "framework/app/wait_cursor.h"
@@ -8,7 +9,6 @@
 #include "pcb/circuit/schematic_conversion.h"
 #include "pcb/circuit/symbol_obj.h"
 #include "pcb/conversion/conversion_progress.h"
-#include "drawing/text/text_obj.h"
 
 #include <algorithm>
 #include <cstdint>
@@ -18,10 +18,10 @@ namespace tsx {
 namespace {
 
 constexpr int MoveStep = 91;
-constexpr int CircuitOrigin = 1371;  // where the circuit's top-left lands: 1.5 inch
-constexpr int RowStart = 914;        // the row layout's first place: 1 inch in
-constexpr int RowGap = 457;          // between the items of a row
-constexpr int RowSpacing = 609;      // between rows
+constexpr int CircuitOrigin = 1371; // where the circuit's top-left lands: 1.5 inch
+constexpr int RowStart = 914;       // the row layout's first place: 1 inch in
+constexpr int RowGap = 457;         // between the items of a row
+constexpr int RowSpacing = 609;     // between rows
 // The grid in hundredths of a unit.
 constexpr int64_t GridHundredths = 9140;
 
@@ -29,6 +29,20 @@ TAfxDocumentPage* PcbPage(const TMakePcbState& state)
 {
   return state.Pcb ? state.Pcb->FirstPage() : nullptr;
 }
+
+// The smallest rectangle holding every rectangle added, empty ones too (a union would skip them).
+struct TEnclosure
+{
+  TRect Rect;
+  bool Any = false;
+  void Add(const TRect& r)
+  {
+    Rect = Any ? TRect{std::min(Rect.left, r.left), std::min(Rect.top, r.top),
+                       std::max(Rect.right, r.right), std::max(Rect.bottom, r.bottom)}
+               : r;
+    Any = true;
+  }
+};
 
 // The conversion's error box, with the hour-glass away while the user reads it.
 void ShowPlacementError(const std::string& message)
@@ -97,19 +111,10 @@ int PlacementPitch(int compactLevel)
 
 void CircuitComponentBounds(TMakePcbState& state)
 {
-  TRect bounds;
-  bool first = true;
-  for (const auto& component : state.Components) {
-    const TRect& r = component->CircuitRect;
-    if (first) {
-      bounds = r;
-      first = false;
-      continue;
-    }
-    bounds = {std::min(bounds.left, r.left), std::min(bounds.top, r.top),
-              std::max(bounds.right, r.right), std::max(bounds.bottom, r.bottom)};
-  }
-  state.Placement.CircuitBounds = bounds;
+  TEnclosure bounds;
+  for (const auto& component : state.Components)
+    bounds.Add(component->CircuitRect);
+  state.Placement.CircuitBounds = bounds.Rect;
 }
 
 void CircuitPlacementOffset(TMakePcbState& state)
@@ -201,22 +206,11 @@ void OptimizeComponentPlacement(TMakePcbState& state)
 
 TRect SymbolsBounds(const TMakePcbState& state)
 {
-  TRect bounds;
-  bool first = true;
-  if (const TAfxDocumentPage* page = PcbPage(state)) {
-    for (const auto& object : page->Objects) {
-      if (!dynamic_cast<const TAfxSymbolObj*>(object.get())) continue;
-      const TRect& r = object->Bounds;
-      if (first) {
-        bounds = r;
-        first = false;
-        continue;
-      }
-      bounds = {std::min(bounds.left, r.left), std::min(bounds.top, r.top),
-                std::max(bounds.right, r.right), std::max(bounds.bottom, r.bottom)};
-    }
-  }
-  return bounds;
+  TEnclosure bounds;
+  if (const TAfxDocumentPage* page = PcbPage(state))
+    for (const auto& object : page->Objects)
+      if (dynamic_cast<const TAfxSymbolObj*>(object.get())) bounds.Add(object->Bounds);
+  return bounds.Rect;
 }
 
 TRect AllObjectsBounds(const TMakePcbState& state)
