@@ -2,6 +2,7 @@
 // circuit too large for a layout.
 #include "import/make_pcb/component_placement.h"
 
+#include "framework/app/afx_hook.h"
 #include "framework/app/message_box.h"
 #include "import/make_pcb/make_pcb_state.h"
 #include "pcb/circuit/symbol_fixture.h"
@@ -363,21 +364,52 @@ TEST_F(PlacementFixture, ASingleSymbolStays)
   EXPECT_EQ(only->Bounds, (TRect{1000, 1003, 1400, 1203}));
 }
 
-// Without a converted component the compaction row stays running and nothing moves.
-TEST_F(PlacementFixture, NothingConvertedLeavesTheCompactionRowRunning)
+// The progress texts the stages step with, as the status bar shows them.
+class TStepTexts : public TAfxHook
 {
-  TAfxSymbolObj* stray = AddComponent({2085, 1545, 2485, 1745});
-  AddComponent({1171, 996, 1571, 1196});
-  state.ConvertedCount = 0;
-  state.Options.AutoPlace = true;
-  const TConversionPause previousPause = SetConversionPause([](int) {});
-  ShowConversionProgress("Converting...", {});
-  InitializeComponentPlacement(state);
-  OptimizeComponentPlacement(state);
-  EXPECT_EQ(ConversionStepState(crCompactBoard), csRunning);
-  CloseConversionProgress();
-  SetConversionPause(previousPause);
-  EXPECT_EQ(stray->Bounds, (TRect{2085, 1545, 2485, 1745}));
+public:
+  std::vector<std::string> Steps;
+  void StepProgressText(const std::string& text) override { Steps.push_back(text); }
+};
+
+// Both stages step the progress display and the compaction row runs and ends; without a
+// converted component nothing moves, nothing is stepped, and the compaction row stays running.
+TEST_F(PlacementFixture, StagesReportOnlyWithSomethingConverted)
+{
+  struct Case
+  {
+    int converted;
+    std::vector<std::string> steps;
+    int row;
+    TRect second;
+  };
+  const Case cases[] = {
+      {2,
+       {"Initializing component placement", "Optimizing component placement"},
+       csDone,
+       {1902, 996, 2302, 1196}}, // as in the compaction above
+      {0, {}, csRunning, {2085, 1545, 2485, 1745}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.converted);
+    TPlacementLayout f;
+    f.AddComponent({1171, 996, 1571, 1196});
+    TAfxSymbolObj* second = f.AddComponent({2085, 1545, 2485, 1745});
+    f.state.ConvertedCount = c.converted;
+    f.state.Options.AutoPlace = true;
+    const TConversionPause previousPause = SetConversionPause([](int) {});
+    ShowConversionProgress("Converting...", {});
+    {
+      TStepTexts hook;
+      InitializeComponentPlacement(f.state);
+      OptimizeComponentPlacement(f.state);
+      EXPECT_EQ(hook.Steps, c.steps);
+    }
+    EXPECT_EQ(ConversionStepState(crCompactBoard), c.row);
+    CloseConversionProgress();
+    SetConversionPause(previousPause);
+    EXPECT_EQ(second->Bounds, c.second);
+  }
 }
 
 // Four symbols 10000 wide, all at (1000, 1000): each spreading pass asks 11000 + 364 - 1000 =
