@@ -1,5 +1,6 @@
 #include "framework/app/default_commands.h"
 
+#include "framework/app/help_commands.h"
 #include "framework/document/document.h"
 #include "framework/view/document_view.h"
 
@@ -44,8 +45,17 @@ void DefaultWindowCascade(TAfxHook& hook) {}
 void DefaultWindowTileHorizontally(TAfxHook& hook) {}
 void DefaultWindowTileVertically(TAfxHook& hook) {}
 void DefaultWindowArrangeIcons(TAfxHook& hook) {}
-void DefaultHelpContents(TAfxHook& hook) {}
-void DefaultHelpSearch(TAfxHook& hook) {}
-void DefaultHelpUsingHelp(TAfxHook& hook) {}
+void DefaultHelpContents(TAfxHook& hook)
+{
+  RunHelpCommand(THelpCommand::Contents);
+}
+void DefaultHelpSearch(TAfxHook& hook)
+{
+  RunHelpCommand(THelpCommand::Search);
+}
+void DefaultHelpUsingHelp(TAfxHook& hook)
+{
+  RunHelpCommand(THelpCommand::UsingHelp);
+}
 
 } // namespace tsx

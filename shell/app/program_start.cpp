@@ -18,6 +18,7 @@
 #include "shell/app/runtime_folder.h"
 #include "shell/app/single_instance.h"
 #include "shell/document/tdocument.h"
+#include "shell/help/help_viewer.h"
 #include "shell/hook/user_hook.h"
 #include "shell/main_window/form_geometry.h"
 #include "shell/main_window/main_form.h"
@@ -71,6 +72,7 @@ void InitProgramModules()
   InstallShellBomServices();
   InstallShellCircuitServices();
   InstallFormGeometryHandlers();
+  InstallHelpViewer();
   InitMainFormUnit();
   InitUserHookUnit();
 }

@@ -236,6 +236,14 @@ void BuildMainMenu(QMainWindow& window)
           {"WindowTileVertically", "&Tile Vertically", "", AppCommand(&TAfx::WindowTileVertically)},
           {"WindowArrangeIcons", "&Arrange Icons", "", AppCommand(&TAfx::WindowArrangeIcons)},
       });
+  // F1 is no shortcut here: a document window passes the key to its tool as well, and the help
+  // key filter answers it everywhere else.
+  AddMenu(bar, "HelpMenu", "&Help",
+          {
+              {"HelpContents", "&Contents\tF1", "", AppCommand(&TAfx::HelpContents)},
+              {"HelpSearch", "&Search for Help on...", "", AppCommand(&TAfx::HelpSearch)},
+              {"HelpUsingHelp", "&How to Use Help", "", AppCommand(&TAfx::HelpUsingHelp)},
+          });
 }
 
 QAction* FindMenuItem(const std::string& name)

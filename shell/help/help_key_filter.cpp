@@ -1,0 +1,54 @@
+#include "shell/help/help_key_filter.h"
+
+#include "framework/app/afx_hook.h"
+#include "framework/controls/help_context.h"
+#include "framework/forms/document_form.h"
+
+#include <QApplication>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QPointer>
+
+namespace tsx {
+
+namespace {
+bool InsideDocumentForm(const QWidget* widget)
+{
+  for (; widget; widget = widget->parentWidget())
+    if (qobject_cast<const TAfxDocumentForm*>(widget)) return true;
+  return false;
+}
+} // namespace
+
+bool THelpKeyFilter::eventFilter(QObject* watched, QEvent* event)
+{
+  if (event->type() != QEvent::KeyPress) return false;
+  const auto* key = static_cast<const QKeyEvent*>(event);
+  if (key->key() != Qt::Key_F1 ||
+      (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)))
+    return false;
+  auto* widget = qobject_cast<QWidget*>(watched);
+  // The key reaches the parents of the focused control too; only its first receiver counts.
+  QWidget* first = QApplication::focusWidget();
+  if (!first) first = QApplication::activeWindow();
+  if (!widget || widget != first || InsideDocumentForm(widget)) return false;
+  if (const int32_t context = FindHelpContext(widget)) {
+    ShowHelpTopic(context);
+    return true;
+  }
+  if (qobject_cast<QMainWindow*>(widget->window())) {
+    ApplicationHook().HelpContents();
+    return true;
+  }
+  return false;
+}
+
+void InstallHelpKeyFilter()
+{
+  static QPointer<THelpKeyFilter> filter;
+  if (filter || !qApp) return;
+  filter = new THelpKeyFilter(qApp);
+  qApp->installEventFilter(filter);
+}
+
+} // namespace tsx
