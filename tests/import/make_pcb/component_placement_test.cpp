@@ -47,7 +47,7 @@ TEST(PlacementGridTest, SnapsEachCoordinateToTheNearestTenthOfAnInch)
     EXPECT_EQ(SnapToPlacementGrid(c.v), c.snapped);
     TPoint p{c.v, -c.v};
     SnapToPlacementGrid(p);
-    EXPECT_EQ(p.x, c.snapped);
+    EXPECT_EQ(p, (TPoint{c.snapped, -c.snapped})) << "halves go away from zero on both sides";
   }
 }
 
