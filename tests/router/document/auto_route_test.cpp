@@ -169,39 +169,65 @@ TEST_F(AutoRouteTest, RuvirIruviReplacesItsConnectionOrDeletesItWithTheReason)
 
 TEST_F(AutoRouteTest, ConnectionsToAFlippedGroupsPadsRouteToWhereThePadsShow)
 {
-  // A component of two pads, flipped left to right: its pads now stand at the mirrored places,
-  // and the connections are drawn to them there.
-  auto g = std::make_unique<TAfxGroupObj>();
-  g->CreateRect({At(10, 5).x, At(10, 5).y, At(20, 15).x, At(20, 15).y});
-  g->ReferenceWidth = int16_t(10 * Pitch);
-  g->ReferenceHeight = int16_t(10 * Pitch);
-  for (const TPoint p : {TPoint{2 * Pitch, 3 * Pitch}, TPoint{3 * Pitch, 8 * Pitch}}) {
-    auto pad = std::make_unique<TPCBPadObj>();
-    pad->CreatePadAt(p);
-    pad->SetPadAttributes(true, psRoundPad, 60, 60, 30, true);
-    pad->Layer = 9;
-    g->AppendChild(std::move(pad));
-  }
-  g->Flip(true, false);
-  // Where the group shows its pads: near (10 + 10 - 2, 5 + 3) and (10 + 10 - 3, 5 + 8).
-  auto shown = [&](int i) {
-    const TRect r = NormalizeRect(g->PlaceChild(*g->Children[size_t(i)], g->Bounds));
-    return TPoint{r.Width() / 2 + r.left, r.Height() / 2 + r.top};
+  // A component of two pads in a frame of 10 x 10 tenths at (10, 5): a wide pad A at (2, 3) of
+  // the frame and a round pad B at (3, 8). Net 1 leaves A to the left, net 2 leaves B to the
+  // right, and net 3 runs straight past A a tenth right of its centre, across its copper where
+  // it shows: only a grid that has A where it shows makes net 3 go round it.
+  const struct
+  {
+    const char* name;
+    bool fx, fy;
+    TPoint a, b; // where the pads show, in tenths
+  } cases[] = {
+      {"not flipped", false, false, {12, 8}, {13, 13}},
+      {"flipped left to right", true, false, {18, 8}, {17, 13}},
+      {"flipped top to bottom", false, true, {12, 12}, {13, 7}},
+      {"flipped both ways", true, true, {18, 12}, {17, 7}},
   };
-  const TPoint padA = shown(0), padB = shown(1);
-  EXPECT_LE(std::abs(padA.x - At(18, 8).x) + std::abs(padA.y - At(18, 8).y), 2);
-  EXPECT_LE(std::abs(padB.x - At(17, 13).x) + std::abs(padB.y - At(17, 13).y), 2);
-  doc->AddObjectToPage(&page(), std::move(g));
-  netOfPad[{padA.x, padA.y}] = 1;
-  netOfPad[{padB.x, padB.y}] = 2;
-  // Each net leaves the component towards the side the pad no longer faces.
-  Connect(At(2, 8), padA, 1);
-  Connect(At(28, 13), padB, 2);
-  AutoRouteDocument(*doc, false);
-  EXPECT_TRUE(LastRouteComplete);
-  EXPECT_EQ(Count<TNetObj>(), 0);
-  EXPECT_EQ(CheckRoutedCopper(*doc, netOfPad, 5.0), "")
-      << "the routes end on the pads where they show and keep clear of the other";
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    while (!page().Objects.empty())
+      page().Objects.back()->Delete();
+    netOfPad.clear();
+    auto g = std::make_unique<TAfxGroupObj>();
+    g->CreateRect({At(10, 5).x, At(10, 5).y, At(20, 15).x, At(20, 15).y});
+    g->ReferenceWidth = int16_t(10 * Pitch);
+    g->ReferenceHeight = int16_t(10 * Pitch);
+    const struct
+    {
+      TPoint at;
+      TPadStyle shape;
+      int16_t width, height;
+    } pads[] = {{{2 * Pitch, 3 * Pitch}, psSquarePad, 300, 100},
+                {{3 * Pitch, 8 * Pitch}, psRoundPad, 60, 60}};
+    for (const auto& p : pads) {
+      auto pad = std::make_unique<TPCBPadObj>();
+      pad->CreatePadAt(p.at);
+      pad->SetPadAttributes(true, p.shape, p.width, p.height, 30, true);
+      pad->Layer = 9;
+      g->AppendChild(std::move(pad));
+    }
+    g->Flip(c.fx, c.fy);
+    // Where the group shows its pads, as it draws them.
+    auto shown = [&](int i) {
+      const TRect r = NormalizeRect(g->PlaceChild(*g->Children[size_t(i)], g->Bounds));
+      return TPoint{r.Width() / 2 + r.left, r.Height() / 2 + r.top};
+    };
+    const TPoint padA = shown(0), padB = shown(1);
+    EXPECT_LE(std::abs(padA.x - At(c.a.x, c.a.y).x) + std::abs(padA.y - At(c.a.x, c.a.y).y), 2);
+    EXPECT_LE(std::abs(padB.x - At(c.b.x, c.b.y).x) + std::abs(padB.y - At(c.b.x, c.b.y).y), 2);
+    doc->AddObjectToPage(&page(), std::move(g));
+    netOfPad[{padA.x, padA.y}] = 1;
+    netOfPad[{padB.x, padB.y}] = 2;
+    Connect(At(2, c.a.y), padA, 1);
+    Connect(At(28, c.b.y), padB, 2);
+    Connect(At(c.a.x + 1, c.a.y - 3), At(c.a.x + 1, c.a.y + 3), 3);
+    AutoRouteDocument(*doc, false);
+    EXPECT_TRUE(LastRouteComplete);
+    EXPECT_EQ(Count<TNetObj>(), 0);
+    EXPECT_EQ(CheckRoutedCopper(*doc, netOfPad, 5.0), "")
+        << "the routes end on the pads where they show and keep clear of the others";
+  }
 }
 
 TEST_F(AutoRouteTest, AConversionsRoutingEndsItsPanelRowDoneOrFailedWithoutABox)
