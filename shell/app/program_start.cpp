@@ -10,6 +10,7 @@
 #include "framework/document/document.h"
 #include "framework/forms/platform_services.h"
 #include "framework/view/afx_tool.h"
+#include "import/ui/import_ui_module.h"
 #include "library/library_module.h"
 #include "pcb/pcb_module.h"
 #include "platform/ui/afx_application.h"
@@ -67,6 +68,7 @@ void InitProgramModules()
   InitLibraryModule();
   InitRouterModule();
   InitBomModule();
+  InitImportUiModule();
   InstallShellDrawingServices();
   InstallShellRouterServices();
   InstallShellBomServices();

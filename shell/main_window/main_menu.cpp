@@ -283,6 +283,22 @@ QMenu* MainMenuNamed(QMainWindow& window, const char* name, const char* caption)
   return menu;
 }
 
+QMenu* SubmenuNamed(QMenu& menu, const char* name, const char* caption)
+{
+  for (QAction* a : menu.actions())
+    if (a->objectName() == name && a->menu()) return a->menu();
+  QMenu* sub = menu.addMenu(QString::fromLatin1(caption));
+  sub->menuAction()->setObjectName(name);
+  Items()[name] = sub->menuAction();
+  return sub;
+}
+
+QMenu* OptionsCustomizeMenu(QMainWindow& window)
+{
+  return SubmenuNamed(*MainMenuNamed(window, "OptionsMenu", "&Options"), "OptionsCustomize",
+                      "&Customize");
+}
+
 QAction* AddMenuCommand(QMenu& menu, const char* name, const char* caption, const char* shortcut,
                         std::function<void()> command)
 {

@@ -24,6 +24,11 @@ void SetMenuItemCaption(const std::string& name, const std::string& caption);
 // The top-level menu of that name, made with the caption before the Window menu when the bar has
 // none yet, so that the parts of the program that add their commands can share one menu.
 QMenu* MainMenuNamed(QMainWindow& window, const char* name, const char* caption);
+// The submenu of that name on the menu, appended with the caption when there is none;
+// FindMenuItem finds its item by the name.
+QMenu* SubmenuNamed(QMenu& menu, const char* name, const char* caption);
+// Options > Customize, where the options dialogs are; made when there is none.
+QMenu* OptionsCustomizeMenu(QMainWindow& window);
 // Appends an item that FindMenuItem finds by its name; the shortcut may be empty.
 QAction* AddMenuCommand(QMenu& menu, const char* name, const char* caption, const char* shortcut,
                         std::function<void()> command);

@@ -12,21 +12,6 @@
 
 namespace tsx {
 
-namespace {
-
-// The submenu of that caption on the menu, made when there is none; FindMenuItem finds it by
-// the name of its item.
-QMenu* SubmenuNamed(QMenu& menu, const char* name, const char* caption)
-{
-  for (QAction* a : menu.actions())
-    if (a->objectName() == name && a->menu()) return a->menu();
-  QMenu* sub = menu.addMenu(caption);
-  sub->menuAction()->setObjectName(name);
-  return sub;
-}
-
-} // namespace
-
 void AddPcbDialogCommands(QMainWindow& window)
 {
   QMenu* edit = MainMenuNamed(window, "EditMenu", "&Edit");

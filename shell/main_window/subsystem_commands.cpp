@@ -19,6 +19,7 @@ void AddSubsystemCommands(QMainWindow& window)
   AddLibraryWindowCommands(window);
   AddDisplayStyleCommands(window);
   AddPcbDialogCommands(window);
+  AddConversionOptionsCommands(window);
 }
 
 } // namespace tsx

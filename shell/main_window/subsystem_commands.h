@@ -23,5 +23,6 @@ void AddLibraryCategoryCommands(QMainWindow& window); // library_category_comman
 void AddLibraryWindowCommands(QMainWindow& window);  // library_window_commands.cpp
 void AddDisplayStyleCommands(QMainWindow& window);   // display_style_commands.cpp
 void AddPcbDialogCommands(QMainWindow& window);      // pcb_dialog_commands.cpp
+void AddConversionOptionsCommands(QMainWindow& window); // conversion_options_commands.cpp
 
 } // namespace tsx

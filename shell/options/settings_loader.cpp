@@ -3,6 +3,7 @@
 #include "drawing/shapes/style_settings.h"
 #include "framework/app/options_password.h"
 #include "framework/controls/toolbar_items.h"
+#include "import/options/conversion_options.h"
 #include "pcb/copper/copper_settings.h"
 #include "platform/ini_file.h"
 #include "shell/options/editing_options.h"
@@ -34,8 +35,11 @@ std::vector<TSettingsReader> ProgramReaders()
       {MenuOptionsReader, {}},
       {RouterOptionsReader, {}},
       {BomOptionsReader, {}},
-      {CircuitDiagramReader, {}},
-      {CrocodileClipsReader, {}},
+      {CircuitDiagramReader, [](TIniFile& ini) { ReadCircuitDiagramOptions(ini); }},
+      {CrocodileClipsReader,
+       [](TIniFile& ini) {
+         CrocodileClipsOptions() = ReadConversionOptions(ini, CrocodileClipsSection);
+       }},
       {EditingOptionsReader, [](TIniFile& ini) { LoadEditingOptions(ini); }},
       {LibraryOptionsReader, {}},
       {RuvirIruviReader, {}},

@@ -4,6 +4,7 @@
 #include "framework/controls/toolbar_items.h"
 #include "framework/document/drawing_state.h"
 #include "framework/view/afx_tool.h"
+#include "import/options/conversion_options.h"
 #include "platform/ini_file.h"
 #include "shell/main_window/coords_bar.h"
 #include "shell/main_window/status_bar.h"
@@ -27,9 +28,29 @@ namespace {
 // Every value the start-up reading sets, by section and key, as the program holds it.
 using TValues = std::map<std::string, int>;
 
+// The eleven conversion options of a section, by key.
+void AddConversionOptions(TValues& values, const std::string& section, const TConversionOptions& o)
+{
+  const std::pair<const char*, int> keys[] = {
+      {"AutoPlace", o.AutoPlace},
+      {"CompactLevel", o.CompactLevel},
+      {"VazarAdiroMargin", o.BoardMargin},
+      {"AddLabels", o.AddLabels},
+      {"AutoNumber", o.AutoNumber},
+      {"AddVazarAdiro", o.AddBoard},
+      {"Connections", ConnectionsValue(o)},
+      {"TrackWidth", o.TrackWidth},
+      {"AutoRoute", o.AutoRoute},
+      {"UseStyle", o.UseStyle},
+      {"Style", o.Style},
+  };
+  for (const auto& [key, value] : keys)
+    values[section + "/" + key] = value;
+}
+
 TValues CurrentSettings()
 {
-  return {
+  TValues values{
       {"General/InfoMsgs", GeneralOptions.InfoMsgs},
       {"General/LiveScroll", GeneralOptions.LiveScroll},
       {"General/PartsBinResize", GeneralOptions.PartsBinResize},
@@ -54,6 +75,9 @@ TValues CurrentSettings()
       {"DefaultSettings/GridSubDivisions", GridDefaults.SubDivisions},
       {"framework handle size", DocState().HandleSize},
   };
+  AddConversionOptions(values, "Circuit Diagram", CircuitDiagramOptions());
+  AddConversionOptions(values, "Crocodile Clips", CrocodileClipsOptions());
+  return values;
 }
 
 // The built-in values, as the options' own tables give them.
@@ -81,6 +105,28 @@ const TValues BuiltIn = {
     {"DefaultSettings/GridObjectSnap", 1},
     {"DefaultSettings/GridSubDivisions", 10},
     {"framework handle size", 3},
+    {"Circuit Diagram/AutoPlace", 1},
+    {"Circuit Diagram/CompactLevel", 2},
+    {"Circuit Diagram/VazarAdiroMargin", 1},
+    {"Circuit Diagram/AddLabels", 1},
+    {"Circuit Diagram/AutoNumber", 1},
+    {"Circuit Diagram/AddVazarAdiro", 1},
+    {"Circuit Diagram/Connections", 2},
+    {"Circuit Diagram/TrackWidth", 20},
+    {"Circuit Diagram/AutoRoute", 1},
+    {"Circuit Diagram/UseStyle", 1},
+    {"Circuit Diagram/Style", 4},
+    {"Crocodile Clips/AutoPlace", 1},
+    {"Crocodile Clips/CompactLevel", 2},
+    {"Crocodile Clips/VazarAdiroMargin", 1},
+    {"Crocodile Clips/AddLabels", 1},
+    {"Crocodile Clips/AutoNumber", 1},
+    {"Crocodile Clips/AddVazarAdiro", 1},
+    {"Crocodile Clips/Connections", 2},
+    {"Crocodile Clips/TrackWidth", 20},
+    {"Crocodile Clips/AutoRoute", 1},
+    {"Crocodile Clips/UseStyle", 1},
+    {"Crocodile Clips/Style", 4},
 };
 
 TValues With(TValues values, const TValues& changes)
@@ -209,6 +255,28 @@ TEST_F(SettingsLoaderTest, EveryKeyIsReadAndAMissingFileGivesEveryBuiltInValueBa
                                    {"DefaultSettings/GridObjectSnap", 0},
                                    {"DefaultSettings/GridSubDivisions", 4},
                                    {"framework handle size", 6},
+                                   {"Circuit Diagram/AutoPlace", 0},
+                                   {"Circuit Diagram/CompactLevel", 4},
+                                   {"Circuit Diagram/VazarAdiroMargin", 3},
+                                   {"Circuit Diagram/AddLabels", 0},
+                                   {"Circuit Diagram/AutoNumber", 0},
+                                   {"Circuit Diagram/AddVazarAdiro", 0},
+                                   {"Circuit Diagram/Connections", 1},
+                                   {"Circuit Diagram/TrackWidth", 75},
+                                   {"Circuit Diagram/AutoRoute", 0},
+                                   {"Circuit Diagram/UseStyle", 0},
+                                   {"Circuit Diagram/Style", 2},
+                                   {"Crocodile Clips/AutoPlace", 0},
+                                   {"Crocodile Clips/CompactLevel", 0},
+                                   {"Crocodile Clips/VazarAdiroMargin", 0},
+                                   {"Crocodile Clips/AddLabels", 0},
+                                   {"Crocodile Clips/AutoNumber", 0},
+                                   {"Crocodile Clips/AddVazarAdiro", 0},
+                                   {"Crocodile Clips/Connections", 0},
+                                   {"Crocodile Clips/TrackWidth", 1000},
+                                   {"Crocodile Clips/AutoRoute", 0},
+                                   {"Crocodile Clips/UseStyle", 0},
+                                   {"Crocodile Clips/Style", 1},
                                }));
   EXPECT_EQ(WorkingGridDefaults, GridDefaults) << "the grid dialog's copy is filled too";
 
@@ -262,6 +330,11 @@ TEST_F(SettingsLoaderTest, NumbersAreLimitedBeforeTheyNarrowToSixteenBits)
       {"DefaultSettings", "GridSubDivisions", "1", 1},
       {"DefaultSettings", "GridSubDivisions", "40", 40},
       {"DefaultSettings", "GridSubDivisions", "ten", 10},
+      {"Circuit Diagram", "Connections", "7", 2},
+      {"Circuit Diagram", "CompactLevel", "9", 4},
+      {"Circuit Diagram", "TrackWidth", "5", 10},
+      {"Crocodile Clips", "TrackWidth", "65546", 1000},
+      {"Crocodile Clips", "Style", "-1", 0},
   };
   for (const auto& c : cases) {
     const std::string key = std::string(c.section) + "/" + c.key;

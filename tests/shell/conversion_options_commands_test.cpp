@@ -1,0 +1,95 @@
+// The conversion settings as the running program offers them: Options > Customize > Circuit
+// Diagram... edits and writes the stored Make PCB options, and Make PCB's dialog is installed at
+// start-up.
+#include "framework/controls/afx_bit_btn.h"
+#include "import/make_pcb/make_pcb_dialog.h"
+#include "import/options/conversion_options.h"
+#include "import/ui/basic_conversion_dialog.h"
+#include "import/ui/conversion_settings_page.h"
+#include "import/ui/options_circuit_dialog.h"
+#include "platform/ini_file.h"
+#include "shell/main_window/main_menu.h"
+#include "shell_fixture.h"
+
+#include <QAction>
+#include <QApplication>
+#include <QCheckBox>
+#include <QMenu>
+#include <QMenuBar>
+
+namespace tsx {
+namespace {
+
+class ConversionOptionsCommandsTest : public ShellFixture
+{
+protected:
+  void TearDown() override
+  {
+    CircuitDiagramOptions() = {};
+    MakePcbWorkingOptions() = {};
+    ShellFixture::TearDown();
+  }
+
+  // Runs `drive` on the modal dialog that `open` shows; false when none showed.
+  template <class Dialog>
+  static bool Drive(const std::function<void()>& open, const std::function<void(Dialog&)>& drive)
+  {
+    bool shown = false;
+    QTimer::singleShot(0, [&] {
+      auto* d = qobject_cast<Dialog*>(QApplication::activeModalWidget());
+      shown = d != nullptr;
+      if (d) drive(*d);
+    });
+    open();
+    return shown;
+  }
+};
+
+TEST_F(ConversionOptionsCommandsTest,
+       CircuitDiagramOptionsAreOnTheCustomizeMenuAndWriteTheirSection)
+{
+  TMainForm& f = Start({});
+  QMenu* options = f.menuBar()->findChild<QMenu*>("OptionsMenu");
+  ASSERT_TRUE(options);
+  QMenu* customize = nullptr;
+  for (QAction* a : options->actions())
+    if (a->objectName() == "OptionsCustomize") customize = a->menu();
+  ASSERT_TRUE(customize) << "Options > Customize";
+  EXPECT_EQ(customize->title(), "&Customize");
+  QAction* item = FindMenuItem("OptionsCircuit");
+  ASSERT_TRUE(item);
+  EXPECT_TRUE(customize->actions().contains(item));
+  EXPECT_EQ(item->text(), "C&ircuit Diagram...");
+  EXPECT_TRUE(item->isEnabled());
+
+  ASSERT_TRUE(Drive<TDlgOptionsSch>([item] { item->trigger(); },
+                                    [](TDlgOptionsSch& d) {
+                                      EXPECT_TRUE(d.Settings->optAddLabels->isChecked());
+                                      QTest::mouseClick(d.Settings->optAddLabels, Qt::LeftButton,
+                                                        {}, QPoint(6, 8));
+                                      d.BtnOK->click();
+                                    }));
+  EXPECT_FALSE(CircuitDiagramOptions().AddLabels);
+  const TIniFile ini(ProgramDir() + "/CONFIG.INI");
+  EXPECT_EQ(ini.ReadString("Circuit Diagram", "AddLabels", "missing"), "0");
+  EXPECT_EQ(ini.ReadString("Circuit Diagram", "TrackWidth", "missing"), "20");
+  EXPECT_EQ(ini.ReadString("General", "CreateNew", "missing"), "0") << "the rest is kept";
+}
+
+TEST_F(ConversionOptionsCommandsTest, MakePcbAsksThroughItsDialogOnceTheProgramHasStarted)
+{
+  Start({});
+  for (const bool ok : {true, false}) {
+    SCOPED_TRACE(ok ? "Make" : "Cancel");
+    bool result = !ok;
+    ASSERT_TRUE(Drive<TBasicCCDlg>([&] { result = RunMakePcbDialog(); },
+                                   [ok](TBasicCCDlg& d) {
+                                     EXPECT_EQ(d.windowTitle(), "Make PCB");
+                                     (ok ? d.OKBtn : d.CancelBtn)->click();
+                                   }));
+    EXPECT_EQ(result, ok);
+  }
+}
+
+} // namespace
+} // namespace tsx
