@@ -6,6 +6,7 @@
 #include "platform/types.h"
 
 #include <memory>
+#include <string>
 #include <vector>
 
 namespace tsx {
@@ -44,6 +45,8 @@ struct TMakePcbState
   int ConvertedCount = 0;               // PCB symbols made; parts sharing one count once
   TPlacementState Placement;
   TConversionOptions Options;           // the working copy this run uses
+  // The components the run left out, by message name, for the closing message.
+  std::vector<std::string> LeftOut;
 
   TMakePcbState();
   ~TMakePcbState();

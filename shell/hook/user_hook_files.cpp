@@ -2,6 +2,7 @@
 // import, the file dialogs' folder and the bill of materials' printing.
 #include "framework/app/afx_app.h"
 #include "framework/app/command_busy.h"
+#include "framework/app/default_document.h"
 #include "framework/app/ini_locations.h"
 #include "framework/app/message_box.h"
 #include "framework/app/parts_bin_refresh.h"
@@ -27,7 +28,6 @@
 namespace tsx {
 
 namespace {
-constexpr const char* DefaultDocumentName = "DEFAULT.ZQZ";
 constexpr const char* DefaultDocumentFailure =
     "Unable to use the default document. A blank document will be created instead.\n\nTo specify "
     "a default document, first select the circuit you require and then choose Default Circuit "
@@ -53,37 +53,6 @@ void StartInConfiguredFolder(QFileDialog* dialog)
   if (!folder.empty()) dialog->setDirectory(QString::fromStdString(folder));
 }
 
-// The default document as a new untitled document in a window of its own; answers whether it
-// was read. Its failures are reported by the caller, in its own words.
-bool LoadDefaultDocument()
-{
-  struct TQuietLoad
-  {
-    bool showErrors = DocState().ShowLoadErrors;
-    TQuietLoad()
-    {
-      DocState().ShowLoadErrors = false;
-      SuspendPartsBinRefresh();
-    }
-    ~TQuietLoad()
-    {
-      DocState().ShowLoadErrors = showErrors;
-      LeavePartsBinSuspend();
-    }
-  } quiet;
-  TAfxDocument::TLoadOptions options;
-  options.caption = "default document";
-  options.setFileName = false;
-  options.addToRecent = false;
-  options.createView = true;
-  try {
-    return TAfxDocument::LoadFromFile(FindFileIgnoringCase(ProgramFolder(), DefaultDocumentName),
-                                      options) != nullptr;
-  } catch (const std::exception& e) {
-    qWarning("Default document not used: %s", e.what());
-    return false;
-  }
-}
 } // namespace
 
 TPrintJobRunner SetPrintJobRunner(TPrintJobRunner runner)
@@ -133,7 +102,7 @@ void TUserHook::FileNew()
   bool loaded = false;
   {
     TCommandBusyScope busy;
-    loaded = LoadDefaultDocument();
+    loaded = LoadDefaultDocument(true) != nullptr;
     if (!loaded) ShowMessageBox(DefaultDocumentFailure, mkError, mbCancel);
   }
   // The blank document's command takes the busy mark itself, so the mark must be clear first.

@@ -20,6 +20,7 @@ void AddSubsystemCommands(QMainWindow& window)
   AddDisplayStyleCommands(window);
   AddPcbDialogCommands(window);
   AddConversionOptionsCommands(window);
+  AddMakePcbCommands(window);
 }
 
 } // namespace tsx

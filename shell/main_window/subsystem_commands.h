@@ -24,5 +24,6 @@ void AddLibraryWindowCommands(QMainWindow& window);  // library_window_commands.
 void AddDisplayStyleCommands(QMainWindow& window);   // display_style_commands.cpp
 void AddPcbDialogCommands(QMainWindow& window);      // pcb_dialog_commands.cpp
 void AddConversionOptionsCommands(QMainWindow& window); // conversion_options_commands.cpp
+void AddMakePcbCommands(QMainWindow& window);           // make_pcb_commands.cpp
 
 } // namespace tsx

@@ -1,0 +1,66 @@
+#include "import/make_pcb/numbering_and_board.h"
+
+#include "drawing/text/text_obj.h"
+#include "framework/app/progress.h"
+#include "framework/document/document.h"
+#include "framework/document/document_page.h"
+#include "import/make_pcb/component_placement.h"
+#include "import/make_pcb/make_pcb_state.h"
+#include "pcb/circuit/schematic_conversion.h"
+#include "pcb/circuit/symbol_obj.h"
+#include "pcb/conversion/conversion_progress.h"
+#include "pcb/copper/board_outline.h"
+
+namespace tsx {
+
+void NumberConvertedComponents(TMakePcbState& state)
+{
+  SetConversionStepState(crAutoID, csRunning);
+  for (const auto& entry : state.Components) {
+    TAfxSymbolObj* pcb = entry->PcbSymbol;
+    TAfxSymbolObj* circuit = entry->CircuitSymbol();
+    if (!pcb || !circuit) continue;
+    const std::string text = SymbolLabelTextWithoutPart(IdentifierSlot, *circuit);
+    if (text.empty()) continue;
+    pcb->Number = circuit->Number;
+    // The package carries the component's identifier, not a gate's.
+    pcb->Prefix = circuit->Prefix;
+    pcb->Identifier = text.substr(0, IdentifierLength);
+    pcb->SetLabelText(IdentifierSlot, text);
+  }
+  RedrawSymbolLabels(state);
+  SetConversionStepState(crAutoID, csDone);
+}
+
+void RedrawSymbolLabels(TMakePcbState& state)
+{
+  if (!state.Pcb || !state.Pcb->FirstPage() || !state.PcbView) return;
+  for (const auto& obj : state.Pcb->FirstPage()->Objects)
+    if (auto* symbol = dynamic_cast<TAfxSymbolObj*>(obj.get()))
+      for (TAfxTextObj* label : symbol->Labels)
+        if (label) label->RedrawInView(state.PcbView);
+}
+
+void RedrawAllObjectsInView(TMakePcbState& state)
+{
+  if (!state.Pcb || !state.Pcb->FirstPage() || !state.PcbView) return;
+  for (const auto& obj : state.Pcb->FirstPage()->Objects)
+    if (obj) obj->RedrawInView(state.PcbView);
+}
+
+void AddConversionVazarAdiro(TMakePcbState& state)
+{
+  SetConversionStepState(crBoard, csRunning);
+  if (state.ConvertedCount == 0 || !state.Pcb) return;
+  StepProgressWithText("Adding VazarAdiro");
+  TRect r = AllObjectsBounds(state);
+  const int margin = VazarAdiroMarginDistance(state.Options.BoardMargin);
+  r = {r.left - margin, r.top - margin, r.right + margin, r.bottom + margin};
+  TPoint topLeft{r.left, r.top}, bottomRight{r.right, r.bottom};
+  SnapToPlacementGrid(topLeft);
+  SnapToPlacementGrid(bottomRight);
+  state.Pcb->AddObject(CreateVazarAdiro({topLeft.x, topLeft.y, bottomRight.x, bottomRight.y}));
+  SetConversionStepState(crBoard, csDone);
+}
+
+} // namespace tsx
