@@ -61,11 +61,11 @@ void AddDisplayStyleCommands(QMainWindow& window)
   AddMenuCommand(*display, "ViewColours", "&Colours...", "", ShowColourDialog);
 
   QMenu* options = MainMenuNamed(window, "OptionsMenu", "&Options");
-  QAction* defaults = AddMenuCommand(*options, "OptionsDefaultStyle", "Default St&yle...", "",
-                                     EditDefaultDisplayStyle);
-  // Carried on the menu but neither shown nor available, as the menu is designed.
-  defaults->setVisible(false);
-  defaults->setEnabled(false);
+  QMenu* defaults = SubmenuNamed(*options, "OptionsDefaultSettings", "&Default Settings");
+  PlaceMenuItemBefore(
+      *defaults,
+      AddMenuCommand(*defaults, "OptionsDefaultStyle", "&Style...", "", EditDefaultDisplayStyle),
+      "OptionsDefaultLayers");
 
   QToolBar* bar = MainToolbarNamed(window, "StyleToolbar", "Style");
   QAction* style = bar->addAction("Style", [] { ShowStyleDialog(); });

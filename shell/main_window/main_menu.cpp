@@ -299,6 +299,16 @@ QMenu* OptionsCustomizeMenu(QMainWindow& window)
                       "&Customize");
 }
 
+void PlaceMenuItemBefore(QMenu& menu, QAction* item, const char* before)
+{
+  for (QAction* a : menu.actions())
+    if (a != item && a->objectName() == before) {
+      menu.removeAction(item);
+      menu.insertAction(a, item);
+      return;
+    }
+}
+
 QAction* AddMenuCommand(QMenu& menu, const char* name, const char* caption, const char* shortcut,
                         std::function<void()> command)
 {

@@ -29,6 +29,9 @@ QMenu* MainMenuNamed(QMainWindow& window, const char* name, const char* caption)
 QMenu* SubmenuNamed(QMenu& menu, const char* name, const char* caption);
 // Options > Customize, where the options dialogs are; made when there is none.
 QMenu* OptionsCustomizeMenu(QMainWindow& window);
+// Moves the item just before the menu's item of that name; with no such item it stays where it
+// is. The parts of the program add their items in any order and still give the menu its order.
+void PlaceMenuItemBefore(QMenu& menu, QAction* item, const char* before);
 // Appends an item that FindMenuItem finds by its name; the shortcut may be empty.
 QAction* AddMenuCommand(QMenu& menu, const char* name, const char* caption, const char* shortcut,
                         std::function<void()> command);

@@ -24,8 +24,10 @@ void AddPcbDialogCommands(QMainWindow& window)
 
   QMenu* options = MainMenuNamed(window, "OptionsMenu", "&Options");
   QMenu* defaults = SubmenuNamed(*options, "OptionsDefaultSettings", "&Default Settings");
-  AddMenuCommand(*defaults, "OptionsDefaultTrack", "&Track...", "", EditDefaultTrackWidth);
-  AddMenuCommand(*defaults, "OptionsDefaultPad", "&Pad...", "", EditDefaultPad);
+  for (QAction* item :
+       {AddMenuCommand(*defaults, "OptionsDefaultTrack", "&Track...", "", EditDefaultTrackWidth),
+        AddMenuCommand(*defaults, "OptionsDefaultPad", "&Pad...", "", EditDefaultPad)})
+    PlaceMenuItemBefore(*defaults, item, "OptionsDefaultStyle");
   AddMenuCommand(*defaults, "OptionsDefaultLayers", "&Layers...", "", EditDefaultLayers);
 }
 

@@ -17,6 +17,8 @@
 #include <QLabel>
 #include <QListWidget>
 #include <QMdiSubWindow>
+#include <QMenu>
+#include <QMenuBar>
 
 namespace tsx {
 
@@ -192,6 +194,36 @@ TEST_F(DisplayStyleTest, StyleDialogWithNothingChosenSaysSoAndStaysOpen)
   EXPECT_EQ(said, "No style selected. You need to choose one of the available styles first.");
   EXPECT_TRUE(stillOpen);
   EXPECT_EQ(v->GridColour, RGB(1, 1, 1));
+}
+
+TEST_F(DisplayStyleTest, DefaultStyleIsOfferedUnderDefaultSettingsAndEditsTheDefaults)
+{
+  ASSERT_TRUE(OpenView());
+  QMenu* options = form->menuBar()->findChild<QMenu*>("OptionsMenu");
+  ASSERT_TRUE(options);
+  QMenu* defaults = nullptr;
+  for (QAction* a : options->actions())
+    if (a->objectName() == "OptionsDefaultSettings") defaults = a->menu();
+  ASSERT_TRUE(defaults) << "Options > Default Settings";
+  QStringList names;
+  for (QAction* a : defaults->actions())
+    names << a->objectName();
+  const QStringList inOrder = {"OptionsDefaultTrack", "OptionsDefaultPad", "OptionsDefaultStyle",
+                               "OptionsDefaultLayers"};
+  const qsizetype first = names.indexOf(inOrder.front());
+  ASSERT_GE(first, 0);
+  EXPECT_EQ(names.mid(first, inOrder.size()), inOrder);
+  QAction* item = FindMenuItem("OptionsDefaultStyle");
+  ASSERT_TRUE(item);
+  EXPECT_FALSE(options->actions().contains(item)) << "not on the Options menu itself";
+  EXPECT_EQ(item->text(), "&Style...");
+  EXPECT_TRUE(item->isVisible());
+  EXPECT_TRUE(item->isEnabled());
+  ASSERT_TRUE(Drive<TStyleForm>("OptionsDefaultStyle", [](TStyleForm& d) {
+    EXPECT_EQ(d.windowTitle(), "Default Settings - Style");
+    EXPECT_FALSE(d.BtnApply->isVisible()) << "the defaults have nothing to apply to";
+    d.reject();
+  }));
 }
 
 TEST_F(DisplayStyleTest, ApplyKeepsTheStyleDialogOpenWithACloseButton)
