@@ -188,7 +188,9 @@ inline void TMazeSearch<TList>::Reach(int index, int row, int column, int side, 
 {
   const int plane = side + 2 * FSearch;
   const uint8_t d = FGrid.Direction(index, plane);
-  if (d != 0 && FGrid.Distance(index, plane) <= g) return;
+  // Both read at once: the expansion has mostly dropped the neighbours this refuses, so one
+  // branch is nearly always taken the same way.
+  if ((d != 0) & (FGrid.Distance(index, plane) <= g)) return;
   FGrid.Reach(index, plane, uint8_t(code), g);
   const TSearchNode node{row, column, side, g, FCosts.ApproxDistance({row, column}, FGoal), e};
   if (d == 0)

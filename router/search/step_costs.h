@@ -3,7 +3,9 @@
 // distance that orders the open lists. Costs are 32-bit so that no grid can make them wrap.
 #include "router/grid/grid_geometry.h"
 
+#include <algorithm>
 #include <cstdint>
+#include <cstdlib>
 
 namespace tsx {
 
@@ -26,11 +28,9 @@ public:
   // for the shorter; a straight line is the case of no diagonal steps.
   int32_t ApproxDistance(TGridCell a, TGridCell b) const
   {
-    const int32_t dr = a.row > b.row ? a.row - b.row : b.row - a.row;
-    const int32_t dc = a.column > b.column ? a.column - b.column : b.column - a.column;
-    const int32_t lo = dr < dc ? dr : dc;
-    const int32_t hi = dr < dc ? dc : dr;
-    return (hi - lo) * FS + lo * FShortAxis;
+    const int32_t dr = std::abs(a.row - b.row), dc = std::abs(a.column - b.column);
+    const int32_t lo = std::min(dr, dc);
+    return (dr + dc - 2 * lo) * FS + lo * FShortAxis;
   }
   bool Diagonals() const { return FDiagonals; }
 
