@@ -668,12 +668,17 @@ void TRasterCanvas::Rectangle(int left, int top, int right, int bottom)
   const bool plainPen = state_.pen.style == psSolid || state_.pen.style == psInsideFrame;
   if (plainPen && DevicePenWidth() <= 1) {
     const int w = b.right - b.left + 1, h = b.bottom - b.top + 1;
+    const bool fill = FillChangesPixels(TFigure::Closed) && w > 2 && h > 2;
+    if (RasterOpsDirect(image_) && (!fill || state_.brush.style == bsSolid)) {
+      FrameSpans(b, fill);
+      return;
+    }
     QRegion on(b.left, b.top, w, 1);
     on += QRegion(b.left, b.bottom, w, 1);
     on += QRegion(b.left, b.top, 1, h);
     on += QRegion(b.right, b.top, 1, h);
     if (state_.pen.mode == pmNop) return;
-    if (FillChangesPixels(TFigure::Closed) && w > 2 && h > 2)
+    if (fill)
       PaintRegion(QRegion(b.left + 1, b.top + 1, w - 2, h - 2), BrushOf(), state_.pen.mode,
                   state_.bkMode == bkOpaque);
     PaintRegion(on, QBrush(DeviceColour(state_.pen.color)), state_.pen.mode, false);
@@ -682,6 +687,35 @@ void TRasterCanvas::Rectangle(int left, int top, int right, int bottom)
   DrawFigure({QPolygon({QPoint(b.left, b.top), QPoint(b.right, b.top), QPoint(b.right, b.bottom),
                         QPoint(b.left, b.bottom)})},
              TFigure::Closed);
+}
+
+void TRasterCanvas::FrameSpans(const TRect& b, bool fill)
+{
+  const QRect clip = DeviceClip();
+  std::vector<QRect>& spans = spanScratch_;
+  auto add = [&](int y, int x0, int x1) {
+    if (y < clip.top() || y > clip.bottom()) return;
+    x0 = std::max(x0, clip.left());
+    x1 = std::min(x1, clip.right());
+    if (x0 <= x1) spans.emplace_back(x0, y, x1 - x0 + 1, 1);
+  };
+  const int inTop = std::max(b.top + 1, clip.top()),
+            inBottom = std::min(b.bottom - 1, clip.bottom());
+  if (fill) {
+    spans.clear();
+    for (int y = inTop; y <= inBottom; ++y)
+      add(y, b.left + 1, b.right - 1);
+    PaintSpans(spans, DeviceColour(state_.brush.color).rgb(), state_.pen.mode);
+  }
+  // The edges, each pixel once where a frame one pixel wide or high folds onto itself.
+  spans.clear();
+  add(b.top, b.left, b.right);
+  if (b.bottom != b.top) add(b.bottom, b.left, b.right);
+  for (int y = inTop; y <= inBottom; ++y) {
+    add(y, b.left, b.left);
+    if (b.right != b.left) add(y, b.right, b.right);
+  }
+  PaintSpans(spans, DeviceColour(state_.pen.color).rgb(), state_.pen.mode);
 }
 
 void TRasterCanvas::RoundRect(int left, int top, int right, int bottom, int cornerWidth,

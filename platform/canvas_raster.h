@@ -85,6 +85,9 @@ private:
   // The same on a painter that is already open on the image.
   void PaintRegionWith(QPainter& p, const QRegion& region, const QBrush& brush, TPenMode mode,
                        bool opaqueBk);
+  // A one-pixel frame round the device box, and its inside in the solid brush when fill is set,
+  // straight onto 32-bit pixels.
+  void FrameSpans(const TRect& box, bool fill);
   QBrush BrushOf() const;
   int DevicePenWidth() const;
   // The outline of an ellipse inscribed in the device rectangle (its right and bottom left out),

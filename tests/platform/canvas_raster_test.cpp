@@ -326,11 +326,16 @@ TEST(RasterCanvasRectangle, MatchesTheTracedOutline)
     TRect r;
     TPenMode mode;
     TBrushStyle brush;
+    bool clipped = false; // to the middle of the image
   };
   const Case cases[] = {
-      {{2, 3, 12, 9}, pmCopy, bsSolid},  {{2, 3, 3, 9}, pmCopy, bsSolid},
-      {{2, 3, 12, 4}, pmXor, bsSolid},   {{5, 5, 7, 7}, pmXor, bsCross},
-      {{1, 1, 18, 14}, pmNot, bsClear},  {{-4, -4, 6, 6}, pmCopy, bsHorizontal},
+      {{2, 3, 12, 9}, pmCopy, bsSolid},        {{2, 3, 3, 9}, pmCopy, bsSolid},
+      {{2, 3, 12, 4}, pmXor, bsSolid},         {{5, 5, 7, 7}, pmXor, bsCross},
+      {{1, 1, 18, 14}, pmNot, bsClear},        {{-4, -4, 6, 6}, pmCopy, bsHorizontal},
+      {{2, 3, 4, 9}, pmXor, bsSolid},          {{2, 3, 12, 5}, pmNotXor, bsSolid},
+      {{2, 3, 3, 9}, pmXor, bsClear},          {{3, 3, 6, 6}, pmMerge, bsSolid},
+      {{14, 10, 26, 22}, pmXor, bsSolid},      {{1, 1, 18, 14}, pmXor, bsSolid, true},
+      {{6, 2, 9, 15}, pmCopy, bsClear, true},  {{1, 1, 18, 14}, pmCopy, bsCross, true},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.r.left << "," << c.r.top << "," << c.r.right << "," << c.r.bottom);
@@ -339,6 +344,7 @@ TEST(RasterCanvasRectangle, MatchesTheTracedOutline)
     b.fill(0x336699);
     TRasterCanvas ca(a), cb(b);
     for (TRasterCanvas* cv : {&ca, &cb}) {
+      if (c.clipped) cv->IntersectClipRect({4, 5, 15, 12});
       cv->SetPenColor(RGB(200, 10, 10));
       cv->SetPenMode(c.mode);
       cv->SetBrushColor(RGB(10, 200, 10));
