@@ -28,10 +28,11 @@ bool THelpKeyFilter::eventFilter(QObject* watched, QEvent* event)
       (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)))
     return false;
   auto* widget = qobject_cast<QWidget*>(watched);
-  // The key reaches the parents of the focused control too; only its first receiver counts.
-  QWidget* first = QApplication::focusWidget();
-  if (!first) first = QApplication::activeWindow();
-  if (!widget || widget != first || InsideDocumentForm(widget)) return false;
+  if (!widget || InsideDocumentForm(widget)) return false;
+  // A key the focused control passes on reaches its parents too; only its first receiver counts.
+  if (QWidget* focus = QApplication::focusWidget();
+      focus && focus != widget && widget->isAncestorOf(focus))
+    return false;
   if (const int32_t context = FindHelpContext(widget)) {
     ShowHelpTopic(context);
     return true;

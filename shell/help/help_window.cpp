@@ -5,10 +5,10 @@
 #include "shell/help/help_search.h"
 
 #include <QApplication>
+#include <QEvent>
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QLineEdit>
-#include <QPointer>
 #include <QPushButton>
 #include <QUrl>
 #include <QVBoxLayout>
@@ -114,12 +114,26 @@ void THelpWindow::Present()
   // it for as long as it shows, or its Help button would open a window nobody can use.
   QWidget* modal = QApplication::activeModalWidget();
   if (modal == this) modal = nullptr;
-  QWindow* owner = modal ? modal->windowHandle() : nullptr;
+  if (owner_ && owner_ != modal) owner_->removeEventFilter(this);
+  owner_ = modal;
+  if (modal) modal->installEventFilter(this);
   winId();
-  if (QWindow* own = windowHandle()) own->setTransientParent(owner);
+  if (QWindow* own = windowHandle())
+    own->setTransientParent(modal ? modal->windowHandle() : nullptr);
   show();
   raise();
   activateWindow();
+}
+
+bool THelpWindow::eventFilter(QObject* watched, QEvent* event)
+{
+  // Once its dialog has closed the window stays open on its own, not as a part of that dialog.
+  if (watched == owner_ && event->type() == QEvent::Hide) {
+    owner_->removeEventFilter(this);
+    owner_ = nullptr;
+    if (QWindow* own = windowHandle()) own->setTransientParent(nullptr);
+  }
+  return QWidget::eventFilter(watched, event);
 }
 
 THelpWindow* ExistingHelpWindow()

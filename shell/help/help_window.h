@@ -2,6 +2,7 @@
 // The help window: one window, reused by every request, that shows the pages of the help with
 // Back, Forward and Contents and a field that finds pages by their words. It takes clicks while
 // a dialog runs modally, so that a dialog's Help button leaves both usable.
+#include <QPointer>
 #include <QWidget>
 
 #include <cstdint>
@@ -35,10 +36,16 @@ public:
   QLineEdit* FindEdit = nullptr;
   QPushButton* FindBtn = nullptr;
 
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
 private:
   void ShowPage(const QString& path);
   // Shown, raised and free of any dialog that runs modally.
   void Present();
+
+  // The dialog the window belongs to while it runs; the window is free again once it hides.
+  QPointer<QWidget> owner_;
 };
 
 // The one help window, made on first use; nil before that.

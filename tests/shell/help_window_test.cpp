@@ -14,6 +14,7 @@
 #include "shell/main_window/main_menu.h"
 
 #include <QAction>
+#include <QDialog>
 #include <QFileInfo>
 #include <QLineEdit>
 #include <QPushButton>
@@ -89,6 +90,29 @@ TEST_F(HelpWindowTest, ADialogsHelpButtonOpensItsPageAndTheWindowStillTakesClick
   EXPECT_EQ(title, "Circuit Info");
   EXPECT_TRUE(dialogStayed) << "Help leaves the dialog open";
   EXPECT_EQ(afterContents, HelpContentsPageName);
+}
+
+TEST_F(HelpWindowTest, ADialogKeptForItsNextUseLetsTheWindowGoWhenItCloses)
+{
+  QDialog dialog(form.get());
+  SetHelpContext(&dialog, 1413);
+  auto* edit = new QLineEdit(&dialog);
+  QString shown;
+  QTimer::singleShot(0, &dialog, [&] {
+    dialog.activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(&dialog));
+    edit->setFocus();
+    QTest::keyClick(edit, Qt::Key_F1);
+    shown = ShownPage();
+    dialog.reject();
+  });
+  dialog.exec();
+  EXPECT_EQ(shown, "layers.html");
+  THelpWindow* w = ExistingHelpWindow();
+  ASSERT_NE(w, nullptr);
+  EXPECT_TRUE(w->isVisible()) << "the help outlives the dialog";
+  EXPECT_EQ(w->windowHandle()->transientParent(), nullptr)
+      << "a window left with a hidden dialog would go wherever that dialog goes";
 }
 
 TEST_F(HelpWindowTest, F1InADialogOpensItsPageAndInTheMainWindowTheContents)
