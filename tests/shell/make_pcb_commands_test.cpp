@@ -1,6 +1,7 @@
 // Design > Circuit > Make PCB... and the circuit toolbar's button in the running program: the
 // active circuit becomes a new layout in a maximised window of its own, with the shipped
 // libraries installed beside the program; a document without convertible symbols is refused.
+#include "framework/app/afx_app.h"
 #include "framework/app/clipboard_objects.h"
 #include "framework/app/message_box.h"
 #include "framework/document/document_page.h"
@@ -8,10 +9,12 @@
 #include "import/make_pcb/make_pcb_dialog.h"
 #include "import/options/conversion_options.h"
 #include "library/manager/library_manager.h"
+#include "library/parts_bin/parts_bin.h"
 #include "pcb/circuit/symbol_obj.h"
 #include "shell/display/display_style.h"
 #include "shell/document/tdocument_view.h"
 #include "shell/main_window/main_menu.h"
+#include "shell/main_window/startup_services.h"
 #include "shell_fixture.h"
 
 #include <QAction>
@@ -45,7 +48,6 @@ protected:
     SetMessageBoxHandler(previousBox_);
     CircuitDiagramOptions() = {};
     ShellFixture::TearDown();
-    ResetLibraryManager();
   }
   // The build's libraries and default document copied into the test's program folder, where
   // the program reads them.
@@ -134,10 +136,17 @@ TEST_F(MakePcbCommandsTest, TheLayoutOpensMaximisedInTheChosenStyle)
 {
   InstallShippedLibraries();
   TMainForm& f = Start({});
-  // The libraries are read once per process: read those of this program folder.
-  ResetLibraryManager();
-  LoadAllLibraries();
-  BuildListedLibraries();
+  // The settings and libraries are read once per process: a test that is not the first reads
+  // those of its program folder again and refills the bin as the first activation does.
+  if (LibraryState().AllLibraries.empty() ||
+      LibraryState().AllLibraries.front()->FilePath.rfind(ProgramDir(), 0) != 0) {
+    ResetLibraryManager();
+    LoadConfigOptions();
+    BuildListedLibraries();
+    BuildLibraryMenu();
+    LibraryState().CurrentCategory = StartupCategory;
+    FillLibraryCombo();
+  }
   const std::string path = CircuitWith("Resistor");
   // After start-up, which reads the stored options.
   TConversionOptions& o = CircuitDiagramOptions();
@@ -146,6 +155,7 @@ TEST_F(MakePcbCommandsTest, TheLayoutOpensMaximisedInTheChosenStyle)
   o.Style = 4; // display style 5
   f.OpenDocumentFile(path);
   ASSERT_EQ(DocumentWindows(), 1);
+  messages.clear();
   FindMenuItem("DesignCircuitMakePCB")->trigger();
   EXPECT_EQ(messages, std::vector<std::string>{"PCB layout successfully converted"});
   ASSERT_EQ(DocumentWindows(), 2);
