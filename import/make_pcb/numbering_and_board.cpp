@@ -59,7 +59,10 @@ void AddConversionVazarAdiro(TMakePcbState& state)
   TPoint topLeft{r.left, r.top}, bottomRight{r.right, r.bottom};
   SnapToPlacementGrid(topLeft);
   SnapToPlacementGrid(bottomRight);
-  state.Pcb->AddObject(CreateVazarAdiro({topLeft.x, topLeft.y, bottomRight.x, bottomRight.y}));
+  // Symbols near the edge of what a layout holds must not push the outline past it, where its
+  // stored corners would wrap to the other side.
+  const TRect board = ClampRect({topLeft.x, topLeft.y, bottomRight.x, bottomRight.y});
+  state.Pcb->AddObject(CreateVazarAdiro(board));
   SetConversionStepState(crBoard, csDone);
 }
 
