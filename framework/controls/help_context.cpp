@@ -2,6 +2,7 @@
 
 #include "framework/app/afx_hook.h"
 
+#include <QAction>
 #include <QVariant>
 #include <QWidget>
 #include <utility>
@@ -32,6 +33,16 @@ int32_t FindHelpContext(const QWidget* widget)
   for (; widget; widget = widget->parentWidget())
     if (const int32_t c = HelpContext(widget)) return c;
   return 0;
+}
+
+void SetActionHelpContext(QAction* item, int32_t context)
+{
+  if (item) item->setProperty(HelpContextProperty, context);
+}
+
+int32_t ActionHelpContext(const QAction* item)
+{
+  return item ? item->property(HelpContextProperty).toInt() : 0;
 }
 
 THelpTopicHandler SetHelpTopicHandler(THelpTopicHandler handler)

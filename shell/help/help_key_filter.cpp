@@ -7,6 +7,7 @@
 #include <QApplication>
 #include <QKeyEvent>
 #include <QMainWindow>
+#include <QMenu>
 #include <QPointer>
 
 namespace tsx {
@@ -28,6 +29,15 @@ bool THelpKeyFilter::eventFilter(QObject* watched, QEvent* event)
       (key->modifiers() & (Qt::ShiftModifier | Qt::ControlModifier | Qt::AltModifier)))
     return false;
   auto* widget = qobject_cast<QWidget*>(watched);
+  if (auto* menu = qobject_cast<QMenu*>(widget)) {
+    const int32_t context = ActionHelpContext(menu->activeAction());
+    if (!context) return false;
+    // The menus close first, as choosing an item would close them.
+    while (QWidget* popup = QApplication::activePopupWidget())
+      popup->close();
+    ShowHelpTopic(context);
+    return true;
+  }
   if (!widget || InsideDocumentForm(widget)) return false;
   // A key the focused control passes on reaches its parents too; only its first receiver counts.
   if (QWidget* focus = QApplication::focusWidget();

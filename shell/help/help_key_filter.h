@@ -1,7 +1,8 @@
 #pragma once
-// F1 outside the document windows: the help topic of the focused control or its window (the
-// first context going outwards), else in the main window the help contents. A document window
-// answers F1 itself, and its tool sees the key too, so the key passes on there.
+// F1 outside the document windows: the help topic of the highlighted item of an open menu, or of
+// the focused control or its window (the first context going outwards), else in the main window
+// the help contents. A document window answers F1 itself, and its tool sees the key too, so the
+// key passes on there.
 #include <QObject>
 
 namespace tsx {

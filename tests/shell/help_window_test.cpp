@@ -17,6 +17,7 @@
 #include <QDialog>
 #include <QFileInfo>
 #include <QLineEdit>
+#include <QMenu>
 #include <QPushButton>
 #include <QTextDocument>
 #include <QWindow>
@@ -133,6 +134,26 @@ TEST_F(HelpWindowTest, F1InADialogOpensItsPageAndInTheMainWindowTheContents)
   });
   FindMenuItem("FileCircuitInfo")->trigger();
   EXPECT_EQ(shownFromKey, "circuit_info.html");
+}
+
+TEST_F(HelpWindowTest, F1OnTheHighlightedItemOfAnOpenMenuShowsItsTopic)
+{
+  QMenu menu(form.get());
+  QAction* plain = menu.addAction("Plain");
+  QAction* layers = menu.addAction("Layers");
+  SetActionHelpContext(layers, 1413);
+  menu.popup(form->mapToGlobal(QPoint(20, 20)));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&menu));
+
+  menu.setActiveAction(plain);
+  QTest::keyClick(&menu, Qt::Key_F1);
+  EXPECT_EQ(ShownPage(), "") << "an item without a topic leaves F1 to the menu";
+  EXPECT_TRUE(menu.isVisible());
+
+  menu.setActiveAction(layers);
+  QTest::keyClick(&menu, Qt::Key_F1);
+  EXPECT_EQ(ShownPage(), "layers.html");
+  EXPECT_FALSE(menu.isVisible()) << "the menu closes for the help";
 }
 
 TEST_F(HelpWindowTest, WhatHasNoPageOpensTheContents)
