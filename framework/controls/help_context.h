@@ -1,6 +1,6 @@
 #pragma once
-// Help contexts of windows, controls and menu items, and opening a topic of the application's help file.
-// A widget's context is a dynamic property, so any widget can carry one.
+// Help contexts of windows, controls and menu items, and opening a topic of the application's
+// help file. A context is a dynamic property, so any widget or menu item can carry one.
 #include <cstdint>
 #include <functional>
 #include <string>
