@@ -21,7 +21,6 @@
 #include "shell/document/tdocument.h"
 
 #include <QCoreApplication>
-#include <QDir>
 
 #include <cstdio>
 #include <map>
@@ -43,9 +42,7 @@ bool InstallLibraries()
   InitRouterModule();
   ResetLibraryManager();
   SetProgramFolder(QCoreApplication::applicationDirPath().toStdString());
-  const QDir folder(QString::fromStdString(LibraryFolder()));
-  for (const QString& name : folder.entryList({"*.LIB"}, QDir::Files, QDir::Name))
-    OpenLibraryFile(folder.filePath(name).toStdString(), false);
+  LoadAllLibraries();
   BuildListedLibraries();
   SetMessageBoxHandler(
       [](const std::string& text, TMessageKind, TMessageButtons, int32_t, int, int) {

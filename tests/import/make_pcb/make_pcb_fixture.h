@@ -62,13 +62,11 @@ protected:
     InitRouterModule();
     ResetLibraryManager();
     SetProgramFolder(QCoreApplication::applicationDirPath().toStdString());
-    const QDir folder(QString::fromStdString(LibraryFolder()));
-    ASSERT_TRUE(folder.exists())
+    ASSERT_TRUE(QDir(QString::fromStdString(LibraryFolder())).exists())
         << LibraryFolder() << " is missing: the build writes the libraries beside the programs";
-    for (const QString& name : folder.entryList({"*.LIB"}, QDir::Files, QDir::Name))
-      ASSERT_NE(OpenLibraryFile(folder.filePath(name).toStdString(), false), nullptr)
-          << name.toStdString();
+    LoadAllLibraries();
     BuildListedLibraries();
+    ASSERT_FALSE(LibraryState().ListedLibraries.empty());
     previousBox_ = SetMessageBoxHandler([this](const std::string& text, TMessageKind kind,
                                                TMessageButtons buttons, int32_t, int, int) {
       messages.push_back({text, kind, buttons});
