@@ -1,5 +1,5 @@
 // Repainting a 1024 x 768 view at zoom 100 that shows 2,000 closed, filled polygons of twelve
-// nodes, and converting a 200-character text into outlines.
+// nodes or 10,000 of unlike shapes, and converting a 200-character text into outlines.
 #include "bench_main.h"
 #include "bench_polygon_page.h"
 #include "drawing/drawing_module.h"
@@ -57,6 +57,35 @@ void BM_RepaintTwoThousandPolygons(benchmark::State& state)
   }
 }
 BENCHMARK(BM_RepaintTwoThousandPolygons)->Unit(benchmark::kMillisecond);
+
+// 10,000 filled, outlined polygons no two of which have the same shape: more shapes than a
+// repaint keeps the pixels of, so that most are traced again on every repaint.
+void BM_RepaintTenThousandUnlikePolygons(benchmark::State& state)
+{
+  TBenchPage b;
+  constexpr int Count = 10000, Nodes = 12;
+  for (int i = 0; i < Count; ++i) {
+    const int cx = (i % 100) * 102 + 51, cy = (i / 100) * 77 + 38;
+    const int rx = 60 + i % 101, ry = 30 + (i / 101) % 99;
+    auto p = std::make_unique<TAfxPolygonObj>();
+    p->CreatePolygon({cx + rx, cy}, {cx + rx, cy});
+    p->NodeCount = 0;
+    for (int n = 0; n < Nodes; ++n) {
+      const double a = 2 * M_PI * n / Nodes;
+      p->AddNode({cx + int(rx * std::cos(a)), cy + int(ry * std::sin(a))});
+    }
+    p->UpdateBoundsFromNodes();
+    p->Closed = 1;
+    p->BrushColour = 0x00C0C0C0;
+    p->Layer = 14;
+    b.doc->AddObjectToPage(b.doc->FirstPage(), std::move(p));
+  }
+  for (auto _ : state) {
+    b.view->InvalidateAll();
+    b.view->UpdateNow();
+  }
+}
+BENCHMARK(BM_RepaintTenThousandUnlikePolygons)->Unit(benchmark::kMillisecond);
 
 void BM_ConvertTwoHundredCharacters(benchmark::State& state)
 {

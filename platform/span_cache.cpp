@@ -8,6 +8,15 @@ void TSpanCache::Clear()
 {
   entries_.clear();
   spans_ = 0;
+  missesWhenFull_ = 0;
+}
+
+bool TSpanCache::Room()
+{
+  if (entries_.size() < MaxEntries && spans_ < MaxSpans) return true;
+  if (++missesWhenFull_ <= MissesBeforeRenewal * entries_.size()) return false;
+  Clear();
+  return true;
 }
 
 bool TSpanCache::MakeKey(const std::vector<QPolygon>& outline, int kind, int reach, QRect& bounds)
@@ -54,7 +63,6 @@ void TSpanCache::Emit(const std::vector<TSpan>& spans, QPoint origin, const QRec
 
 const std::vector<TSpanCache::TSpan>& TSpanCache::Store(const std::vector<QRect>& traced)
 {
-  if (entries_.size() >= MaxEntries || spans_ + traced.size() > MaxSpans) Clear();
   std::vector<TSpan> spans;
   spans.reserve(traced.size());
   for (const QRect& r : traced)

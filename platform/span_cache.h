@@ -27,24 +27,32 @@ public:
   size_t Entries() const { return entries_.size(); }
   void Clear();
 
+  // Larger figures are rare, and their spans would crowd the others out.
+  static constexpr int MaxSize = 256, MaxReach = 32, MaxPoints = 512;
+  static constexpr size_t MaxEntries = 8192, MaxSpans = size_t(1) << 19;
+  // A full cache keeps what it holds while that still serves; once it has missed this many times
+  // over for every shape it holds, the page has moved on (another zoom, another page) and it
+  // starts again.
+  static constexpr size_t MissesBeforeRenewal = 4;
+
 private:
   struct TSpan
   {
     int y, x0, x1; // x1 inclusive
   };
-  // Larger figures are rare, and their spans would crowd the others out.
-  static constexpr int MaxSize = 256, MaxReach = 32, MaxPoints = 512;
-  static constexpr size_t MaxEntries = 4096, MaxSpans = size_t(1) << 18;
 
   // The key of the outline moved so that its bounds start at origin; false when it is not kept.
   bool MakeKey(const std::vector<QPolygon>& outline, int kind, int reach, QRect& bounds);
   void Emit(const std::vector<TSpan>& spans, QPoint origin, const QRect& clip,
             std::vector<QRect>& rects) const;
   const std::vector<TSpan>& Store(const std::vector<QRect>& traced);
+  // Whether a shape not held can be stored (the cache renewed if need be).
+  bool Room();
 
   std::string key_; // reused, so that a look-up allocates nothing
   std::unordered_map<std::string, std::vector<TSpan>> entries_;
   size_t spans_ = 0;
+  size_t missesWhenFull_ = 0;
   std::vector<QPolygon> moved_;
   std::vector<QRect> traced_;
 };
@@ -64,6 +72,10 @@ void TSpanCache::Spans(const std::vector<QPolygon>& outline, int kind, int reach
   const auto found = entries_.find(key_);
   if (found != entries_.end()) {
     Emit(found->second, origin, clip, rects);
+    return;
+  }
+  if (!Room()) {
+    trace(outline, clip, rects);
     return;
   }
   moved_.resize(outline.size());

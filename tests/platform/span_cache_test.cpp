@@ -113,4 +113,35 @@ TEST(SpanCache, LargeFiguresAreTracedAsTheyAreAndHiddenOnesNotAtAll)
   EXPECT_EQ(tracer.calls, 2);
 }
 
+TEST(SpanCache, AFullCacheKeepsWhatItHoldsUntilItStopsServing)
+{
+  TSpanCache cache;
+  TPointTracer tracer;
+  auto shape = [](int i) {
+    return std::vector<QPolygon>{QPolygon({QPoint(0, 0), QPoint(i % 200, i / 200)})};
+  };
+  for (size_t i = 0; i < TSpanCache::MaxEntries; ++i)
+    Spans(cache, shape(int(i)), 7, Screen, tracer);
+  ASSERT_EQ(cache.Entries(), TSpanCache::MaxEntries);
+
+  // A shape more is traced where it lies, every time, and not kept.
+  const auto more = shape(int(TSpanCache::MaxEntries));
+  const int before = tracer.calls;
+  for (int i = 0; i < 2; ++i)
+    EXPECT_EQ(Spans(cache, more, 7, Screen, tracer), Traced(more, Screen));
+  EXPECT_EQ(tracer.calls, before + 2);
+  EXPECT_EQ(cache.Entries(), TSpanCache::MaxEntries);
+  // What it holds still serves.
+  EXPECT_EQ(Spans(cache, shape(5), 7, Screen, tracer), Traced(shape(5), Screen));
+  EXPECT_EQ(tracer.calls, before + 2);
+
+  // Missing over and over, it starts again with the shapes now drawn.
+  for (size_t i = 0; i < TSpanCache::MissesBeforeRenewal * TSpanCache::MaxEntries; ++i)
+    Spans(cache, more, 8, Screen, tracer);
+  EXPECT_EQ(cache.Entries(), 1u);
+  const int renewed = tracer.calls;
+  EXPECT_EQ(Spans(cache, more, 8, Screen, tracer), Traced(more, Screen));
+  EXPECT_EQ(tracer.calls, renewed);
+}
+
 } // namespace tsx
