@@ -5,7 +5,10 @@
 #include "framework/controls/help_context.h"
 #include "framework/controls/system_colours.h"
 
+#include <algorithm>
+
 #include <QApplication>
+#include <QFontMetrics>
 #include <QFrame>
 #include <QLabel>
 #include <QPainter>
@@ -102,7 +105,13 @@ TInfoCCDlg::TInfoCCDlg(std::function<TConversionPanelFrame()> frame, QWidget* pa
   setObjectName("InfoCCDlg");
   // A stay-on-top tool window that keeps its dialog frame but loses its caption bar.
   setWindowFlags(Qt::Tool | Qt::CustomizeWindowHint | Qt::WindowStaysOnTopHint);
-  setFixedSize(ClientWidth, ClientHeight);
+  // The panel widens where the desktop's font would cut the longest row text.
+  int widest = 0;
+  for (int row = 0; row < ConversionRowCount; ++row)
+    widest = std::max(widest, fontMetrics().horizontalAdvance(
+                                  QString::fromLatin1(ConversionRowText(row))));
+  const int clientWidth = std::max(ClientWidth, StripWidth + 30 + 4 + widest + 8);
+  setFixedSize(clientWidth, ClientHeight);
   SetHelpContext(this, PanelHelpContext);
   ManageDialogShowing(*this, false);
 
@@ -121,7 +130,7 @@ TInfoCCDlg::TInfoCCDlg(std::function<TConversionPanelFrame()> frame, QWidget* pa
   titleFont.setBold(true);
   l1->setFont(titleFont);
   l1->setAlignment(Qt::AlignCenter);
-  l1->setGeometry(StripWidth, 8, ClientWidth - StripWidth, 28);
+  l1->setGeometry(StripWidth, 8, clientWidth - StripWidth, 28);
   SetWidgetTag(l1, KeepBoldLabelTag);
 
   static constexpr const char* names[ConversionRowCount] = {"LblPlaceComponents", "LblCompactBoard",
@@ -133,7 +142,7 @@ TInfoCCDlg::TInfoCCDlg(std::function<TConversionPanelFrame()> frame, QWidget* pa
     auto* bevel = new QFrame(this);
     bevel->setObjectName(QString("Bevel%1").arg(row));
     bevel->setFrameShape(QFrame::Panel);
-    bevel->setGeometry(StripWidth + 24, y - 2, ClientWidth - StripWidth - 30, RowStep - 2);
+    bevel->setGeometry(StripWidth + 24, y - 2, clientWidth - StripWidth - 30, RowStep - 2);
     bevel->hide();
     auto* glyph = new TStateGlyph(imgCC, this);
     glyph->setObjectName(QString("Cue%1").arg(row));
@@ -176,7 +185,7 @@ void TInfoCCDlg::ShowAndPaint()
   if (frame_) {
     const int fw = style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, this);
     const TRect at =
-        ConversionPanelBounds(frame_(), ClientWidth, ClientHeight, fw, fw, WorkAreaBottomRight());
+        ConversionPanelBounds(frame_(), width(), ClientHeight, fw, fw, WorkAreaBottomRight());
     move(at.left, at.top);
   }
   show();

@@ -48,7 +48,8 @@ struct ConversionProgressFormTest : ::testing::Test
 TEST(ConversionProgressFormLayoutTest, RowsStandInPanelOrderWithHiddenBevels)
 {
   TInfoCCDlg form(nullptr);
-  EXPECT_EQ(form.size(), QSize(208, 197));
+  EXPECT_GE(form.width(), 208) << "208 wide unless the font needs more";
+  EXPECT_EQ(form.height(), 197);
   EXPECT_EQ(HelpContext(&form), 1113);
   EXPECT_TRUE(form.windowFlags() & Qt::WindowStaysOnTopHint);
   EXPECT_FALSE(form.windowFlags() & Qt::WindowTitleHint) << "the panel has no caption bar";
@@ -64,6 +65,10 @@ TEST(ConversionProgressFormLayoutTest, RowsStandInPanelOrderWithHiddenBevels)
   for (int i = 0; i < ConversionRowCount; ++i) {
     SCOPED_TRACE(i);
     EXPECT_EQ(labels[i]->Text(), QString::fromLatin1(expected[i]));
+    // Each text is whole on the panel, after the label's 4-pixel indent.
+    EXPECT_LE(labels[i]->fontMetrics().horizontalAdvance(labels[i]->Text()) + 4,
+              labels[i]->width());
+    EXPECT_LE(labels[i]->geometry().right(), form.width());
   }
   EXPECT_EQ(form.Labels[crAutoID]->objectName(), "LblAutoID");
   for (QFrame* bevel : form.Bevels)
@@ -115,7 +120,7 @@ TEST_F(ConversionProgressFormTest, TakesItsPlaceBesideTheDocuments)
   ShowConversionProgress("Converting...", {});
   ASSERT_NE(form, nullptr);
   const int fw = form->style()->pixelMetric(QStyle::PM_DefaultFrameWidth, nullptr, form);
-  const TRect expected = ConversionPanelBounds(frame, 208, 197, fw, fw, WorkAreaBottomRight());
+  const TRect expected = ConversionPanelBounds(frame, form->width(), 197, fw, fw, WorkAreaBottomRight());
   EXPECT_EQ(form->pos(), QPoint(expected.left, expected.top))
       << "placed from the main window's frame before it shows";
 }
