@@ -220,22 +220,35 @@ void StrokeSpans(const std::vector<QPolygon>& outline, bool closed, int w, const
     double ax, ay, bx, by;
     double top, bottom; // the rows the capsule can reach
     double len2, len;
+    size_t a, b; // the ends among the corners
+  };
+  // The corners' round parts on the current row, shared by the two segments that meet there.
+  struct TCorner
+  {
+    double x, y;
+    double lo, hi; // lo > hi where the row misses the disc
   };
   // Scratch lists reused by every figure: a repaint draws thousands.
   static thread_local std::vector<TSeg> segs;
+  static thread_local std::vector<TCorner> corners;
   segs.clear();
+  corners.clear();
   QRect bounds;
   for (const QPolygon& poly : outline) {
     if (poly.isEmpty()) continue;
     const int n = int(poly.size());
+    const size_t first = corners.size();
+    for (const QPoint& p : poly)
+      corners.push_back({double(p.x()), double(p.y()), 0, 0});
     const int count = closed && n > 2 ? n : std::max(n - 1, 1);
     for (int i = 0; i < count; ++i) {
-      const QPoint a = poly[i], b = poly[n == 1 ? 0 : (i + 1) % n];
+      const int j = n == 1 ? 0 : (i + 1) % n;
+      const QPoint a = poly[i], b = poly[j];
       const double dx = double(b.x()) - a.x(), dy = double(b.y()) - a.y();
       const double len2 = dx * dx + dy * dy;
       segs.push_back({double(a.x()), double(a.y()), double(b.x()), double(b.y()),
-                      std::min(a.y(), b.y()) - r, std::max(a.y(), b.y()) + r, len2,
-                      std::sqrt(len2)});
+                      std::min(a.y(), b.y()) - r, std::max(a.y(), b.y()) + r, len2, std::sqrt(len2),
+                      first + size_t(i), first + size_t(j)});
     }
     bounds |= poly.boundingRect();
   }
@@ -246,18 +259,19 @@ void StrokeSpans(const std::vector<QPolygon>& outline, bool closed, int w, const
   for (int y = bounds.top(); y <= bounds.bottom(); ++y) {
     const double sy = y + nudge;
     spans.clear();
+    for (TCorner& c : corners) {
+      const double dy = sy - c.y, k = r2 - dy * dy;
+      c.lo = std::numeric_limits<double>::infinity();
+      c.hi = -c.lo;
+      if (k < 0) continue;
+      const double h = std::sqrt(k);
+      c.lo = c.x - h;
+      c.hi = c.x + h;
+    }
     for (const TSeg& g : segs) {
       if (sy < g.top || sy > g.bottom) continue;
-      double lo = std::numeric_limits<double>::infinity(), hi = -lo;
-      auto disc = [&](double cx, double cy) {
-        const double dy = sy - cy, k = r2 - dy * dy;
-        if (k < 0) return;
-        const double h = std::sqrt(k);
-        lo = std::min(lo, cx - h);
-        hi = std::max(hi, cx + h);
-      };
-      disc(g.ax, g.ay);
-      disc(g.bx, g.by);
+      double lo = std::min(corners[g.a].lo, corners[g.b].lo);
+      double hi = std::max(corners[g.a].hi, corners[g.b].hi);
       const double dx = g.bx - g.ax, dyy = g.by - g.ay, len2 = g.len2;
       if (len2 > 0) {
         // The band between the ends: for a point (x, sy), 0 <= t <= 1 along the segment and
