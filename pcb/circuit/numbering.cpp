@@ -387,6 +387,18 @@ void LinkComponentParts(TAfxDocument& document)
     LinkParts(*v.symbol, index);
 }
 
+void PreparePastedSymbols(const std::vector<TAfxSymbolObj*>& pasted)
+{
+  std::vector<TSymbolVisit> symbols;
+  for (TAfxSymbolObj* s : pasted)
+    if (s) symbols.push_back({s, false});
+  const TIdentifierIndex index(symbols);
+  for (const TSymbolVisit& v : symbols) {
+    LinkParts(*v.symbol, index);
+    v.symbol->Numbered = false;
+  }
+}
+
 bool ValidateComponentNumber(const TAfxSymbolObj& symbol, int16_t number, int16_t part,
                              const std::string& prefix, const std::string& symbolId)
 {

@@ -5,6 +5,7 @@
 // operation indexes the page once, so that its cost follows the number of symbols.
 #include <cstdint>
 #include <string>
+#include <vector>
 
 namespace tsx {
 
@@ -48,6 +49,10 @@ TAfxSymbolObj* FindSiblingPart(const TAfxSymbolObj& symbol, int part, bool sameI
 // Parts[i] := the sibling of gate i + 1 with the same symbol ID; nothing for a group member.
 void LinkSymbolParts(TAfxSymbolObj& symbol);
 void LinkComponentParts(TAfxDocument& document);
+// Copies arrive without gate links: each pasted symbol is linked as LinkSymbolParts links, but
+// among the symbols of its own paste only, so that a pasted package never joins the original.
+// Their Numbered flags are cleared for the paste's numbering pass.
+void PreparePastedSymbols(const std::vector<TAfxSymbolObj*>& pasted);
 
 // Whether the symbol may take the identifier being entered (gate `part`, 0 for one gate).
 // A taken identifier shows "Invalid component number (identifier '...' has already been used)"

@@ -187,11 +187,16 @@ void TUserHook::NumberPastedSymbols(const std::vector<TAfxDocumentObj*>& pasted)
 {
   TCircuitServices& circuit = CircuitServices();
   if (!circuit.NumberPastedSymbolsOn()) return;
+  std::vector<TAfxDocumentObj*> symbols;
   for (const TAfxDocumentObj* entry : pasted) {
     TAfxDocumentObj* copy = entry ? entry->PastedCopy : nullptr;
-    if (copy && ObjectKindOf(*copy) == TObjectKind::Symbol && circuit.SymbolNumber(*copy) == 0)
-      circuit.AssignNextNumber(*copy);
+    if (copy && ObjectKindOf(*copy) == TObjectKind::Symbol) symbols.push_back(copy);
   }
+  // Every copy takes a number of its own, whatever its original's was; the other gates of a
+  // package take the number of its first gate and are then marked numbered.
+  circuit.PreparePastedSymbols(symbols);
+  for (TAfxDocumentObj* symbol : symbols)
+    if (!circuit.SymbolNumbered(*symbol)) circuit.AssignNextNumber(*symbol);
 }
 
 TPoint TUserHook::FindConnectionPoint(TAfxDocumentObj* object)

@@ -9,6 +9,7 @@
 #include <cstdint>
 #include <memory>
 #include <optional>
+#include <vector>
 
 namespace tsx {
 
@@ -40,9 +41,12 @@ public:
 
   // Automatic numbering of pasted symbols is on, and not switched off for this paste.
   virtual bool NumberPastedSymbolsOn() { return false; }
-  // The symbol's component number; 0 means none.
-  virtual int16_t SymbolNumber(const TAfxDocumentObj& symbol) { return 0; }
-  // Gives the symbol the lowest number not yet taken for its prefix.
+  // The symbols of one paste linked to their gate partners among them, and none of them taken
+  // as numbered yet.
+  virtual void PreparePastedSymbols(const std::vector<TAfxDocumentObj*>& symbols) {}
+  // Whether the symbol got its number in the current numbering pass (with a partner's, say).
+  virtual bool SymbolNumbered(const TAfxDocumentObj& symbol) { return false; }
+  // Gives the symbol the lowest number not yet taken for its prefix, and its gate partners too.
   virtual void AssignNextNumber(TAfxDocumentObj& symbol) {}
   // True when the symbol contains at least one pad.
   virtual bool SymbolHasPads(TAfxDocumentObj& symbol) { return false; }

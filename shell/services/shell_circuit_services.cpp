@@ -33,10 +33,17 @@ public:
     const TNumberingSwitches& s = NumberingSwitches();
     return s.AutoNumberComponents && s.NumberPastedSymbolsEnabled;
   }
-  int16_t SymbolNumber(const TAfxDocumentObj& symbol) override
+  void PreparePastedSymbols(const std::vector<TAfxDocumentObj*>& symbols) override
+  {
+    std::vector<TAfxSymbolObj*> pasted;
+    for (TAfxDocumentObj* o : symbols)
+      if (auto* s = dynamic_cast<TAfxSymbolObj*>(o)) pasted.push_back(s);
+    tsx::PreparePastedSymbols(pasted);
+  }
+  bool SymbolNumbered(const TAfxDocumentObj& symbol) override
   {
     const auto* s = dynamic_cast<const TAfxSymbolObj*>(&symbol);
-    return s ? s->Number : 0;
+    return s && s->Numbered;
   }
   void AssignNextNumber(TAfxDocumentObj& symbol) override
   {

@@ -17,6 +17,7 @@
 
 #include <map>
 #include <memory>
+#include <set>
 #include <string>
 #include <utility>
 #include <vector>
@@ -138,16 +139,28 @@ public:
   explicit TRecordingCircuit(TCallLog& log) : log_(log) {}
   std::map<const TAfxDocumentObj*, int> pinKinds;
   std::map<const TAfxDocumentObj*, int16_t> numbers;
+  std::set<const TAfxDocumentObj*> numbered;
+  std::vector<TAfxDocumentObj*> prepared;
+  // A gate numbered with another: partner -> the gate whose numbering takes it along.
+  std::map<const TAfxDocumentObj*, const TAfxDocumentObj*> partners;
   bool numbering = true;
   TPoint symbolReference{0, 0};
 
   void UpdateJunctions(TAfxDocument&) override { log_.push_back("junctions"); }
   void LinkComponentParts(TAfxDocument&) override { log_.push_back("link parts"); }
   bool NumberPastedSymbolsOn() override { return numbering; }
-  int16_t SymbolNumber(const TAfxDocumentObj& symbol) override { return numbers[&symbol]; }
+  void PreparePastedSymbols(const std::vector<TAfxDocumentObj*>& symbols) override
+  {
+    prepared = symbols;
+    numbered.clear();
+  }
+  bool SymbolNumbered(const TAfxDocumentObj& symbol) override { return numbered.count(&symbol); }
   void AssignNextNumber(TAfxDocumentObj& symbol) override
   {
     numbers[&symbol] = 99;
+    numbered.insert(&symbol);
+    for (const auto& [partner, of] : partners)
+      if (of == &symbol) numbered.insert(partner);
     log_.push_back("number");
   }
   TPoint FirstSymbolOffset(TAfxDocument&, TPoint point) override { return symbolReference - point; }

@@ -204,29 +204,35 @@ TEST(UserHookPivot, OriginPinCentreTurnedByTheGroupsOrientation)
       << "no division by a group without width";
 }
 
-TEST(UserHookPasteNumbering, NumbersPastedSymbolsWithoutANumber)
+TEST(UserHookPasteNumbering, EveryPastedSymbolTakesANumberItsPackageHasNotGiven)
 {
   RegisterObjectKind(THookSymbolObj::StaticClass(), TObjectKind::Symbol);
   TCallLog log;
   TServiceScope<TRecordingCircuit> circuit(log);
   TUserHook& hook = Hook();
-  THookSymbolObj entryA, entryB, entryC, unnumbered, numbered;
-  TAfxDocumentObj entryD, notASymbol;
-  entryA.PastedCopy = &unnumbered;
-  entryB.PastedCopy = &numbered;
+  THookSymbolObj entryA, entryB, entryC, gateA, gateB, single;
+  TAfxDocumentObj entryD, entryE, notASymbol;
+  entryA.PastedCopy = &gateA;
+  entryB.PastedCopy = &gateB;
+  entryE.PastedCopy = &single;
   entryD.PastedCopy = &notASymbol;
-  circuit->numbers[&numbered] = 4;
-  const std::vector<TAfxDocumentObj*> pasted{&entryA, &entryB, &entryC, &entryD};
+  circuit->numbers[&single] = 4; // a number the copy carried over from its original
+  circuit->partners[&gateB] = &gateA;
+  const std::vector<TAfxDocumentObj*> pasted{&entryA, &entryB, &entryC, &entryD, &entryE};
 
   circuit->numbering = false;
   hook.NumberPastedSymbols(pasted);
   EXPECT_TRUE(log.empty()) << "automatic numbering off";
+  EXPECT_TRUE(circuit->prepared.empty());
 
   circuit->numbering = true;
   hook.NumberPastedSymbols(pasted);
-  EXPECT_EQ(log, TCallLog{"number"});
-  EXPECT_EQ(circuit->numbers[&unnumbered], 99);
-  EXPECT_EQ(circuit->numbers[&numbered], 4);
+  EXPECT_EQ(circuit->prepared, (std::vector<TAfxDocumentObj*>{&gateA, &gateB, &single}))
+      << "the paste's symbols are linked among themselves first";
+  EXPECT_EQ(log, (TCallLog{"number", "number"})) << "the second gate goes with the first";
+  EXPECT_EQ(circuit->numbers[&gateA], 99);
+  EXPECT_EQ(circuit->numbers[&gateB], 0);
+  EXPECT_EQ(circuit->numbers[&single], 99);
 }
 
 TEST(UserHookInsertOffset, FirstSymbolOfTheListedDocumentOnTheCentre)

@@ -104,6 +104,33 @@ TEST(ComponentNumbering, AGatesPartnersDoNotTakeItsNumberAway)
   EXPECT_EQ(a->Identifier, "U1a");
 }
 
+TEST(ComponentNumbering, APastedPackageTakesOneNewNumberForAllItsGates)
+{
+  // U1a and U1b on the page, and a paste of both: the copies carry U1 too and no links yet.
+  for (const int16_t copiedNumber : {int16_t(1), int16_t(0)}) {
+    SCOPED_TRACE(copiedNumber ? "copied from the page" : "a package from the library");
+    TNumberingFixture f;
+    TAfxSymbolObj* a = f.AddSymbol({"U", 1, 1});
+    TAfxSymbolObj* b = f.AddSymbol({"U", 1, 2});
+    LinkComponentParts(*f.doc);
+    TAfxSymbolObj* copyA = f.AddSymbol({"U", copiedNumber, 1});
+    TAfxSymbolObj* copyB = f.AddSymbol({"U", copiedNumber, 2});
+    copyA->Numbered = copyB->Numbered = true;
+    PreparePastedSymbols({copyA, nullptr, copyB});
+    EXPECT_EQ(copyA->Parts, (std::array<TAfxSymbolObj*, 8>{nullptr, copyB}));
+    EXPECT_EQ(copyB->Parts, (std::array<TAfxSymbolObj*, 8>{copyA}));
+    EXPECT_FALSE(copyA->Numbered);
+    EXPECT_FALSE(copyB->Numbered);
+    AssignNextNumber(*copyA);
+    EXPECT_TRUE(copyB->Numbered) << "the second gate is numbered with the first";
+    EXPECT_EQ(copyA->Identifier, "U2a");
+    EXPECT_EQ(copyB->Identifier, "U2b");
+    EXPECT_EQ(a->Identifier, "U1a") << "the original package keeps its number";
+    EXPECT_EQ(b->Identifier, "U1b");
+    EXPECT_EQ(a->Parts[1], b);
+  }
+}
+
 TEST(ComponentNumbering, NumbersInsideGroupsCountWhenAskedFor)
 {
   TNumberingFixture f;
