@@ -19,6 +19,7 @@
 #include <QHBoxLayout>
 #include <QLabel>
 #include <QVBoxLayout>
+#include <algorithm>
 #include <utility>
 
 namespace tsx {
@@ -30,6 +31,9 @@ TComponentsSelectedCheck& ComponentsSelected()
   static TComponentsSelectedCheck check;
   return check;
 }
+
+constexpr int TextColumnWidth = 330;
+constexpr int ButtonWidth = 96;
 
 QLabel* MakeText(QWidget* parent, const char* name)
 {
@@ -72,8 +76,12 @@ TBasicCCDlg::TBasicCCDlg(QWidget* parent) : QDialog(parent)
     bold.setBold(true);
     heading->setFont(bold);
   }
-  for (QLabel* l : {l1, l3, l2, l4, l5})
+  // The paragraphs wrap within a column of their own; a heading sits apart from the text above.
+  for (QLabel* l : {l1, l3, l2, l4, l5}) {
+    l->setMinimumWidth(TextColumnWidth);
+    if (l == l3 || l == l4) texts->addSpacing(6);
     texts->addWidget(l);
+  }
   texts->addStretch();
   layout->addLayout(texts, 1);
 
@@ -84,11 +92,13 @@ TBasicCCDlg::TBasicCCDlg(QWidget* parent) : QDialog(parent)
   CancelBtn->SetModalResult(mrNone); // closes through reject, modal or not
   BtnCustom = MakeStyleButton(this, "BtnCustom", bkCustom, "&Custom...", {});
   BtnHelp = MakeStyleButton(this, "BtnHelp", bkHelp, "&Help", {});
-  for (TAfxBitBtn* b : {OKBtn, CancelBtn, BtnCustom, BtnHelp})
+  for (TAfxBitBtn* b : {OKBtn, CancelBtn, BtnCustom, BtnHelp}) {
+    b->setFixedWidth(ButtonWidth);
     buttons->addWidget(b);
+  }
   buttons->addStretch();
   layout->addLayout(buttons);
-  setMinimumWidth(420);
+  layout->setSpacing(12);
 
   connect(OKBtn, &QPushButton::clicked, this, [this] { OKBtnClick(); });
   connect(CancelBtn, &QPushButton::clicked, this, &QDialog::reject);
@@ -130,6 +140,9 @@ void TBasicCCDlg::showEvent(QShowEvent* event)
 {
   ShowModeTexts();
   if (!CrocClipMode && !SchCustom) SchCustom = new TDlgSchCustom(this, this);
+  // The texts of the mode decide the height their wrapped lines need.
+  layout()->activate();
+  resize(width(), std::max(height(), layout()->totalHeightForWidth(width())));
   QDialog::showEvent(event);
 }
 

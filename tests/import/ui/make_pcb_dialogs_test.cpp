@@ -102,6 +102,15 @@ TEST_F(MakePcbDialogsTest, EachModeHasItsOwnCaptionButtonTextsAndHelp)
     EXPECT_EQ(dialog.Label3->isVisible(), c.crocClips);
     EXPECT_EQ(dialog.Label3->text(), "Filename:");
     EXPECT_EQ(dialog.SchCustom != nullptr, !c.crocClips) << "Make PCB makes its custom form";
+    // Every paragraph shows whole: as tall as its wrapped lines and not pressed by the buttons.
+    QApplication::processEvents();
+    for (QLabel* l : {dialog.l1, dialog.l2, dialog.l3, dialog.l4, dialog.l5}) {
+      SCOPED_TRACE(l->objectName().toStdString());
+      EXPECT_GE(l->height(), l->heightForWidth(l->width()));
+      EXPECT_GE(l->width(), 300);
+      EXPECT_LE(l->geometry().bottom(), dialog.height());
+    }
+    EXPECT_LT(dialog.OKBtn->width(), dialog.l2->width()) << "the buttons keep their own width";
   }
 }
 
