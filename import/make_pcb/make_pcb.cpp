@@ -146,7 +146,6 @@ void FinishCircuitConversion(TMakePcbState& state)
 void ConvertCircuitToPcb(TMakePcbState& state)
 {
   if (!state.Circuit || !BuildComponentList(state)) return;
-  state.LeftOut.clear();
   BeginProgress("Converting to PCB");
   ShowConversionProgress("Converting...", StagesOf(state.Options));
   try {

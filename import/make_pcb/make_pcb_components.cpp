@@ -15,6 +15,15 @@ namespace tsx {
 
 namespace {
 
+bool HasCircuitPins(const TAfxSymbolObj& symbol)
+{
+  for (const auto& child : symbol.Children) {
+    const auto* pin = dynamic_cast<const TPinObj*>(child.get());
+    if (pin && pin->IsCircuitPin() && pin->PinNumber > 0) return true;
+  }
+  return false;
+}
+
 void AddSymbols(TMakePcbState& state, TAfxDocumentObj& obj)
 {
   if (auto* group = dynamic_cast<TAfxGroupObj*>(&obj)) {
@@ -26,9 +35,14 @@ void AddSymbols(TMakePcbState& state, TAfxDocumentObj& obj)
   if (!symbol) return;
   symbol->ConversionDone = false;
   symbol->ConvertedSymbol = nullptr;
-  if (symbol->MakePcbSymbol.empty()) return;
   auto entry = std::make_unique<TMakePcbComponent>();
   entry->Symbol = symbol;
+  if (symbol->MakePcbSymbol.empty()) {
+    // A drawing without pins has nothing to become; a component that connects is named, so that
+    // the user learns why its footprint is missing from the layout.
+    if (HasCircuitPins(*symbol)) state.LeftOut.push_back(ComponentMessageText(*entry));
+    return;
+  }
   entry->Included = true;
   const TRect r = symbol->GetNestedRect();
   entry->CircuitRect = OffsetRect(r, MulDiv(r.left, 1, 3), MulDiv(r.top, 1, 3));
@@ -40,6 +54,7 @@ void AddSymbols(TMakePcbState& state, TAfxDocumentObj& obj)
 bool BuildComponentList(TMakePcbState& state)
 {
   state.Components.clear();
+  state.LeftOut.clear();
   if (state.Circuit)
     if (TAfxDocumentPage* page = state.Circuit->FirstPage())
       for (auto& obj : page->Objects)

@@ -14,7 +14,8 @@ struct TMakePcbState;
 // page order; each symbol's conversion mark and PCB link are cleared first. Each entry's circuit
 // rectangle is the symbol's rectangle in document co-ordinates, its top-left moved out by a third
 // of itself so that the layout spreads by four thirds while each symbol keeps its size. An empty
-// list shows "No circuit diagram found..." and answers false.
+// list shows "No circuit diagram found..." and answers false. A symbol with circuit pins but no
+// PCB symbol is named in state.LeftOut, which the list starts afresh.
 bool BuildComponentList(TMakePcbState& state);
 // The components taken out of the run are named in state.LeftOut first.
 void FreeComponentList(TMakePcbState& state);

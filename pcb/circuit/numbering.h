@@ -49,8 +49,8 @@ TAfxSymbolObj* FindSiblingPart(const TAfxSymbolObj& symbol, int part, bool sameI
 // Parts[i] := the sibling of gate i + 1 with the same symbol ID; nothing for a group member.
 void LinkSymbolParts(TAfxSymbolObj& symbol);
 void LinkComponentParts(TAfxDocument& document);
-// Copies arrive without gate links: each pasted symbol is linked as LinkSymbolParts links, but
-// among the symbols of its own paste only, so that a pasted package never joins the original.
+// Each pasted symbol is linked as LinkSymbolParts links, but among the symbols of its own paste
+// only: a pasted package never joins the original, whose identifiers the copies still carry.
 // Their Numbered flags are cleared for the paste's numbering pass.
 void PreparePastedSymbols(const std::vector<TAfxSymbolObj*>& pasted);
 

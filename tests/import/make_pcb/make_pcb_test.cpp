@@ -221,6 +221,25 @@ TEST_F(MakePcb, ComponentsThatCannotBeConvertedAreNamedAndLeftOut)
   }
 }
 
+TEST_F(MakePcb, AComponentWithoutAPcbSymbolIsListedAsLeftOut)
+{
+  DrawCircuit();
+  r2->MakePcbSymbol.clear();
+  // A drawing made into a symbol, without pins, has nothing to become and is passed over.
+  AddPart("Resistor", {0, 5400}, 3).front()->MakePcbSymbol.clear();
+  TAfxSymbolObj* drawing = AddPart("Resistor", {0, 7200}, 4).front();
+  drawing->MakePcbSymbol.clear();
+  for (auto& child : drawing->Children)
+    if (auto* pin = dynamic_cast<TPinObj*>(child.get())) pin->PinNumber = 0;
+  Convert();
+  EXPECT_EQ(Texts(), std::vector<std::string>{std::string(Success) +
+                                              "\n\nThese components were left out:\n"
+                                              "Resistor 'R2'\nResistor 'R3'"})
+      << "no error box for them, one list at the end";
+  EXPECT_EQ(LayoutSymbols().size(), 6u) << "the two gates share one package";
+  EXPECT_EQ(r2->ConvertedSymbol, nullptr);
+}
+
 TEST_F(MakePcb, EveryComponentRemovedFailsWithoutABoard)
 {
   std::vector<int> boardRow, compactRow;
