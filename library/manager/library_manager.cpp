@@ -195,9 +195,10 @@ bool CanAddToLibrary()
 TAfxLibraryItem* FindLibraryItemBySymbolId(const std::string& symbol)
 {
   if (symbol.empty()) return nullptr;
+  // Symbol IDs compare exactly, as the circuit symbols and the import aliases write them.
   for (TAfxLibrary* library : LibraryState().ListedLibraries)
     for (const auto& item : library->Items)
-      if (CompareIgnoringCase(item->SymbolName, symbol) == 0) return item.get();
+      if (item->SymbolName == symbol) return item.get();
   return nullptr;
 }
 

@@ -426,15 +426,16 @@ TEST_F(ShippedLibraries, EveryAliasSymbolIdHasAFootprintWithThePadsItsMapsJoin)
   EXPECT_EQ(found.size(), 122u) << "each ID its own item";
 }
 
-// Symbol IDs are found without regard to case, whatever case a circuit or an alias writes.
-TEST_F(ShippedLibraries, SymbolIdsAreFoundWithoutRegardToCase)
+// A symbol ID finds its footprint only as the libraries write it, in capitals.
+TEST_F(ShippedLibraries, SymbolIdsAreFoundExactlyAsWritten)
 {
   const TAfxLibraryItem* exact = FindLibraryItemBySymbolId("OUT:LED.R.1");
   ASSERT_NE(exact, nullptr);
-  EXPECT_EQ(FindLibraryItemBySymbolId("out:led.r.1"), exact);
+  EXPECT_EQ(FindLibraryItemBySymbolId("out:led.r.1"), nullptr);
   std::string name;
   int index = -1;
-  ASSERT_TRUE(FindLibraryItemBySymbol("Trn:Bc547", name, 255, index));
+  EXPECT_FALSE(FindLibraryItemBySymbol("Trn:Bc547", name, 255, index));
+  ASSERT_TRUE(FindLibraryItemBySymbol("TRN:BC547", name, 255, index));
   EXPECT_EQ(name, "PCBDISC");
   EXPECT_EQ(FindListedLibraryByFileName(name)->Items[size_t(index)]->SymbolName, "TRN:BC547");
 }

@@ -93,7 +93,7 @@ TEST_F(LibraryManagerTest, StartUpLoadsAtMost128Libraries)
 TEST_F(LibraryManagerTest, SymbolIdsAreFoundWithoutRegardToCaseInListedLibrariesOnly)
 {
   MakeLibraryFile("ZZ.LIB", "b second", 0, true, {"RES:4", "cap:1"});
-  MakeLibraryFile("AA.LIB", "A first", 0, true, {"other", "res:4"});
+  MakeLibraryFile("AA.LIB", "A first", 0, true, {"other", "RES:4"});
   MakeLibraryFile("HID.LIB", "0 hidden", 0, false, {"DIO:1"});
   LoadAllLibraries();
   BuildListedLibraries();
@@ -105,8 +105,9 @@ TEST_F(LibraryManagerTest, SymbolIdsAreFoundWithoutRegardToCaseInListedLibraries
     int index;
   } cases[] = {
       {"RES:4", true, "AA", 1}, // both hold it: the title that sorts first wins
-      {"CAP:1", true, "ZZ", 1}, {"Cap:1", true, "ZZ", 1}, {"DIO:1", false, "", -1},
-      {"", false, "", -1},      {"RES:", false, "", -1},
+      {"cap:1", true, "ZZ", 1}, {"CAP:1", false, "", -1}, // symbol IDs compare exactly
+      {"res:4", false, "", -1}, {"DIO:1", false, "", -1}, {"", false, "", -1},
+      {"RES:", false, "", -1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.symbol);
@@ -524,7 +525,7 @@ TEST_F(LibraryManagerTest, AnItemIsNamedByTheSymbolIdOfItsFirstComponentSymbol)
   ASSERT_EQ(lib.Items.size(), 2u);
   EXPECT_EQ(lib.Items[0]->SymbolName, "RES:4");
   EXPECT_EQ(lib.Items[1]->SymbolName, "");
-  EXPECT_EQ(FindLibraryItemBySymbolId("res:4"), lib.Items[0].get());
+  EXPECT_EQ(FindLibraryItemBySymbolId("RES:4"), lib.Items[0].get());
   EXPECT_EQ(FindLibraryItemBySymbolId("CAP:1"), nullptr) << "only the first symbol names it";
 }
 
