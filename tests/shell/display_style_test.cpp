@@ -1,7 +1,14 @@
 // Display styles and colour schemes on a view of the running program: what each style sets and
 // reports, the style and colour dialogs driven as a user would, and what the view then draws.
+#include "drawing/shapes/rectangle_obj.h"
 #include "framework/app/message_box.h"
 #include "framework/forms/document_form.h"
+#include "pcb/copper/board_outline.h"
+#include "pcb/copper/copper_images.h"
+#include "pcb/copper/net_obj.h"
+#include "pcb/copper/pcb_layers.h"
+#include "pcb/copper/pcb_pad.h"
+#include "pcb/copper/pcb_units.h"
 #include "pcb/copper/track_obj.h"
 #include "shell/display/display_style.h"
 #include "shell/display/style_form.h"
@@ -279,41 +286,276 @@ TEST_F(DisplayStyleTest, ColourSchemesFillTheBoxesAndReachTheViewOnlyOnOk)
   }
 }
 
-// What the view draws: a track on the component side and the paper, in five styles.
-TEST_F(DisplayStyleTest, TheViewDrawsInTheStylesColours)
+// What the view draws of a small layout, cell by cell: the pixel at the centre of each cell of
+// 8 x 8 pixels at 100 per cent (80 x 80 document units). Column 0 is the desk left of the page;
+// the board outline covers columns 2 to 20 of rows 1 to 3; rows 0 and 4 are paper. In the board:
+// a solder-side track (row 1), a net connection (row 2) and a component-side track (row 3) over
+// columns 3 to 5; a drilled pad over columns 7 to 9; back and front silk-screen boxes over
+// columns 11 to 13 of rows 1 and 3; a circuit-diagram box outlined through the centres of columns
+// 15 to 17 and filled inside; a real-world box (row 1) and a graphic-design box (row 3) in
+// column 19, both in their own colours.
+namespace {
+class DisplayStyleImageTest : public DisplayStyleTest
 {
-  TDocumentView* v = OpenView();
+protected:
+  static constexpr int CellPixels = 8, Cell = CellPixels * 10, Columns = 22, Rows = 5;
+  static TPoint Corner(int col, int row) { return {(col - 1) * Cell, row * Cell}; }
+  static TPoint Centre(int col, int row)
+  {
+    const TPoint c = Corner(col, row);
+    return {c.x + Cell / 2, c.y + Cell / 2};
+  }
+
+  TDocumentView* OpenLayout()
+  {
+    TDocumentView* v = OpenView();
+    if (!v) return nullptr;
+    form->MdiClient->subWindowList().front()->showMaximized();
+    v->SetZoom(100);
+    // The grid, origin and print-area marks are no style's; off, the image is the style's alone.
+    v->SetGridVisible(false);
+    v->ShowOrigin = false;
+    v->ShowPrintArea = false;
+    v->LayerVisible[NetLayer] = true;
+    AddObject(*v, CreateVazarAdiro({Corner(2, 1), Corner(21, 4)}));
+    AddTrack(*v, SolderLayer, 1);
+    AddTrack(*v, ComponentLayer, 3);
+    // A net line is one pixel wide, along the centres of row 2; its last pixel is not drawn.
+    AddObject(*v, CreateNetBetween(Centre(3, 2), TPoint{Centre(5, 2).x + 30, Centre(5, 2).y}));
+    auto pad = std::make_unique<TPCBPadObj>();
+    pad->CreatePadAt(Centre(8, 2));
+    pad->Layer = ThroughLayer;
+    // 240 units square (three cells), a hole drawn 10 pixels across.
+    pad->SetPadAttributes(true, psSquarePad, 263, 263, 122, true);
+    AddObject(*v, std::move(pad));
+    AddBox(*v, BackSilkLayer, {Corner(11, 1), Corner(14, 2)}, Black);
+    AddBox(*v, FrontSilkLayer, {Corner(11, 3), Corner(14, 4)}, Black);
+    AddBox(*v, CircuitLayer, {Centre(15, 1), Centre(17, 3)}, Black, 4);
+    AddBox(*v, RealWorldLayer, {Corner(19, 1), Corner(20, 2)}, Purple);
+    AddBox(*v, DesignLayer, {Corner(19, 3), Corner(20, 4)}, Teal);
+    return v;
+  }
+
+  // The colour of each cell's centre pixel, one character per colour.
+  std::string Drawn(TDocumentView& v)
+  {
+    QTest::qWait(20);
+    auto* docForm =
+        qobject_cast<TAfxDocumentForm*>(form->MdiClient->subWindowList().front()->widget());
+    if (!docForm) return "no document form";
+    const QImage shot = docForm->GetViewPort()->viewport()->grab().toImage();
+    const TPoint origin = v.DocToScreen(Corner(0, 0));
+    QImage cells(Columns, Rows, QImage::Format_RGB32);
+    for (int row = 0; row < Rows; ++row)
+      for (int col = 0; col < Columns; ++col) {
+        const QPoint p{origin.x + col * CellPixels + CellPixels / 2,
+                       origin.y + row * CellPixels + CellPixels / 2};
+        cells.setPixel(col, row, shot.rect().contains(p) ? shot.pixel(p) : qRgb(1, 2, 3));
+      }
+    return "\n" + ImageText(cells, {0, 0, Columns, Rows}, Legend);
+  }
+
+  static constexpr TColor Purple = RGB(128, 0, 128), Teal = RGB(0, 128, 128),
+                          Orange = RGB(255, 128, 0);
+  // The colours the styles and schemes use, and the layout's own.
+  const std::map<TColor, char> Legend{{White, '.'},
+                                      {Black, 'K'},
+                                      {Red, 'R'},
+                                      {RGB(0, 255, 0), 'G'},
+                                      {RGB(0, 0, 255), 'B'},
+                                      {RGB(0, 255, 255), 'C'},
+                                      {Yellow, 'Y'},
+                                      {RGB(0, 128, 0), 'D'},
+                                      {RGB(192, 192, 192), 'S'},
+                                      {RGB(128, 128, 128), '-'},
+                                      {RGB(128, 128, 0), 'L'},
+                                      {Purple, 'P'},
+                                      {Teal, 'T'},
+                                      {Orange, 'O'}};
+
+private:
+  static void AddObject(TDocumentView& v, std::unique_ptr<TAfxDocumentObj> o)
+  {
+    v.Document->AddObjectToPage(v.GetPage(), std::move(o));
+  }
+  static void AddTrack(TDocumentView& v, int16_t layer, int row)
+  {
+    auto track = CreateTrackBetween(Centre(3, row), Centre(5, row));
+    track->SetLayer(layer);
+    track->Width = 66; // a pen of 6 pixels
+    track->DrawingWidth = ThouToWidthUnits(track->Width);
+    track->RecalcBounds(&v, true, 0);
+    AddObject(v, std::move(track));
+  }
+  // A filled box, outlined by a pen of penWidth pixels or not at all.
+  static void AddBox(TDocumentView& v, int16_t layer, const TRect& r, TColor fill,
+                     int16_t penWidth = 0)
+  {
+    auto box = std::make_unique<TAfxRectangleObj>();
+    box->CreateRectangle({r.left, r.top}, {r.right, r.bottom});
+    box->Rounded = false;
+    box->Layer = layer;
+    box->BrushStyle = bsSolid;
+    box->BrushColour = fill;
+    box->PenStyle = penWidth ? spsSolid : spsNone;
+    box->PenWidth = penWidth;
+    box->PenColour = Black;
+    AddObject(v, std::move(box));
+  }
+};
+} // namespace
+
+// Key: '-' grey, '.' white, 'K' black, 'R' red, 'G' green, 'B' blue, 'C' aqua, 'Y' yellow,
+// 'D' dark green, 'S' silver, 'L' olive; the layout's own 'P' and 'T', and 'O' the net colour
+// the view had, which no style sets.
+TEST_F(DisplayStyleImageTest, EachStyleDrawsItsLayersInItsColours)
+{
+  TDocumentView* v = OpenLayout();
   ASSERT_TRUE(v);
-  form->MdiClient->subWindowList().front()->showMaximized();
-  auto track = CreateTrackBetween({400, 400}, {1400, 400});
-  track->SetLayer(8);
-  track->RecalcBounds(v, true, 0);
-  v->Document->AddObjectToPage(v->GetPage(), std::move(track));
-  auto* docForm =
-      qobject_cast<TAfxDocumentForm*>(form->MdiClient->subWindowList().front()->widget());
-  ASSERT_TRUE(docForm);
-  QWidget* port = docForm->GetViewPort()->viewport();
-  const auto rgb = [](TColor c) {
-    return QRgb((c & 0xFF) << 16 | (c & 0xFF00) | (c >> 16 & 0xFF));
-  };
+  v->LayerColours[NetLayer] = Orange;
   const struct
   {
-    int16_t style;
-    TColor trackColour, paper;
-  } cases[] = {{0, RGB(0, 255, 0), White},
-               {1, Yellow, White},
-               {2, RGB(0, 0, 255), Black},
-               {10, Black, White},
-               {8, White, White}}; // the component side is hidden
+    std::vector<int16_t> styles; // a heading draws as the first style beneath it
+    const char* image;
+  } cases[] = {
+      {{0}, R"(
+-.....................
+-..RRR.BBB.KKK.KKK....
+-..OOO.B.B.....KCK....
+-..GGG.BBB.KKK.KKK.T..
+-.....................
+)"},
+      {{1}, R"(
+-.....................
+-.DDDDDYYYDDDDDKKKDPD.
+-.DOOODYKYDDDDDK.KDDD.
+-.DYYYDYYYD...DKKKDTD.
+-.....................
+)"},
+      {{2}, R"(
+-KKKKKKKKKKKKKKKKKKKKK
+-KKRRRK...KLLLK...KKKK
+-KKOOOK.K.KKKKK.B.KKKK
+-KKBBBK...KYYYK...KKKK
+-KKKKKKKKKKKKKKKKKKKKK
+)"},
+      {{3, 4}, R"(
+-.....................
+-..KKK.KKK.....KKK....
+-..OOO.K.K.....K.K....
+-..KKK.KKK.....KKK....
+-.....................
+)"},
+      {{5}, R"(
+-.....................
+-..KKK.KKK.KKK.KKK....
+-..OOO.K.K.....K.K....
+-..KKK.KKK.KKK.KKK....
+-.....................
+)"},
+      {{6}, R"(
+-.....................
+-..KKK.KKK.....KKK.P..
+-..OOO.K.K.....K.K....
+-..KKK.KKK.....KKK....
+-.....................
+)"},
+      {{7, 8}, R"(
+-.....................
+-..KKK.KKK.....KKK....
+-..OOO.K.K.....K.K....
+-......KKK.....KKK....
+-.....................
+)"},
+      {{9}, R"(
+-.....................
+-..KKK.KKK.KKK.KKK....
+-..OOO.K.K.....K.K....
+-......KKK.....KKK....
+-.....................
+)"},
+      {{10}, R"(
+-.....................
+-......KKK.....KKK....
+-..OOO.K.K.....K.K....
+-..KKK.KKK.....KKK....
+-.....................
+)"},
+      {{11}, R"(
+-.....................
+-......KKK.....KKK....
+-..OOO.K.K.....K.K....
+-..KKK.KKK.KKK.KKK....
+-.....................
+)"},
+  };
+  for (const auto& c : cases)
+    for (int16_t style : c.styles) {
+      SCOPED_TRACE(DisplayStyleName(style));
+      ApplyDisplayStyle(*v, style == 0 ? int16_t(1) : int16_t(0)); // from another style
+      ApplyDisplayStyle(*v, style);
+      EXPECT_EQ(Drawn(*v), c.image);
+    }
+}
+
+// The schemes change colours only; every layer of the layout is shown.
+TEST_F(DisplayStyleImageTest, EachColourSchemeDrawsTheLayoutInItsColours)
+{
+  TDocumentView* v = OpenLayout();
+  ASSERT_TRUE(v);
+  for (int layer : {1, 2, 4, 8, 9, 11, 12, 13, 14, 15, 16})
+    v->LayerVisible[size_t(layer)] = true;
+  const struct
+  {
+    const char* scheme;
+    const char* image;
+  } cases[] = {
+      {"Normal (Default)", R"(
+-.....................
+-..RRR.BBB.KKK.KKK.P..
+-..GGG.B.B.....KCK....
+-..GGG.BBB.KKK.KKK.T..
+-.....................
+)"},
+      {"Real World", R"(
+-.....................
+-.DYYYDYYYD...DKKKDPD.
+-.DGGGDYKYDDDDDK.KDDD.
+-.DYYYDYYYD...DKKKDTD.
+-.....................
+)"},
+      {"Corvane Classic", R"(
+-KKKKKKKKKKKKKKKKKKKKK
+-K-RRR-...-LLL-...-P-K
+-K-GGG-.K.-----.B.---K
+-K-BBB-...-YYY-...-T-K
+-KKKKKKKKKKKKKKKKKKKKK
+)"},
+      {"Mono (Black on White)", R"(
+K.....................
+K.SKKKSKKKSKKKSKKKSPS.
+K.SGGGSK.KSSSSSK.KSSS.
+K.SKKKSKKKSKKKSKKKSTS.
+K.....................
+)"},
+      {"Mono Inverted (White on Black)", R"(
+.KKKKKKKKKKKKKKKKKKKKK
+.K-...-...-...-...-P-K
+.K-GGG-.K.-----.K.---K
+.K-...-...-...-...-T-K
+.KKKKKKKKKKKKKKKKKKKKK
+)"},
+  };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.style);
-    ApplyDisplayStyle(*v, c.style);
-    QTest::qWait(20);
-    const QImage shot = port->grab().toImage();
-    const TPoint onTrack = v->DocToScreen(TPoint{900, 400});
-    const TPoint offTrack = v->DocToScreen(TPoint{900, 1200});
-    EXPECT_EQ(shot.pixel(onTrack.x, onTrack.y) & 0xFFFFFF, rgb(c.trackColour));
-    EXPECT_EQ(shot.pixel(offTrack.x, offTrack.y) & 0xFFFFFF, rgb(c.paper));
+    SCOPED_TRACE(c.scheme);
+    ASSERT_TRUE(Drive<TViewColourDlg>("ViewColours", [&](TViewColourDlg& d) {
+      const int index = d.cboColourQuick->findText(c.scheme);
+      ASSERT_GT(index, 0);
+      d.cboColourQuick->setCurrentIndex(index);
+      emit d.cboColourQuick->activated(index);
+      d.BtnOK->click();
+    }));
+    EXPECT_EQ(Drawn(*v), c.image);
   }
 }
 
