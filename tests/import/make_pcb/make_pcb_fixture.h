@@ -20,6 +20,7 @@
 #include "pcb/copper/net_obj.h"
 #include "pcb/copper/track_obj.h"
 #include "pcb/pcb_module.h"
+#include "router/options/router_options.h"
 #include "router/router_module.h"
 #include "shell/document/tdocument.h"
 
@@ -74,6 +75,7 @@ protected:
     });
     previousPause_ = SetConversionPause([](int) {});
     savedOptions_ = CircuitDiagramOptions();
+    savedRouting_ = RoutingOptions();
     TConversionOptions& o = CircuitDiagramOptions();
     o = TConversionOptions{};
     o.AutoRoute = false;
@@ -85,6 +87,7 @@ protected:
   void TearDown() override
   {
     CircuitDiagramOptions() = savedOptions_;
+    RoutingOptions() = savedRouting_;
     SetConversionPause(previousPause_);
     SetMessageBoxHandler(previousBox_);
     // Every document the test made, the layouts too.
@@ -214,6 +217,7 @@ private:
   TMessageBoxHandler previousBox_;
   TConversionPause previousPause_;
   TConversionOptions savedOptions_;
+  TRoutingOptions savedRouting_;
 };
 
 } // namespace tsx

@@ -1,13 +1,16 @@
 // Make PCB end to end on circuits drawn from the shipped libraries' circuit parts: every
-// component becomes its footprint, every wire a net connection or track between the right pads,
-// identifiers and values go along, a board goes round everything, and what cannot be converted
-// is named and left out while the rest goes on.
+// component becomes its footprint, every wire a net connection or track between the right pads
+// (routed, copper that joins them and touches no other net), identifiers and values go along, a
+// board goes round everything, and what cannot be converted is named and left out while the
+// rest goes on.
 #include "make_pcb_fixture.h"
 
 #include "drawing/groups/group_obj.h"
 #include "drawing/text/text_obj.h"
 #include "import/make_pcb/make_pcb_dialog.h"
+#include "pcb/copper/pcb_layers.h"
 #include "router/document/route_session.h"
+#include "router/document/routed_copper_check.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -49,6 +52,28 @@ protected:
   std::vector<TAfxSymbolObj*> CircuitSymbols() const
   {
     return {r1, r2, c1, ic1, q1, led1, gateA, gateB};
+  }
+  // The net of every pad of the layout, by its centre: a number per wired pair, counted from 1,
+  // and one of its own for each pad left unwired.
+  std::map<std::pair<int, int>, int> WiredNetOfPads() const
+  {
+    std::map<std::pair<int, int>, int> out;
+    auto centre = [](TAfxSymbolObj& s, int pin) {
+      const TPoint p = SymbolPinPosition(s, int16_t(pin), true);
+      return std::pair{p.x, p.y};
+    };
+    for (TAfxSymbolObj* s : LayoutSymbols())
+      for (auto& child : s->Children)
+        if (auto* pin = dynamic_cast<TPinObj*>(child.get()); pin && pin->PinKind == pkPcb)
+          out[centre(*s, pin->PinNumber)] = 1000 + int(out.size());
+    int net = 0;
+    for (const TPinPair& pair : wired) {
+      ++net;
+      for (const TPinEnd& end : pair)
+        for (TAfxSymbolObj* s : LayoutSymbols())
+          if (SymbolLabelText(IdentifierSlot, *s) == end.first) out[centre(*s, end.second)] = net;
+    }
+    return out;
   }
 
   TAfxSymbolObj *r1 = nullptr, *r2 = nullptr, *c1 = nullptr, *ic1 = nullptr, *q1 = nullptr,
@@ -122,16 +147,49 @@ TEST_F(MakePcb, ConnectionsAsTracksAreStraightTracksOfTheTrackWidth)
   }
 }
 
-TEST_F(MakePcb, AutoRouteTurnsTheNetsIntoRoutedTracks)
+TEST_F(MakePcb, AutoRouteTurnsTheNetsIntoTracksJoiningTheWiredPadsWithoutShorts)
 {
-  CircuitDiagramOptions().AutoRoute = true;
-  DrawCircuit();
-  Convert();
-  EXPECT_TRUE(LastRouteComplete) << RoutingResultText;
-  EXPECT_EQ(Texts(), std::vector<std::string>{Success});
-  EXPECT_FALSE(LayoutObjects<TPCBTrackObj>().empty());
-  for (TNetObj* n : LayoutObjects<TNetObj>())
-    EXPECT_TRUE(n->Routed);
+  struct TCase
+  {
+    const char* name;
+    int layer;     // as the router's options name the sides
+    bool crossing; // more wires, across the others: the routing takes both sides
+  };
+  for (const TCase c : {TCase{"solder side", 0, false}, TCase{"component side", 1, false},
+                        TCase{"both sides, vias allowed", 2, true}}) {
+    SCOPED_TRACE(c.name);
+    TearDown();
+    SetUp();
+    RoutingOptions().Layer = c.layer;
+    RoutingOptions().UseVias = c.layer == 2;
+    CircuitDiagramOptions().AutoRoute = true;
+    DrawCircuit();
+    if (c.crossing) {
+      Wire(*r1, 1, *gateB, 4);
+      Wire(*ic1, 8, *r2, 2);
+      Wire(*ic1, 4, *c1, 2);
+      Wire(*q1, 1, *gateA, 2);
+      Wire(*ic1, 5, *gateB, 5);
+    }
+    Convert();
+    EXPECT_TRUE(LastRouteComplete) << RoutingResultText;
+    EXPECT_EQ(Texts(), std::vector<std::string>{Success});
+    ASSERT_NE(Layout(), nullptr);
+    EXPECT_TRUE(LayoutObjects<TNetObj>().empty()) << "each connection replaced by its tracks";
+    std::set<int> sides;
+    for (TPCBTrackObj* t : LayoutObjects<TPCBTrackObj>())
+      sides.insert(t->Layer);
+    const std::set<int> expectedSides = c.layer == 0   ? std::set<int>{SolderLayer}
+                                        : c.layer == 1 ? std::set<int>{ComponentLayer}
+                                                       : std::set<int>{SolderLayer, ComponentLayer};
+    EXPECT_EQ(sides, expectedSides);
+
+    // The copper walked: each wired pair's pads are one net and every other pad a net of its
+    // own, so that a track touching a pad it was not routed to shows as a short.
+    const std::map<std::pair<int, int>, int> netOfPad = WiredNetOfPads();
+    EXPECT_EQ(CheckJoinedCopper(*Layout(), netOfPad), "") << "each wired pair joined pad to pad";
+    EXPECT_EQ(CheckRoutedCopper(*Layout(), netOfPad, 5.0), "") << "no short, the clearance kept";
+  }
 }
 
 TEST_F(MakePcb, ACircuitWithoutFootprintsAsksNothing)

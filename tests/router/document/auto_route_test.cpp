@@ -84,6 +84,7 @@ TEST_F(AutoRouteTest, RoutesEveryConnectionIntoTracksWithoutShorts)
   EXPECT_EQ(Count<TNetObj>(), 0) << "every routed connection is replaced by its tracks";
   EXPECT_GE(Count<TPCBTrackObj>(), 3);
   EXPECT_EQ(CheckRoutedCopper(*doc, netOfPad, 5.0), "");
+  EXPECT_EQ(CheckJoinedCopper(*doc, netOfPad), "");
   EXPECT_TRUE(messages.messages.empty());
 }
 
@@ -98,6 +99,7 @@ TEST_F(AutoRouteTest, BothSidesWithViasRouteAWalledConnection)
   AutoRouteDocument(*doc, false);
   EXPECT_TRUE(LastRouteComplete);
   EXPECT_EQ(CheckRoutedCopper(*doc, netOfPad, 5.0), "");
+  EXPECT_EQ(CheckJoinedCopper(*doc, netOfPad), "");
 }
 
 TEST_F(AutoRouteTest, DeRouteRestoresTheLayout)
@@ -227,6 +229,7 @@ TEST_F(AutoRouteTest, ConnectionsToAFlippedGroupsPadsRouteToWhereThePadsShow)
     EXPECT_EQ(Count<TNetObj>(), 0);
     EXPECT_EQ(CheckRoutedCopper(*doc, netOfPad, 5.0), "")
         << "the routes end on the pads where they show and keep clear of the others";
+    EXPECT_EQ(CheckJoinedCopper(*doc, netOfPad), "");
   }
 }
 

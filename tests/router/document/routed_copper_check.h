@@ -1,7 +1,8 @@
 #pragma once
-// Checks a routed document for shorts and clearance: copper pieces (pads, vias, track segments)
-// that touch form one conductor, which must hold the pads of at most one net; conductors of
-// different nets keep the least copper gap between them. Pads inside groups count where their
+// Checks a routed document's copper: pieces (pads, vias, track segments) that touch on a side
+// form one conductor, vias and through pads joining the sides. A conductor holds the pads of at
+// most one net, conductors of different nets keep the least copper gap between them, and a
+// finished routing has each net's pads on one conductor. Pads inside groups count where their
 // group places them.
 #include "drawing/groups/custom_group_obj.h"
 #include "framework/document/document.h"
@@ -54,13 +55,21 @@ inline double Gap(const TCopperPiece& p, const TCopperPiece& q)
   return centre - p.halfWidth - q.halfWidth;
 }
 
-// `netOfPad` names the net of the pad at each position; pads elsewhere have no net. Answers a
-// description of the first fault, empty when there is none.
-inline std::string CheckRoutedCopper(const TAfxDocument& doc,
-                                     const std::map<std::pair<int, int>, int>& netOfPad,
-                                     double minGap)
+// The document's copper pieces, each with the conductor it belongs to; the pads found, by centre,
+// with the conductor of each.
+struct TCopperConductors
 {
   std::vector<TCopperPiece> pieces;
+  std::vector<int> conductor;
+  std::map<std::pair<int, int>, int> conductorOfPad;
+};
+
+// `netOfPad` names the net of the pad at each position; pads elsewhere have no net.
+inline TCopperConductors ReadCopperConductors(const TAfxDocument& doc,
+                                              const std::map<std::pair<int, int>, int>& netOfPad)
+{
+  std::vector<TCopperPiece> pieces;
+  std::vector<std::pair<std::pair<int, int>, size_t>> pads; // centre, piece
   // Group children (component symbols) count where their group places them.
   std::function<void(const TAfxDocumentObj&, const TRect&)> read = [&](const TAfxDocumentObj& o,
                                                                        const TRect& placed) {
@@ -76,6 +85,7 @@ inline std::string CheckRoutedCopper(const TAfxDocument& doc,
       const TPoint b = wide ? TPoint(r.right - int(half), c.y) : TPoint(c.x, r.bottom - int(half));
       const int mask = pad->Layer == 9 ? 3 : pad->Layer == 8 ? 2 : 1;
       const auto it = netOfPad.find({c.x, c.y});
+      pads.push_back({{c.x, c.y}, pieces.size()});
       pieces.push_back({a, b, half, mask, it == netOfPad.end() ? 0 : it->second});
     } else if (auto* track = dynamic_cast<const TPCBTrackObj*>(&o)) {
       const int mask = track->Layer == 8 ? 2 : 1;
@@ -97,6 +107,23 @@ inline std::string CheckRoutedCopper(const TAfxDocument& doc,
     for (size_t j = i + 1; j < pieces.size(); ++j)
       if ((pieces[i].layerMask & pieces[j].layerMask) && Gap(pieces[i], pieces[j]) <= 0)
         parent[find(int(i))] = find(int(j));
+  TCopperConductors out;
+  for (size_t i = 0; i < pieces.size(); ++i)
+    out.conductor.push_back(find(int(i)));
+  for (const auto& [centre, piece] : pads)
+    out.conductorOfPad[centre] = out.conductor[piece];
+  out.pieces = std::move(pieces);
+  return out;
+}
+
+// Answers a description of the first short or clearance fault, empty when there is none.
+inline std::string CheckRoutedCopper(const TAfxDocument& doc,
+                                     const std::map<std::pair<int, int>, int>& netOfPad,
+                                     double minGap)
+{
+  const TCopperConductors copper = ReadCopperConductors(doc, netOfPad);
+  const std::vector<TCopperPiece>& pieces = copper.pieces;
+  auto find = [&](int i) { return copper.conductor[size_t(i)]; };
   std::map<int, int> netOfConductor;
   for (size_t i = 0; i < pieces.size(); ++i) {
     if (pieces[i].net == 0) continue;
@@ -115,6 +142,28 @@ inline std::string CheckRoutedCopper(const TAfxDocument& doc,
         return "gap " + std::to_string(gap) + " between nets " + std::to_string(ni->second) +
                " and " + std::to_string(nj->second);
     }
+  return {};
+}
+
+// Answers the first net whose pads are not all joined by copper, or a pad of `netOfPad` that is
+// not there; empty when every net's pads lie on one conductor.
+inline std::string CheckJoinedCopper(const TAfxDocument& doc,
+                                     const std::map<std::pair<int, int>, int>& netOfPad)
+{
+  const TCopperConductors copper = ReadCopperConductors(doc, netOfPad);
+  auto where = [](const std::pair<int, int>& p) {
+    return "(" + std::to_string(p.first) + ", " + std::to_string(p.second) + ")";
+  };
+  std::map<int, std::pair<int, int>> firstPadOfNet;
+  for (const auto& [at, net] : netOfPad) {
+    if (net == 0) continue;
+    const auto pad = copper.conductorOfPad.find(at);
+    if (pad == copper.conductorOfPad.end()) return "no pad at " + where(at);
+    const auto [first, added] = firstPadOfNet.emplace(net, at);
+    if (!added && copper.conductorOfPad.at(first->second) != pad->second)
+      return "net " + std::to_string(net) + " is not joined: no copper from " +
+             where(first->second) + " to " + where(at);
+  }
   return {};
 }
 
