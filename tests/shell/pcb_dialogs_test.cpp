@@ -2,6 +2,7 @@
 // user would, on what is selected in the active view.
 #include "framework/app/message_box.h"
 #include "framework/document/undo_buffer.h"
+#include "pcb/circuit/symbol_obj.h"
 #include "pcb/copper/copper_settings.h"
 #include "pcb/copper/pcb_defaults.h"
 #include "pcb/copper/pcb_pad.h"
@@ -27,7 +28,19 @@
 #include <QTimer>
 #include <QToolButton>
 
+#include <optional>
+#include <ostream>
+#include <string>
+#include <vector>
+
 namespace tsx {
+
+// Failures name a pad's settings rather than its bytes.
+static void PrintTo(const TPadSettings& s, std::ostream* os)
+{
+  *os << "{style " << int(s.Style) << ", " << s.Width << " x " << s.Height << ", hole " << s.Hole
+      << (s.HasHole ? "" : " off") << "}";
+}
 
 namespace {
 
@@ -51,10 +64,11 @@ protected:
       d->Modified = false;
     ShellFixture::TearDown();
   }
-  TDocumentView* OpenView()
+  // A new layout in a view of its own; the first one starts the main window.
+  TDocumentView* OpenView(const std::string& name = "pcb.zqz")
   {
-    const std::string path = MakeDocument("pcb.zqz");
-    TMainForm& f = Start({"-e"});
+    const std::string path = MakeDocument(name.c_str());
+    TMainForm& f = form ? *form : Start({"-e"});
     f.OpenDocumentFile(path);
     view = dynamic_cast<TDocumentView*>(ActiveDocumentView());
     return view;
@@ -79,6 +93,37 @@ protected:
     p->CreatePadAt({2000 + 300 * int(tracks++), 2000});
     p->SetPadAttributes(true, style, w, h, hole, hasHole);
     return Add(std::move(p), select);
+  }
+  // A footprint whose pads have these settings, placed and selected.
+  TAfxSymbolObj* AddFootprint(const std::vector<TPadSettings>& pads)
+  {
+    auto symbol = std::make_unique<TAfxSymbolObj>();
+    symbol->CreateRect({0, 3000, 400, 3200});
+    for (size_t i = 0; i < pads.size(); ++i) {
+      const TPadSettings& s = pads[i];
+      auto pad = std::make_unique<TPCBPadObj>();
+      pad->CreatePadAt({100 + 200 * int(i), 3100});
+      pad->SetPadAttributes(true, s.Style, s.Width, s.Height, s.Hole, s.HasHole);
+      symbol->AppendChild(std::move(pad));
+    }
+    if (!pads.empty()) symbol->UpdateFromChildren();
+    return Add(std::move(symbol));
+  }
+  // The settings of every pad of the page, loose ones and those of footprints, in page order.
+  std::vector<TPadSettings> PagePads() const
+  {
+    std::vector<TPadSettings> found;
+    const auto note = [&](const TAfxDocumentObj* o) {
+      if (auto* p = dynamic_cast<const TPCBPadObj*>(o))
+        found.push_back({p->Style, p->Width, p->Height, p->Hole, p->HasHole});
+    };
+    for (const auto& o : view->GetPage()->Objects) {
+      note(o.get());
+      if (auto* symbol = dynamic_cast<const TAfxSymbolObj*>(o.get()))
+        for (const auto& child : symbol->Children)
+          note(child.get());
+    }
+    return found;
   }
   // Runs `drive` on the modal dialog that the menu item opens.
   template <class Dialog> bool Drive(const char* item, const std::function<void(Dialog&)>& drive)
@@ -281,6 +326,65 @@ TEST_F(PcbDialogsTest, PadDialogForAWholeDocumentStoresOneUndoStepOnlyWhenItChan
   }
   EXPECT_EQ(UndoCaption(), "&Undo Pad Size");
   EXPECT_TRUE(view->Document->Modified);
+}
+
+// The pad command on the selection (Edit > Properties > Pad...): OK on what every selected pad
+// already has stores no undo step and leaves the layout unmodified; a change, however many pads
+// and footprints it reaches, is one undo step that takes all of it back.
+TEST_F(PcbDialogsTest, PadDialogOnTheSelectionStoresOneUndoStepOnlyWhenItChanges)
+{
+  const TPadSettings round80{0, 80, 80, 40, true}, round100{0, 100, 100, 40, true};
+  const TPadSettings square120{1, 120, 120, 60, true};
+  const struct
+  {
+    const char* name;
+    std::vector<TPadSettings> pads;                     // selected loose pads
+    std::optional<std::vector<TPadSettings>> footprint; // a selected footprint's pads
+    int preset;                        // chosen before OK; 0: OK on what the dialog shows
+    std::optional<TPadSettings> after; // every pad's settings after OK; none: nothing changes
+  } cases[] = {
+      {"pads already as shown", {round80, round80}, std::nullopt, 0, std::nullopt},
+      {"a preset for two pads", {round80, round80}, std::nullopt, 7, square120},
+      {"a second pad of another size", {round80, round100}, std::nullopt, 0, round80},
+      {"a footprint already as shown", {}, std::vector{round80, round80}, 0, std::nullopt},
+      {"a footprint whose second pad differs", {}, std::vector{round80, round100}, 0, round80},
+      {"a preset for a pad and a footprint", {round100}, std::vector{round80}, 7, square120},
+      {"only a symbol without pads", {}, std::vector<TPadSettings>{}, 0, std::nullopt},
+  };
+  const TPadSettings defaults = DefaultPadSettings();
+  int documents = 0;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    ASSERT_TRUE(OpenView("pads" + std::to_string(documents++) + ".zqz"));
+    for (const TPadSettings& p : c.pads)
+      AddPad<TPCBPadObj>(p.Style, p.Width, p.Height, p.Hole, p.HasHole);
+    if (c.footprint) AddFootprint(*c.footprint);
+    const std::vector<TPadSettings> before = PagePads();
+    StoreUndo(view->Document, "Earlier");
+    view->Document->Modified = false;
+    said.clear();
+    ASSERT_TRUE(Drive<TEditPadDlg>("EditPropertiesPad", [&](TEditPadDlg& d) {
+      if (c.preset) {
+        d.cboPreset->setCurrentIndex(c.preset);
+        emit d.cboPreset->activated(c.preset);
+      }
+      d.OKBtn->click();
+    }));
+    EXPECT_EQ(said, std::vector<std::string>{});
+    EXPECT_EQ(DefaultPadSettings(), defaults) << "a selection leaves the defaults alone";
+    if (!c.after) {
+      EXPECT_EQ(PagePads(), before);
+      EXPECT_EQ(UndoCaption(), "&Undo Earlier") << "the last real step is kept";
+      EXPECT_FALSE(view->Document->Modified);
+      continue;
+    }
+    EXPECT_EQ(PagePads(), std::vector<TPadSettings>(before.size(), *c.after));
+    EXPECT_TRUE(view->Document->Modified);
+    ASSERT_EQ(UndoCaption(), "&Undo Pad Size");
+    // One image from before the first pad changed: undo gives every pad back at once.
+    UndoLastCommand(view->Document->UndoBuffer);
+    EXPECT_EQ(PagePads(), before);
+  }
 }
 
 TEST_F(PcbDialogsTest, PadDialogChecksHoleAndEdgeConnectorSizes)

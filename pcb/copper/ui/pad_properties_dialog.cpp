@@ -98,12 +98,11 @@ bool DiffersFrom(TAfxDocumentObj& o, const TPadSettings& s)
 {
   if (auto* p = dynamic_cast<TPCBPadObj*>(&o))
     return !(TPadSettings{p->Style, p->Width, p->Height, p->Hole, p->HasHole} == s);
-  if (auto* sym = dynamic_cast<TAfxSymbolObj*>(&o)) {
-    if (!SymbolHasPads(*sym)) return false;
-    const auto got = GetSymbolPadSettings(*sym);
-    return !got ||
-           !(TPadSettings{got->style, got->width, got->height, got->hole, got->hasHole} == s);
-  }
+  // Every pad of a symbol takes the settings, not only the first one that the dialog shows.
+  if (auto* sym = dynamic_cast<TAfxSymbolObj*>(&o))
+    return std::any_of(sym->Children.begin(), sym->Children.end(), [&](const auto& child) {
+      return dynamic_cast<TPCBPadObj*>(child.get()) && DiffersFrom(*child, s);
+    });
   return false;
 }
 
