@@ -38,11 +38,6 @@ struct AddDialog : LibraryWindowFixture
   }
 };
 
-void ClickRadio(QRadioButton* b)
-{
-  QTest::mouseClick(b, Qt::LeftButton, {}, {5, b->height() / 2});
-}
-
 } // namespace
 
 TEST_F(AddDialog, WithoutACurrentLibraryTheChosenLibraryIsOffered)

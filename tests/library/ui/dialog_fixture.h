@@ -5,8 +5,11 @@
 #include "framework/app/message_box.h"
 
 #include <QApplication>
+#include <QComboBox>
 #include <QDialog>
 #include <QImage>
+#include <QRadioButton>
+#include <QTest>
 #include <QTimer>
 
 #include <array>
@@ -16,6 +19,19 @@
 #include <vector>
 
 namespace tsx {
+
+// The user clicks the radio button on its circle.
+inline void ClickRadio(QRadioButton* b)
+{
+  QTest::mouseClick(b, Qt::LeftButton, {}, {5, b->height() / 2});
+}
+
+// Chooses a row of a combo as a user does: the row becomes current and is activated.
+inline void ChooseRow(QComboBox* combo, int row)
+{
+  combo->setCurrentIndex(row);
+  emit combo->activated(row);
+}
 
 class TCategoryTestHook : public TAfxHook
 {

@@ -32,18 +32,6 @@ struct TwoItemLibrary : LibraryWindowFixture
   }
 };
 
-void ClickRadio(QRadioButton* b)
-{
-  QTest::mouseClick(b, Qt::LeftButton, {}, {5, b->height() / 2});
-}
-
-// Chooses a row of a combo as a user does: the row becomes current and is activated.
-void ChooseRow(QComboBox* combo, int row)
-{
-  combo->setCurrentIndex(row);
-  emit combo->activated(row);
-}
-
 } // namespace
 
 TEST_F(TwoItemLibrary, AddAppendsTheActiveCircuitAndNamesItInItsPropertiesDialog)

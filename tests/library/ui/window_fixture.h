@@ -43,6 +43,9 @@ protected:
     SetProgramFolder(program.path().toStdString());
     ResetLibraryManager();
     ResetPartsBin();
+    // The parts bin first, as start-up installs it: the windows pass its notices on, and the
+    // selected item's document is the one its preview holds.
+    InstallPartsBinServices();
     InstallLibraryWindowServices();
     TMainWindowHandlers handlers;
     handlers.DocumentWindowCount = [this] { return documentWindows; };
