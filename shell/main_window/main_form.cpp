@@ -21,6 +21,7 @@
 #include "shell/app/single_instance.h"
 #include "shell/main_window/command_numbers.h"
 #include "shell/main_window/coords_bar.h"
+#include "shell/main_window/document_area_fill.h"
 #include "shell/main_window/main_menu.h"
 #include "shell/main_window/parts_bin_panel.h"
 #include "shell/main_window/startup_flags.h"
@@ -92,14 +93,9 @@ TMainForm::TMainForm(const QStringList& arguments, QWidget* parent)
   setStatusBar(StatusBar);
 
   InstallDocumentForms([this](TAfxDocumentForm* form) {
-    QMdiSubWindow* window = MdiClient->addSubWindow(form);
-    // The only document window fills the document area.
-    if (MdiClient->subWindowList().size() == 1)
-      window->showMaximized();
-    else
-      window->show();
-    MdiClient->setActiveSubWindow(window);
+    ShowDocumentWindow(*MdiClient, *MdiClient->addSubWindow(form));
   });
+  KeepDocumentAreaFilled(*MdiClient);
   connect(MdiClient, &QMdiArea::subWindowActivated, this, [](QMdiSubWindow* sub) {
     if (auto* form = sub ? qobject_cast<TAfxDocumentForm*>(sub->widget()) : nullptr)
       form->FormActivate();
