@@ -28,6 +28,7 @@
 #include "shell/main_window/startup_services.h"
 #include "shell/main_window/status_bar.h"
 #include "shell/main_window/tools_toolbar.h"
+#include "shell/main_window/window_list_menu.h"
 #include "shell/options/editing_options.h"
 #include "shell/options/general_options.h"
 
@@ -86,6 +87,7 @@ TMainForm::TMainForm(const QStringList& arguments, QWidget* parent)
   setCentralWidget(client);
 
   BuildMainMenu(*this);
+  AddWindowList(*MainMenuNamed(*this, "WindowMenu", "&Window"), *MdiClient);
   CoordsBar = new TCoordsBar(this);
   addToolBar(Qt::BottomToolBarArea, CoordsBar);
   addToolBar(Qt::TopToolBarArea, new TToolsToolbar(this));
