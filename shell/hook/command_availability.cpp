@@ -45,7 +45,9 @@ constexpr uint16_t ToolbarCommands[] = {
     // Style.
     530, 531, 532, 533,
     // The Origin button.
-    64559};
+    64559,
+    // Our own.
+    NetToolButton, FontStyleButton};
 } // namespace
 
 QAction* ToolbarItem(uint16_t command)

@@ -11,6 +11,10 @@ constexpr uint16_t BillOfMaterialsButton = 103;
 constexpr uint16_t CoordsBarButton = 110;
 constexpr uint16_t DeleteToolButton = 205;
 constexpr uint16_t PartsBinButton = 300;
+// Buttons of our own, numbered beside the Design toolbar's (206 is the pin tool's, 207 the wire
+// tool's): the net tool and the font style of the selection.
+constexpr uint16_t NetToolButton = 208;
+constexpr uint16_t FontStyleButton = 209;
 constexpr uint16_t ActiveLayerBox = 430;
 constexpr uint16_t SnapToGridButton = 64543;
 constexpr uint16_t ViewGridButton = 64544;

@@ -12,6 +12,7 @@
 #include "shell/document/tdocument.h"
 #include "shell/document/tdocument_view.h"
 #include "shell/main_window/angle_mode_menu.h"
+#include "shell/main_window/command_numbers.h"
 #include "shell/main_window/main_menu.h"
 #include "shell/main_window/subsystem_commands.h"
 #include "shell/main_window/tools_toolbar.h"
@@ -25,9 +26,6 @@ namespace tsx {
 
 namespace {
 
-// The net tool's toolbar button, a number of its own beside the Design toolbar's (206 is the pin
-// tool's); the track tool's is TrackToolButton.
-constexpr int16_t NetToolButton = 208;
 
 class TShellNetDisplay : public TNetDisplayService
 {
@@ -94,7 +92,7 @@ void AddCopperCommands(QMainWindow& window)
     TAfxTool* tool;
   } buttons[] = {
       {TrackToolButton, "BtnToolTrack", "Track Tool", &TrackTool()},
-      {NetToolButton, "BtnToolNet", "Net Tool", &NetTool()},
+      {int16_t(NetToolButton), "BtnToolNet", "Net Tool", &NetTool()},
   };
   for (const auto& b : buttons) {
     QAction* action = bar->addAction(QString::fromLatin1(b.caption));
@@ -104,7 +102,7 @@ void AddCopperCommands(QMainWindow& window)
     QObject::connect(action, &QAction::triggered, action, [tool] { MakeToolCurrentInView(*tool); });
     RegisterToolbarButton(b.command, action, b.name);
   }
-  NetTool().ToolbarCommand = NetToolButton;
+  NetTool().ToolbarCommand = int16_t(NetToolButton);
 }
 
 } // namespace tsx

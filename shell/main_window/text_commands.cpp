@@ -7,6 +7,7 @@
 #include "drawing/text/ui/font_dialog_form.h"
 #include "framework/controls/toolbar_items.h"
 #include "framework/forms/password_dialogs.h"
+#include "shell/main_window/command_numbers.h"
 #include "shell/main_window/main_menu.h"
 #include "shell/main_window/tools_toolbar.h"
 #include "shell/options/general_options.h"
@@ -62,6 +63,7 @@ void AddTextCommands(QMainWindow& window)
   QAction* font = bar->addAction("Font");
   font->setObjectName("BtnFontStyle");
   QObject::connect(font, &QAction::triggered, font, FontStyleClick);
+  RegisterToolbarButton(int16_t(FontStyleButton), font, "BtnFontStyle");
 }
 
 } // namespace tsx

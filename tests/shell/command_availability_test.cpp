@@ -99,6 +99,25 @@ TEST_F(CommandAvailabilityTest, DocumentCommandsFollowTheDocumentWindows)
   EXPECT_FALSE(TToolbarButtons::Button(BillOfMaterialsButton)->isChecked());
 }
 
+// Every button of the program's own toolbars that works on a document waits for one: only the
+// buttons that need none (New, Open, Parts Bin and the like) stay enabled.
+TEST_F(CommandAvailabilityTest, TheToolbarsDocumentButtonsWaitForADocumentWindow)
+{
+  const std::string path = MakeDocument("board.zqz");
+  TMainForm& f = Start({"-e"});
+  auto enabled = [&](const char* name) {
+    QAction* button = f.findChild<QAction*>(name);
+    EXPECT_NE(button, nullptr) << name;
+    return button && button->isEnabled();
+  };
+  const char* const documentButtons[] = {"BtnToolTrack", "BtnToolNet", "BtnText", "BtnFontStyle"};
+  for (const char* name : documentButtons)
+    EXPECT_FALSE(enabled(name)) << name << " without a document";
+  f.OpenDocumentFile(path);
+  for (const char* name : documentButtons)
+    EXPECT_TRUE(enabled(name)) << name << " with a document";
+}
+
 TEST_F(CommandAvailabilityTest, NothingChangesWhileTheProgramCloses)
 {
   const std::string path = MakeDocument("board.zqz");
