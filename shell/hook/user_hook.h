@@ -162,6 +162,11 @@ public:
   void WindowCascade() override;
   void WindowTileHorizontally() override;
   void WindowTileVertically() override;
+
+private:
+  // The folder of the last file dialog the user confirmed, where the next one starts when
+  // CONFIG.INI names no folder, as the desktop's own dialogs follow the user.
+  std::string lastDialogFolder_;
 };
 
 extern TUserHook* UserHook;

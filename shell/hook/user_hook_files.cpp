@@ -45,12 +45,19 @@ TPrintJobRunner& Runner()
   return runner;
 }
 
-// [General] "FileDir" of CONFIG.INI, when set, is where every file dialog starts.
-void StartInConfiguredFolder(QFileDialog* dialog)
+// [General] "FileDir" of CONFIG.INI, when set, is where every file dialog starts; else the
+// folder of the last dialog confirmed, when there is one.
+void StartInFolder(QFileDialog* dialog, const std::string& lastFolder)
 {
   if (!dialog) return;
-  const std::string folder = TIniFile(ConfigIniPath()).ReadString("General", "FileDir", "");
+  std::string folder = TIniFile(ConfigIniPath()).ReadString("General", "FileDir", "");
+  if (folder.empty()) folder = lastFolder;
   if (!folder.empty()) dialog->setDirectory(QString::fromStdString(folder));
+}
+
+std::string ConfirmedFolder(const QFileDialog* dialog, const std::string& previous)
+{
+  return dialog ? dialog->directory().absolutePath().toStdString() : previous;
 }
 
 } // namespace
@@ -80,16 +87,23 @@ void TUserHook::ViewDocumentReplaced(TAfxDocumentView* view)
 
 void TUserHook::BeforeOpenDialog(QFileDialog* dialog, const std::string&, const std::string&)
 {
-  StartInConfiguredFolder(dialog);
+  StartInFolder(dialog, lastDialogFolder_);
 }
 
 void TUserHook::BeforeSaveDialog(QFileDialog* dialog, const std::string&, const std::string&)
 {
-  StartInConfiguredFolder(dialog);
+  StartInFolder(dialog, lastDialogFolder_);
 }
 
-void TUserHook::AfterOpenDialog(QFileDialog*, const std::string&, const std::string&) {}
-void TUserHook::AfterSaveDialog(QFileDialog*, const std::string&, const std::string&) {}
+void TUserHook::AfterOpenDialog(QFileDialog* dialog, const std::string&, const std::string&)
+{
+  lastDialogFolder_ = ConfirmedFolder(dialog, lastDialogFolder_);
+}
+
+void TUserHook::AfterSaveDialog(QFileDialog* dialog, const std::string&, const std::string&)
+{
+  lastDialogFolder_ = ConfirmedFolder(dialog, lastDialogFolder_);
+}
 
 void TUserHook::FileOpenCancelled()
 {

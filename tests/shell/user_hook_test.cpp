@@ -372,6 +372,32 @@ TEST_F(UserHookTest, FileDialogsStartInTheConfiguredFolder)
   EXPECT_EQ(dialog.directory().absolutePath(), folder);
 }
 
+TEST_F(UserHookTest, AFileDialogStartsWhereTheLastConfirmedOneEnded)
+{
+  Start({"-e"});
+  WriteConfig("[General]\nCreateNew=0\nFileDir=\n");
+  const QString saved = dir.filePath("boards");
+  ASSERT_TRUE(QDir().mkpath(saved));
+  QFileDialog save;
+  save.setDirectory(saved);
+  ApplicationHook().AfterSaveDialog(&save, "Files", "");
+  QFileDialog open;
+  open.setDirectory(QDir::tempPath());
+  ApplicationHook().BeforeOpenDialog(&open, "Files", "");
+  EXPECT_EQ(open.directory().absolutePath(), saved) << "where the user saved last";
+
+  const QString configured = dir.filePath("circuits");
+  ASSERT_TRUE(QDir().mkpath(configured));
+  WriteConfig("[General]\nCreateNew=0\nFileDir=" + configured.toStdString() + "\n");
+  ApplicationHook().BeforeSaveDialog(&open, "Files", "");
+  EXPECT_EQ(open.directory().absolutePath(), configured) << "the configured folder comes first";
+
+  // The next test starts as the program does, with no dialog confirmed yet.
+  QFileDialog none;
+  none.setDirectory(QDir::tempPath());
+  ApplicationHook().AfterOpenDialog(&none, "Files", "");
+}
+
 TEST_F(UserHookTest, PrintDialogIsMadeOnceAndReleased)
 {
   TCallLog log;
