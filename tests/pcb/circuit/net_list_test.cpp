@@ -172,6 +172,49 @@ TEST(NetList, LoopsLoseTheirLongestConnection)
   }
 }
 
+TEST(NetList, RingsOfUpToSixConnectionsLoseTheirLongestAndLongerRingsStay)
+{
+  // A ring of n components, each joined to the next, with the lengths given in ring order; a
+  // repeat of the first connection comes last where asked for.
+  const struct
+  {
+    const char* name;
+    std::vector<int> lengths;
+    bool repeatFirst;
+    std::vector<int> kept; // indices of the ring's connections left
+  } cases[] = {
+      {"a ring of four", {300, 500, 400, 200}, false, {0, 2, 3}},
+      {"a ring of five", {300, 200, 400, 100, 600}, false, {0, 1, 2, 3}},
+      {"a ring of six", {700, 200, 400, 100, 600, 300}, false, {1, 2, 3, 4, 5}},
+      {"a ring of seven is no small loop", {700, 200, 400, 100, 600, 300, 500}, false,
+       {0, 1, 2, 3, 4, 5, 6}},
+      {"a repeat goes before the ring is thinned", {300, 500, 400, 200}, true, {0, 2, 3}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TNetListFixture f;
+    const size_t n = c.lengths.size();
+    std::vector<TSchematicComponentObj*> ring;
+    for (size_t i = 0; i < n; ++i)
+      ring.push_back(f.AddComponent({int(i) * 1000, 0}, {}));
+    TConversionRun run(f.components);
+    TCircuitNetList list;
+    const int16_t net = list.NewNet();
+    for (size_t i = 0; i < n; ++i)
+      list.AddConnection(ring[i], ring[(i + 1) % n], 1, 1, net, false);
+    if (c.repeatFirst) list.AddConnection(ring[1], ring[0], 1, 1, net, false);
+    const std::vector<TEnds> all = EndsOf(list);
+    for (size_t i = 0; i < n; ++i)
+      list.Connections[i]->NetLine = LineOfLength(*f.doc, c.lengths[i]);
+    if (c.repeatFirst) list.Connections[n]->NetLine = LineOfLength(*f.doc, c.lengths[0]);
+    list.OptimizeNetlist();
+    std::vector<TEnds> want;
+    for (const int k : c.kept)
+      want.push_back(all[size_t(k)]);
+    EXPECT_EQ(EndsOf(list), want);
+  }
+}
+
 TEST(NetList, DeletingAConnectionDeletesItsNetLine)
 {
   TNetListFixture f;
