@@ -55,9 +55,14 @@ void StartInFolder(QFileDialog* dialog, const std::string& lastFolder)
   if (!folder.empty()) dialog->setDirectory(QString::fromStdString(folder));
 }
 
+// The folder of the file chosen (a name typed with its folder leaves the dialog's own folder
+// where it was), else the dialog's folder.
 std::string ConfirmedFolder(const QFileDialog* dialog, const std::string& previous)
 {
-  return dialog ? dialog->directory().absolutePath().toStdString() : previous;
+  if (!dialog) return previous;
+  const QStringList chosen = dialog->selectedFiles();
+  if (!chosen.isEmpty()) return QFileInfo(chosen.front()).absolutePath().toStdString();
+  return dialog->directory().absolutePath().toStdString();
 }
 
 } // namespace

@@ -379,7 +379,9 @@ TEST_F(UserHookTest, AFileDialogStartsWhereTheLastConfirmedOneEnded)
   const QString saved = dir.filePath("boards");
   ASSERT_TRUE(QDir().mkpath(saved));
   QFileDialog save;
-  save.setDirectory(saved);
+  save.setDirectory(QDir::tempPath());
+  // A name typed with its folder: the dialog's own folder stays where it was.
+  save.selectFile(saved + "/board.zqz");
   ApplicationHook().AfterSaveDialog(&save, "Files", "");
   QFileDialog open;
   open.setDirectory(QDir::tempPath());
