@@ -457,7 +457,7 @@ void TAfxCustomGroupObj::SetReferenceRect(const TRect& r)
   TAfxDocumentObj::SetReferenceRect(r);
   for (auto& child : Children)
     if (child) child->SetReferenceRect(PlaceChild(*child, r));
-  if (Document) Document->JunctionsOutOfDate = true;
+  if (Document) MarkJunctionsOutOfDate(*Document);
 }
 
 void TAfxCustomGroupObj::NotifyMoved(const TRect&, const TRect& newRect, TAfxDocumentView* view)

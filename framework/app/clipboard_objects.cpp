@@ -130,7 +130,7 @@ TAfxClipboard::AddPastedObjects(TAfxDocument& doc, TAfxDocumentView* view,
   std::vector<TAfxDocumentObj*> pasted;
   TAfxDocumentPage* target = doc.FirstPage();
   if (!target || objects.size() != Objects.size()) return pasted;
-  doc.JunctionsOutOfDate = true;
+  MarkJunctionsOutOfDate(doc);
   const TPoint d = DocState().PasteOffset;
   pasted.reserve(objects.size());
   for (size_t i = 0; i < objects.size(); ++i) {

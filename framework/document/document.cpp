@@ -108,6 +108,7 @@ TAfxDocument* TAfxDocument::CreateNew()
 
 void TAfxDocument::Load(TStream& s)
 {
+  ForgetJunctionRegion(*this);
   TAfxPersistent::Load(s);
   const int32_t version = ReadStreamLong(s);
   if (version != DocumentVersion && version != PreviousDocumentVersion) throw EAbort();
@@ -552,6 +553,7 @@ std::unique_ptr<TAfxDocumentPage> TAfxDocument::RemovePage(TAfxDocumentPage* pag
 void TAfxDocument::ReplaceFirstPage(std::unique_ptr<TAfxDocumentPage> page)
 {
   page->Document = this;
+  ForgetJunctionRegion(*this);
   if (Pages.empty()) {
     Pages.push_back(std::move(page));
     return;
@@ -574,6 +576,7 @@ TAfxDocumentObj* TAfxDocument::AddObjectToPage(TAfxDocumentPage* page,
   raw->Document = this;
   raw->Page = page;
   page->Append(std::move(obj));
+  NoteObjectForJunctions(*this, *raw);
   SetModified();
   raw->Invalidate();
   return raw;

@@ -4,6 +4,7 @@
 // and the framework's program-wide document state (open documents, the active view, the classes
 // used to make new documents and views).
 #include "framework/document/document_page.h"
+#include "framework/document/junction_region.h"
 #include "framework/document/undo_buffer.h"
 
 #include <cstdint>
@@ -55,6 +56,7 @@ public:
   uint8_t DocumentFlag3 = 0;
   std::string DisplayTitle;
   bool JunctionsOutOfDate = false;
+  TJunctionRegion JunctionRegion; // where they are out of date
 
   void Load(TStream& s) override;
   void Store(TStream& s) override;

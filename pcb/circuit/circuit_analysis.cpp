@@ -34,6 +34,19 @@ uint64_t CellKey(int cx, int cy)
   return (uint64_t(uint32_t(cx)) << 32) | uint32_t(cy);
 }
 
+// Calls f with every entry of the cells around p's cell and its own: all that may meet p.
+template <class TCells, class F> void ForNearbyEntries(const TCells& cells, TPoint p, F&& f)
+{
+  const int cx = CellOf(p.x), cy = CellOf(p.y);
+  for (int dx = -1; dx <= 1; ++dx)
+    for (int dy = -1; dy <= 1; ++dy) {
+      const auto it = cells.find(CellKey(cx + dx, cy + dy));
+      if (it == cells.end()) continue;
+      for (const auto entry : it->second)
+        f(entry);
+    }
+}
+
 bool InOpen(int v, int low, int high)
 {
   return low < v && v < high;
@@ -63,6 +76,27 @@ bool SegmentsTouch(TPoint a1, TPoint a2, TPoint b1, TPoint b2)
 {
   return PointOnSegment(a1, b1, b2) || PointOnSegment(a2, b1, b2) || PointOnSegment(b1, a1, a2) ||
          PointOnSegment(b2, a1, a2);
+}
+
+std::vector<bool> ChainedPoints(const std::vector<TPoint>& points, std::vector<bool> seeds)
+{
+  std::unordered_map<uint64_t, std::vector<size_t>> cells;
+  for (size_t i = 0; i < points.size(); ++i)
+    cells[CellKey(CellOf(points[i].x), CellOf(points[i].y))].push_back(i);
+  std::vector<size_t> stack;
+  for (size_t i = 0; i < points.size(); ++i)
+    if (seeds[i]) stack.push_back(i);
+  while (!stack.empty()) {
+    const TPoint p = points[stack.back()];
+    stack.pop_back();
+    ForNearbyEntries(cells, p, [&](size_t k) {
+      if (!seeds[k] && PointsMeet(points[k], p)) {
+        seeds[k] = true;
+        stack.push_back(k);
+      }
+    });
+  }
+  return seeds;
 }
 
 std::vector<TPlacedObject> PlacedObjects(TAfxDocument& document)
@@ -107,14 +141,9 @@ int TCircuitAnalysis::FindNode(TPoint p) const
     return -1;
   }
   int first = -1;
-  const int cx = CellOf(p.x), cy = CellOf(p.y);
-  for (int dx = -1; dx <= 1; ++dx)
-    for (int dy = -1; dy <= 1; ++dy) {
-      const auto it = cells_.find(CellKey(cx + dx, cy + dy));
-      if (it == cells_.end()) continue;
-      for (const int i : it->second)
-        if ((first < 0 || i < first) && PointsMeet(nodes_[size_t(i)].Point, p)) first = i;
-    }
+  ForNearbyEntries(cells_, p, [&](int i) {
+    if ((first < 0 || i < first) && PointsMeet(nodes_[size_t(i)].Point, p)) first = i;
+  });
   return first;
 }
 
@@ -137,6 +166,7 @@ void TCircuitAnalysis::CountEndAt(int node, uint8_t direction)
 void TCircuitAnalysis::RegisterWireEnd(uint8_t direction, TPoint p)
 {
   p = Snap(p);
+  points_.push_back(p);
   const int i = FindNode(p);
   if (i >= 0)
     CountEndAt(i, direction);
@@ -147,13 +177,17 @@ void TCircuitAnalysis::RegisterWireEnd(uint8_t direction, TPoint p)
 void TCircuitAnalysis::RegisterJunctionAt(TWireJunctionObj* junction, TPoint p)
 {
   p = Snap(p);
+  points_.push_back(p);
   const int i = FindNode(p);
   if (i < 0) {
     AppendNode({p, 0, junction, ndMixed});
     return;
   }
   TSchematicNodeItem& n = nodes_[size_t(i)];
-  if (n.Junction && n.Junction != junction) surplus_.push_back(n.Junction);
+  if (n.Junction && n.Junction != junction) {
+    surplus_.push_back(n.Junction);
+    surplusPoints_.push_back(n.Point);
+  }
   n.Junction = junction;
 }
 
@@ -241,6 +275,11 @@ void TCircuitAnalysis::RegisterCircuitPin(TPinObj* pin, TPoint p)
 
 void TCircuitAnalysis::Run(TAfxDocument& document)
 {
+  Run(PlacedObjects(document));
+}
+
+void TCircuitAnalysis::Run(const std::vector<TPlacedObject>& objects)
+{
   struct TCurrentScope
   {
     TCircuitAnalysis* self;
@@ -255,9 +294,10 @@ void TCircuitAnalysis::Run(TAfxDocument& document)
   nodes_.clear();
   cells_.clear();
   surplus_.clear();
+  surplusPoints_.clear();
+  points_.clear();
   linesBuilt_ = false;
   if (netAnalysis_) pins_.clear();
-  const std::vector<TPlacedObject> objects = PlacedObjects(document);
   if (netAnalysis_) {
     for (const TPlacedObject& o : objects) {
       if (auto* pin = dynamic_cast<TPinObj*>(o.Object))

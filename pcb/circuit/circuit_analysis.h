@@ -58,6 +58,9 @@ struct TSchematicPinItem
   TPinObj* Pin = nullptr;
 };
 
+// Which of the points are linked to a seed by a chain of points that meet, the seeds included.
+std::vector<bool> ChainedPoints(const std::vector<TPoint>& points, std::vector<bool> seeds);
+
 // An object of the page with its rectangle placed through every enclosing group.
 struct TPlacedObject
 {
@@ -86,6 +89,9 @@ public:
 
   // The five passes over the document's page.
   void Run(TAfxDocument& document);
+  // The same over these objects only, a selection of PlacedObjects in its order (the junction
+  // upkeep of part of a page); in net analysis mode they must be the whole page.
+  void Run(const std::vector<TPlacedObject>& objects);
 
   // Registrations, from the objects during Run.
   void RegisterWireEnd(uint8_t direction, TPoint p);
@@ -97,6 +103,10 @@ public:
   const std::vector<TSchematicPinItem>& Pins() const { return pins_; }
   // Dots that another dot at the same meeting point displaced; the upkeep removes them.
   const std::vector<TWireJunctionObj*>& SurplusJunctions() const { return surplus_; }
+  // The Point of the node each surplus dot was displaced at, in the same order.
+  const std::vector<TPoint>& SurplusPoints() const { return surplusPoints_; }
+  // Every wire end and dot centre registered, snapped, in order.
+  const std::vector<TPoint>& Points() const { return points_; }
 
   // False: every look-up scans the whole node list, as the plain rule reads (tests).
   bool Indexed = true;
@@ -117,6 +127,7 @@ private:
   std::vector<TSchematicNodeItem> nodes_;
   std::vector<TSchematicPinItem> pins_;
   std::vector<TWireJunctionObj*> surplus_;
+  std::vector<TPoint> surplusPoints_, points_;
   // Nodes by cell of MeetTolerance + 1 units: points that meet lie in neighbouring cells.
   std::unordered_map<uint64_t, std::vector<int>> cells_;
   // Nodes by row (y cell) sorted by x, and by column (x cell) sorted by y, for the segment

@@ -26,7 +26,6 @@ void FollowMovedPin(TPinObj& pin, TPoint oldCentre, TPoint newCentre, TAfxDocume
   TAfxDocumentObj* top = pin.GetTopParent();
   TAfxDocumentPage* page = top->GetPage();
   if (!page) return;
-  TAfxDocument* doc = top->GetDocument();
   for (const auto& o : page->Objects) {
     auto* wire = dynamic_cast<TWireObj*>(o.get());
     // A wire that moves with the selection makes its own move.
@@ -36,7 +35,7 @@ void FollowMovedPin(TPinObj& pin, TPoint oldCentre, TPoint newCentre, TAfxDocume
       // Where the node lay before the move, as the wire's reference rectangle placed it.
       if (!Near(wire->Path.CachedNodes[size_t(i)], oldCentre)) continue;
       if (!moved) {
-        if (doc) doc->JunctionsOutOfDate = true;
+        wire->MarkJunctionsOutOfDate();
         wire->MakeNodesAbsolute();
       }
       moved = true;

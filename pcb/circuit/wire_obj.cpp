@@ -27,13 +27,34 @@ std::unique_ptr<TWireObj> CreateWireBetween(TPoint a, TPoint b)
 
 void TWireObj::Delete()
 {
-  if (Document) Document->JunctionsOutOfDate = true;
+  // Only where it was counted: it is gone before the upkeep looks.
+  if (Document) tsx::MarkJunctionsOutOfDate(*Document, counted_ ? &countedBox_ : nullptr, nullptr);
+  counted_ = false;
   TNodePathObj::Delete();
+}
+
+void TWireObj::MarkJunctionsOutOfDate()
+{
+  if (!Document) return;
+  tsx::MarkJunctionsOutOfDate(*Document, counted_ ? &countedBox_ : nullptr, this);
+  counted_ = false;
 }
 
 void TWireObj::NodesChanged()
 {
-  if (Document) Document->JunctionsOutOfDate = true;
+  MarkJunctionsOutOfDate();
+}
+
+void TWireObj::BringToFront()
+{
+  MarkJunctionsOutOfDate();
+  TNodePathObj::BringToFront();
+}
+
+void TWireObj::SendToBack()
+{
+  MarkJunctionsOutOfDate();
+  TNodePathObj::SendToBack();
 }
 
 void TWireObj::StraightenSegment(TPoint& a, TPoint& b, bool coarse, TAfxDocumentView*)
@@ -81,6 +102,11 @@ void TWireObj::RegisterConnections(const TRect& rect, bool segments)
     // A node inside the wire counts twice where the wire turns.
     const bool twice = i > 0 && i < last && !(h == prevH && v == prevV && (h || v));
     const uint8_t d = h ? 1 : v ? 2 : 0;
+    countedBox_ = counted_
+                      ? TRect{std::min(countedBox_.left, p.x), std::min(countedBox_.top, p.y),
+                              std::max(countedBox_.right, p.x), std::max(countedBox_.bottom, p.y)}
+                      : TRect{p.x, p.y, p.x, p.y};
+    counted_ = true;
     analysis->RegisterWireEnd(d, p);
     if (twice) analysis->RegisterWireEnd(d, p);
   }

@@ -22,9 +22,16 @@ public:
   int16_t NetId = 0; // the connectivity analysis's net; not stored
 
   void Delete() override;
+  // The page order decides which end places a meeting point.
+  void BringToFront() override;
+  void SendToBack() override;
   std::string GetHandleName(THandleCode) override { return "wire"; }
   std::string GetKindName() override { return "Wire"; }
   void RegisterConnections(const TRect& rect, bool segments) override;
+
+  // Marks the document's junctions out of date where analyses counted this wire since its last
+  // mark, and wherever it lies when the upkeep runs.
+  void MarkJunctionsOutOfDate();
 
   int SegmentCount() const { return Path.NodeCount > 1 ? Path.NodeCount - 1 : 0; }
   // The document positions of nodes i and i + 1 for the wire placed at r.
@@ -40,6 +47,11 @@ protected:
   int AxisHitSlack() const override { return 15; }
   bool SnapsNodesToFineGrid() const override { return false; }
   void NodesChanged() override;
+
+private:
+  // The ends counted by analyses since the last mark, as placed then.
+  TRect countedBox_;
+  bool counted_ = false;
 };
 
 // A new two-node wire from a to b with document-point nodes, on the circuit-diagram layer and of

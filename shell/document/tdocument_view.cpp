@@ -146,7 +146,7 @@ void TDocumentView::PrintViewCreated()
 void TDocumentView::ContentsChanged()
 {
   // The idle processing looks at the connections again and updates the wire junctions.
-  if (Document) Document->JunctionsOutOfDate = true;
+  if (Document) MarkJunctionsOutOfDate(*Document);
   TAfxDocumentView::ContentsChanged();
   BomServices().ContentsChanged(*this);
 }
