@@ -4,6 +4,7 @@
 
 #include "pcb/circuit/circuit_analysis.h"
 #include "pcb/circuit/schematic_conversion.h"
+#include "random_wires.h"
 #include "wire_fixture.h"
 
 #include <gtest/gtest.h>
@@ -148,43 +149,19 @@ TEST(JunctionUpkeep, AWireBeingDrawnLeavesOutItsRubberBand)
   EXPECT_TRUE(f.DotCentres().empty());
 }
 
-// Wires on a coarse lattice with small jitter, so that ends meet, nearly meet and run through
-// each other; some segments diagonal, some dots already placed.
+// Random lattice wires and some dots already placed.
 TEST(JunctionUpkeep, IndexedAnalysisMatchesThePlainRuleOnRandomDiagrams)
 {
   int meetings = 0;
   for (unsigned seed = 1; seed <= 20; ++seed) {
     SCOPED_TRACE("seed " + std::to_string(seed));
     TWireFixture f;
-    std::mt19937 rng(seed);
-    auto lattice = [&](int n) { return int(rng() % unsigned(n)) * 100; };
-    auto jitter = [&] { return int(rng() % 25) - 12; };
-    const int wires = 20 + int(rng() % 60);
-    for (int w = 0; w < wires; ++w) {
-      TWirePoints points{{lattice(8) + jitter(), lattice(8) + jitter()}};
-      const int nodes = 2 + int(rng() % 3);
-      for (int k = 1; k < nodes; ++k) {
-        TPoint p = points.back();
-        switch (rng() % 5) {
-        case 0:
-          p.x = lattice(8) + jitter();
-          break;
-        case 1:
-          p.y = lattice(8) + jitter();
-          break;
-        case 2:
-          p.x += 100;
-          p.y += 100;
-          break; // diagonal
-        default:
-          p = (rng() % 2) ? TPoint{lattice(8), p.y} : TPoint{p.x, lattice(8)};
-        }
-        points.push_back(p);
-      }
-      f.AddWire(points);
-    }
+    TRandomLattice lattice(seed);
+    const int wires = 20 + lattice.Below(60);
+    for (int w = 0; w < wires; ++w)
+      f.AddWire(lattice.Wire());
     for (int d = 0; d < 5; ++d)
-      f.AddDot({lattice(8) + jitter(), lattice(8) + jitter()});
+      f.AddDot(lattice.Point());
     for (TAfxDocumentView* view :
          {static_cast<TAfxDocumentView*>(nullptr), static_cast<TAfxDocumentView*>(f.view)}) {
       const auto indexed = AnalysedNodes(*f.doc, view, true);
