@@ -61,8 +61,10 @@ std::string ConfirmedFolder(const QFileDialog* dialog, const std::string& previo
 {
   if (!dialog) return previous;
   const QStringList chosen = dialog->selectedFiles();
-  if (!chosen.isEmpty()) return QFileInfo(chosen.front()).absolutePath().toStdString();
-  return dialog->directory().absolutePath().toStdString();
+  if (chosen.isEmpty()) return dialog->directory().absolutePath().toStdString();
+  // With nothing chosen the dialog names its folder itself.
+  const QFileInfo file(chosen.front());
+  return (file.isDir() ? file.absoluteFilePath() : file.absolutePath()).toStdString();
 }
 
 } // namespace

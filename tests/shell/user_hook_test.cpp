@@ -357,6 +357,8 @@ TEST_F(UserHookTest, FileDialogsStartInTheConfiguredFolder)
   Start({"-e"});
   QFileDialog dialog;
   dialog.setDirectory(QDir::tempPath());
+  // The last dialog confirmed (by a test run before, say) ended in the same folder.
+  ApplicationHook().AfterOpenDialog(&dialog, "Files", "");
   WriteConfig("[General]\nCreateNew=0\nFileDir=\n");
   ApplicationHook().BeforeOpenDialog(&dialog, "Files", "");
   EXPECT_EQ(dialog.directory().absolutePath(), QDir(QDir::tempPath()).absolutePath())
@@ -394,10 +396,6 @@ TEST_F(UserHookTest, AFileDialogStartsWhereTheLastConfirmedOneEnded)
   ApplicationHook().BeforeSaveDialog(&open, "Files", "");
   EXPECT_EQ(open.directory().absolutePath(), configured) << "the configured folder comes first";
 
-  // The next test starts as the program does, with no dialog confirmed yet.
-  QFileDialog none;
-  none.setDirectory(QDir::tempPath());
-  ApplicationHook().AfterOpenDialog(&none, "Files", "");
 }
 
 TEST_F(UserHookTest, PrintDialogIsMadeOnceAndReleased)
