@@ -25,6 +25,7 @@ public:
   void Update(const TSearchNode& node);
   bool Pop(TSearchNode& node);
   bool Empty() const { return FHead < 0; }
+  void Prefetch(int row, int column) const {}
 
 private:
   struct TLink

@@ -151,6 +151,10 @@ TMazeSearch<TList>::TMazeSearch(TRouteGrid& grid, const TStepCosts& costs,
     FSideMasks[n][0] = SideCellMask(sc.towards1);
     FSideMasks[n][1] = SideCellMask(sc.towards2);
   }
+  for (int a = 0; a <= 10; ++a)
+    for (int z = 0; z <= 10; ++z)
+      for (int n = 0; n < 8; ++n)
+        FSteps[a][z][n] = costs.StepCost(kNeighbours[n].code, a, z);
   FLists[0].Prepare(grid.Rows(), grid.Columns());
   FLists[1].Prepare(grid.Rows(), grid.Columns());
 }
@@ -266,6 +270,9 @@ template <class TList> void TMazeSearch<TList>::Expand(const TSearchNode& node)
   const int a = here.direction[plane];
   const bool ownHere = here.owner[t] == FNet;
   const int z = a == rdVia ? here.direction[(1 - t) + 2 * s] : 0;
+  // The cost of each move not along own copper (along it the other side's arrival is left out);
+  // every code beyond a via counts as none, as in StepCost.
+  const int32_t* const steps = FSteps[std::min(a, 10)][std::min(z, 10)];
   // The moves to try, one bit per neighbour: diagonals only when allowed, the corner class of a
   // shared cell, the grid's edges.
   unsigned moves = FSettings.diagonals ? 0xFFu : kOrthogonalMoves;
@@ -280,21 +287,39 @@ template <class TList> void TMazeSearch<TList>::Expand(const TSearchNode& node)
     for (int n = 0; n < 8; ++n)
       if (!FGrid.Contains(r + kNeighbours[n].dr, c + kNeighbours[n].dc)) moves &= ~(1u << n);
   }
-  // The cost of each move not along own copper; along it the other side's arrival is left out.
-  int32_t steps[8];
-  for (int n = 0; n < 8; ++n)
-    steps[n] = FCosts.StepCost(kNeighbours[n].code, a, z);
   // Out of a cell not entered by a via every kind of move costs the same, so the neighbours
   // already reached as cheaply are dropped at once, without a branch for each (Reach checks the
   // rest).
   if (a != rdVia && interior) {
+    for (int dr = -1; dr <= 1; ++dr)
+      FLists[s].Prefetch(r + dr, c);
     unsigned better = 0;
+    TCellWord copper = w; // anything on this side of the cell or its neighbours
     for (int n = 0; n < 8; ++n) {
       const TRouteGrid::TCellState& there = FGrid.State(i + FOffsets[n]);
       const int32_t g = node.g + steps[n];
       better |= unsigned((there.direction[plane] == 0) | (there.distance[plane] > g)) << n;
+      copper |= there.word[t];
     }
     moves &= better;
+    // In open space (most of any board) no move follows or meets copper and no side cell blocks
+    // a diagonal: every move kept is reached at its plain step cost, and none floods.
+    if (copper == 0) {
+      for (; moves != 0; moves &= moves - 1) {
+        const int n = std::countr_zero(moves);
+        const int j = i + FOffsets[n];
+        const int32_t g = node.g + steps[n];
+        const uint8_t d = FGrid.Direction(j, plane);
+        FGrid.Reach(j, plane, uint8_t(kNeighbours[n].code), g);
+        const int r2 = r + kNeighbours[n].dr, c2 = c + kNeighbours[n].dc;
+        const TSearchNode next{r2, c2, t, g, FCosts.ApproxDistance({r2, c2}, FGoal), node.e};
+        if (d == 0)
+          FLists[s].Insert(next);
+        else
+          FLists[s].Update(next);
+      }
+      moves = 0;
+    }
   }
   for (; moves != 0; moves &= moves - 1) {
     const int n = std::countr_zero(moves);

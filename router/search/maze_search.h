@@ -72,6 +72,9 @@ private:
   TCellWord FViaMasks[8] = {};
   int FSideOffsets[8][2] = {};
   TCellWord FSideMasks[8][2] = {};
+  // The cost of each move by the code the cell was entered by and, after a via, the code it was
+  // entered by on the other side (else 0); 10 stands for every code beyond a via.
+  int32_t FSteps[11][11][8] = {};
   [[gnu::always_inline]] void Reach(int index, int row, int column, int side, int code, int32_t g,
                                     int32_t e);
   void Flood(const TSearchNode& from);

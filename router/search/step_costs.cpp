@@ -26,7 +26,7 @@ constexpr int16_t kTurnPenalty[8][10] = {
 TStepCosts::TStepCosts(const TGridGeometry& geometry, bool diagonals)
     : FS(geometry.StraightWeight()),
       FShortAxis(diagonals ? geometry.DiagonalWeight() : 2 * geometry.StraightWeight()),
-      FDiagonals(diagonals)
+      FShortExtra(FShortAxis - FS), FDiagonals(diagonals)
 {
   for (int x = 0; x < 8; ++x)
     for (int y = 0; y < 10; ++y) {

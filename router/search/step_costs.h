@@ -29,8 +29,7 @@ public:
   int32_t ApproxDistance(TGridCell a, TGridCell b) const
   {
     const int32_t dr = std::abs(a.row - b.row), dc = std::abs(a.column - b.column);
-    const int32_t lo = std::min(dr, dc);
-    return (dr + dc - 2 * lo) * FS + lo * FShortAxis;
+    return std::max(dr, dc) * FS + std::min(dr, dc) * FShortExtra;
   }
   bool Diagonals() const { return FDiagonals; }
 
@@ -43,7 +42,8 @@ private:
   int32_t FScaledTurn[9][10] = {};
   int32_t FCost[9][10] = {}; // move cost plus scaled turn
   int32_t FS;
-  int32_t FShortAxis; // D with diagonals, else 2 x S
+  int32_t FShortAxis;  // D with diagonals, else 2 x S
+  int32_t FShortExtra; // FShortAxis - FS: what a step along the shorter axis adds
   bool FDiagonals;
 };
 
