@@ -28,12 +28,9 @@ public:
   void Update(const TSearchNode& node);
   bool Pop(TSearchNode& node);
   bool Empty() const { return FCount == 0; }
-  // Asks for the index of the cells of `row` from `column` - 1 to `column` + 1 to be fetched:
-  // the neighbours an expansion is about to insert or update.
-  void Prefetch(int row, int column) const
-  {
-    __builtin_prefetch(FKeyHead.data() + 2 * (row * FColumns + column - 1));
-  }
+  // Asks for the index of the cells from `cell` - 1 to `cell` + 1 (row x columns + column) to be
+  // fetched: the neighbours an expansion is about to insert or update.
+  void Prefetch(int cell) const { __builtin_prefetch(FKeyHead.data() + 2 * (cell - 1)); }
 
 private:
   struct TLink

@@ -25,7 +25,7 @@ public:
   void Update(const TSearchNode& node);
   bool Pop(TSearchNode& node);
   bool Empty() const { return FHead < 0; }
-  void Prefetch(int row, int column) const {}
+  void Prefetch(int cell) const {}
 
 private:
   struct TLink

@@ -259,68 +259,15 @@ template <class TList> void TMazeSearch<TList>::Seed(TGridCell start, int side)
   }
 }
 
-template <class TList> void TMazeSearch<TList>::Expand(const TSearchNode& node)
+template <class TList>
+void TMazeSearch<TList>::ExpandMoves(const TSearchNode& node, unsigned moves, const int32_t* steps)
 {
   const int r = node.row, c = node.column, t = node.side;
-  const int s = FSearch;
   const int i = FGrid.Index(r, c);
   const TRouteGrid::TCellState& here = FGrid.State(i);
   const TCellWord w = here.word[t];
-  const int plane = t + 2 * s;
-  const int a = here.direction[plane];
+  const int a = here.direction[t + 2 * FSearch];
   const bool ownHere = here.owner[t] == FNet;
-  const int z = a == rdVia ? here.direction[(1 - t) + 2 * s] : 0;
-  // The cost of each move not along own copper (along it the other side's arrival is left out);
-  // every code beyond a via counts as none, as in StepCost.
-  const int32_t* const steps = FSteps[std::min(a, 10)][std::min(z, 10)];
-  // The moves to try, one bit per neighbour: diagonals only when allowed, the corner class of a
-  // shared cell, the grid's edges.
-  unsigned moves = FSettings.diagonals ? 0xFFu : kOrthogonalMoves;
-  if ((!(w & HoleBit) || (w & CornerMark)) && (w & CornerShapes)) {
-    for (int n = 0; n < 8; ++n)
-      if (!CornerAllows(w, kNeighbours[n].code)) moves &= ~(1u << n);
-  }
-  // Away from the edges every neighbour exists.
-  const bool interior = unsigned(r - 1) < unsigned(FGrid.Rows() - 2) &&
-                        unsigned(c - 1) < unsigned(FGrid.Columns() - 2);
-  if (!interior) {
-    for (int n = 0; n < 8; ++n)
-      if (!FGrid.Contains(r + kNeighbours[n].dr, c + kNeighbours[n].dc)) moves &= ~(1u << n);
-  }
-  // Out of a cell not entered by a via every kind of move costs the same, so the neighbours
-  // already reached as cheaply are dropped at once, without a branch for each (Reach checks the
-  // rest).
-  if (a != rdVia && interior) {
-    for (int dr = -1; dr <= 1; ++dr)
-      FLists[s].Prefetch(r + dr, c);
-    unsigned better = 0;
-    TCellWord copper = w; // anything on this side of the cell or its neighbours
-    for (int n = 0; n < 8; ++n) {
-      const TRouteGrid::TCellState& there = FGrid.State(i + FOffsets[n]);
-      const int32_t g = node.g + steps[n];
-      better |= unsigned((there.direction[plane] == 0) | (there.distance[plane] > g)) << n;
-      copper |= there.word[t];
-    }
-    moves &= better;
-    // In open space (most of any board) no move follows or meets copper and no side cell blocks
-    // a diagonal: every move kept is reached at its plain step cost, and none floods.
-    if (copper == 0) {
-      for (; moves != 0; moves &= moves - 1) {
-        const int n = std::countr_zero(moves);
-        const int j = i + FOffsets[n];
-        const int32_t g = node.g + steps[n];
-        const uint8_t d = FGrid.Direction(j, plane);
-        FGrid.Reach(j, plane, uint8_t(kNeighbours[n].code), g);
-        const int r2 = r + kNeighbours[n].dr, c2 = c + kNeighbours[n].dc;
-        const TSearchNode next{r2, c2, t, g, FCosts.ApproxDistance({r2, c2}, FGoal), node.e};
-        if (d == 0)
-          FLists[s].Insert(next);
-        else
-          FLists[s].Update(next);
-      }
-      moves = 0;
-    }
-  }
   for (; moves != 0; moves &= moves - 1) {
     const int n = std::countr_zero(moves);
     const TNeighbour& nb = kNeighbours[n];
@@ -352,6 +299,75 @@ template <class TList> void TMazeSearch<TList>::Expand(const TSearchNode& node)
     }
     Reach(j, r2, c2, t, nb.code, g, e);
   }
+}
+
+template <class TList> void TMazeSearch<TList>::Expand(const TSearchNode& node)
+{
+  const int r = node.row, c = node.column, t = node.side;
+  const int s = FSearch;
+  const int i = FGrid.Index(r, c);
+  const TRouteGrid::TCellState& here = FGrid.State(i);
+  const TCellWord w = here.word[t];
+  const int plane = t + 2 * s;
+  const int a = here.direction[plane];
+  const int z = a == rdVia ? here.direction[(1 - t) + 2 * s] : 0;
+  // The cost of each move not along own copper (along it the other side's arrival is left out);
+  // every code beyond a via counts as none, as in StepCost.
+  const int32_t* const steps = FSteps[std::min(a, 10)][std::min(z, 10)];
+  // The moves to try, one bit per neighbour: diagonals only when allowed, the corner class of a
+  // shared cell, the grid's edges.
+  unsigned moves = FSettings.diagonals ? 0xFFu : kOrthogonalMoves;
+  if ((!(w & HoleBit) || (w & CornerMark)) && (w & CornerShapes)) {
+    for (int n = 0; n < 8; ++n)
+      if (!CornerAllows(w, kNeighbours[n].code)) moves &= ~(1u << n);
+  }
+  // Away from the edges every neighbour exists.
+  const bool interior = unsigned(r - 1) < unsigned(FGrid.Rows() - 2) &&
+                        unsigned(c - 1) < unsigned(FGrid.Columns() - 2);
+  if (!interior) {
+    for (int n = 0; n < 8; ++n)
+      if (!FGrid.Contains(r + kNeighbours[n].dr, c + kNeighbours[n].dc)) moves &= ~(1u << n);
+  }
+  // Out of a cell not entered by a via every kind of move costs the same, so the neighbours
+  // already reached as cheaply are dropped at once, without a branch for each (Reach checks the
+  // rest).
+  if (a != rdVia && interior) {
+    for (int dr = -1; dr <= 1; ++dr)
+      FLists[s].Prefetch(i + dr * FGrid.Columns());
+    unsigned better = 0;
+    TCellWord copper = w; // anything on this side of the cell or its neighbours
+    // The neighbours at fixed distances from three rows, in the order of kNeighbours.
+    const TRouteGrid::TCellState* const below = &here + FGrid.Columns();
+    const TRouteGrid::TCellState* const above = &here - FGrid.Columns();
+    const TRouteGrid::TCellState* const cells[8] = {below - 1, below,     below + 1, &here - 1,
+                                                    &here + 1, above - 1, above,     above + 1};
+    for (int n = 0; n < 8; ++n) {
+      const TRouteGrid::TCellState& there = *cells[n];
+      const int32_t g = node.g + steps[n];
+      better |= unsigned((there.direction[plane] == 0) | (there.distance[plane] > g)) << n;
+      copper |= there.word[t];
+    }
+    moves &= better;
+    // In open space (most of any board) no move follows or meets copper and no side cell blocks
+    // a diagonal: every move kept is reached at its plain step cost, and none floods.
+    if (copper == 0) {
+      for (; moves != 0; moves &= moves - 1) {
+        const int n = std::countr_zero(moves);
+        const int j = i + FOffsets[n];
+        const int32_t g = node.g + steps[n];
+        const uint8_t d = FGrid.Direction(j, plane);
+        FGrid.Reach(j, plane, uint8_t(kNeighbours[n].code), g);
+        const int r2 = r + kNeighbours[n].dr, c2 = c + kNeighbours[n].dc;
+        const TSearchNode next{r2, c2, t, g, FCosts.ApproxDistance({r2, c2}, FGoal), node.e};
+        if (d == 0)
+          FLists[s].Insert(next);
+        else
+          FLists[s].Update(next);
+      }
+      moves = 0;
+    }
+  }
+  if (moves != 0) ExpandMoves(node, moves, steps);
 
   if (!FSettings.vias || a == rdVia || w != 0) return;
   const int other = 1 - t;
@@ -361,14 +377,21 @@ template <class TList> void TMazeSearch<TList>::Expand(const TSearchNode& node)
   const uint8_t d = FGrid.Direction(i, otherPlane);
   if (d == 0 && FSettings.literalViaRule) return;
   if (d != 0 && FGrid.Distance(i, otherPlane) <= g) return;
+  EnterVia(node, g, d);
+}
+
+template <class TList>
+void TMazeSearch<TList>::EnterVia(const TSearchNode& node, int32_t g, uint8_t otherDirection)
+{
+  const int r = node.row, c = node.column, other = 1 - node.side;
   // Last, as the dearest test: most cells are reached on the other side more cheaply.
   if (!ViaAllowed(r, c)) return;
-  FGrid.Reach(i, otherPlane, rdVia, g);
+  FGrid.Reach(FGrid.Index(r, c), other + 2 * FSearch, rdVia, g);
   const TSearchNode via{r, c, other, g, node.h, node.e};
-  if (d == 0)
-    FLists[s].Insert(via);
+  if (otherDirection == 0)
+    FLists[FSearch].Insert(via);
   else
-    FLists[s].Update(via);
+    FLists[FSearch].Update(via);
 }
 
 template <class TList>

@@ -64,6 +64,10 @@ private:
   int FSearch = 0;
 
   void Expand(const TSearchNode& node);
+  // Out of line, to keep the expansion in open space small: the moves of `moves` from a cell
+  // with copper on or around it, and a via that passed the cheap tests.
+  [[gnu::noinline]] void ExpandMoves(const TSearchNode& node, unsigned moves, const int32_t* steps);
+  [[gnu::noinline]] void EnterVia(const TSearchNode& node, int32_t g, uint8_t otherDirection);
   void Seed(TGridCell start, int side);
   // By neighbour, in the order the moves are examined: the index step to it, what in either
   // neighbour of the cell refuses a via, and for a diagonal move the two cells it passes between
