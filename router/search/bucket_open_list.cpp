@@ -42,6 +42,18 @@ void TBucketOpenList::Reset()
   }
 }
 
+void TBucketOpenList::InsertNode(int32_t row, int32_t column, int32_t side, int32_t g, int32_t h,
+                                 int32_t e)
+{
+  const int32_t n = NewLink({row, column, side, g, h, e});
+  Place(n);
+  const int key = Key(FLinks[n].node);
+  FLinks[n].keyPrev = -1;
+  FLinks[n].keyNext = FKeyHead[key];
+  if (FKeyHead[key] >= 0) FLinks[FKeyHead[key]].keyPrev = n;
+  FKeyHead[key] = n;
+}
+
 uint32_t TBucketOpenList::NextNonEmpty(uint32_t from) const
 {
   const uint32_t words = uint32_t(FLevel1.size());

@@ -23,7 +23,12 @@ public:
     FGoalRow = row;
     FGoalColumn = column;
   }
-  void Insert(const TSearchNode& node);
+  // The node's fields go over one by one: the caller has usually just written them one by one,
+  // and reading them back as a block would wait for each write to reach the cache.
+  [[gnu::always_inline]] void Insert(const TSearchNode& node)
+  {
+    InsertNode(node.row, node.column, node.side, node.g, node.h, node.e);
+  }
   // Removes the first node (in taking order) of the same cell and side, then inserts `node`.
   void Update(const TSearchNode& node);
   bool Pop(TSearchNode& node);
@@ -60,6 +65,7 @@ private:
   int FGoalColumn = -1;
 
   int32_t NewLink(const TSearchNode& node);
+  void InsertNode(int32_t row, int32_t column, int32_t side, int32_t g, int32_t h, int32_t e);
   int Key(const TSearchNode& n) const { return 2 * (n.row * FColumns + n.column) + n.side; }
   bool AtGoal(int32_t i) const
   {
@@ -162,17 +168,6 @@ inline void TBucketOpenList::Displace(int32_t i)
       FMinP += int32_t((m - b) & FMask);
     }
   }
-}
-
-inline void TBucketOpenList::Insert(const TSearchNode& node)
-{
-  const int32_t n = NewLink(node);
-  Place(n);
-  const int key = Key(node);
-  FLinks[n].keyPrev = -1;
-  FLinks[n].keyNext = FKeyHead[key];
-  if (FKeyHead[key] >= 0) FLinks[FKeyHead[key]].keyPrev = n;
-  FKeyHead[key] = n;
 }
 
 inline void TBucketOpenList::Unlink(int32_t i)
