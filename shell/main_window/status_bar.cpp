@@ -24,6 +24,9 @@ TMainStatusBar::TMainStatusBar(QWidget* parent) : QStatusBar(parent)
   setSizeGripEnabled(false);
   lblStatus = new QLabel(this);
   lblStatus->setObjectName("lblStatus");
+  // The text runs on in blanks and may be long: it is cut at the bar's edge rather than widening
+  // the main window.
+  lblStatus->setSizePolicy(QSizePolicy::Ignored, QSizePolicy::Preferred);
   addWidget(lblStatus, 1);
 
   pnlProgress = new QFrame(this);

@@ -98,5 +98,17 @@ TEST_F(StatusLineTest, SnapIndicatorColoursTheCoordinates)
             f.CoordsBar->palette().color(QPalette::ButtonText));
 }
 
+TEST_F(StatusLineTest, ALongTextNeverWidensTheMainWindow)
+{
+  TMainForm& f = Start({"-e"});
+  const int width = f.width();
+  ApplicationHook().ShowStatusText(
+      "Click on an object to select it. Hold down the mouse button to use a lasso to select a "
+      "group of objects, and keep holding it while the lasso grows past the edge of the view.");
+  QApplication::processEvents();
+  EXPECT_EQ(f.width(), width);
+  EXPECT_LE(f.minimumSizeHint().width(), width);
+}
+
 } // namespace
 } // namespace tsx
