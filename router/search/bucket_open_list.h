@@ -75,7 +75,10 @@ private:
   // its P now says.
   void Displace(int32_t i);
   void Place(int32_t i);
-  void Unlink(int32_t i);
+  // Takes node i out of the nodes of its cell and frees its link.
+  void UnlinkKey(int32_t i);
+  // Bucket b (of P `p`) has just lost its last node; FCount still counts that node.
+  void Emptied(uint32_t b, int32_t p);
   // Of the live nodes of one cell and side, from `first` on, the one taken first.
   int32_t FirstOfCell(int32_t first) const;
   void SetBit(uint32_t b);
@@ -115,70 +118,86 @@ inline void TBucketOpenList::ClearBit(uint32_t b)
 
 inline void TBucketOpenList::Place(int32_t n)
 {
-  const int32_t p = FLinks[n].node.P();
+  // Members in locals: the link stores below could otherwise alias them and force reloads.
+  TLink* const links = FLinks.data();
+  const int32_t p = links[n].node.P();
+  int32_t minP = FMinP, maxP = FMaxP;
   if (FCount == 0) {
-    FMinP = FMaxP = p;
-  } else {
-    const int64_t lo = p < FMinP ? p : FMinP;
-    const int64_t hi = p > FMaxP ? p : FMaxP;
-    if (hi - lo > int64_t(FMask)) Grow(hi - lo);
+    minP = maxP = p;
+  } else if (p < minP) {
+    if (int64_t(maxP) - p > int64_t(FMask)) Grow(int64_t(maxP) - p);
+  } else if (p > maxP) {
+    if (int64_t(p) - minP > int64_t(FMask)) Grow(int64_t(p) - minP);
   }
   const uint32_t b = uint32_t(p) & FMask;
-  int32_t before = -1;     // the node the new one follows, -1 = bucket front
-  int32_t at = FBucket[b]; // the node the new one precedes
+  int32_t* const bucket = FBucket.data() + b;
+  int32_t before = -1;   // the node the new one follows, -1 = bucket front
+  int32_t at = *bucket;  // the node the new one precedes
   if (at >= 0) {
     // The head of the whole list stays in front of an equal P.
-    if (p == FMinP) {
+    if (p == minP) {
       before = at;
-      at = FLinks[at].next;
+      at = links[at].next;
     }
-    if (at >= 0 && AtGoal(at)) {
+    if (at >= 0 && links[at].node.row == FGoalRow && links[at].node.column == FGoalColumn) {
       before = at;
-      at = FLinks[at].next;
+      at = links[at].next;
     }
+  } else {
+    // A bucket that already holds nodes has its bit set.
+    SetBit(b);
   }
-  FLinks[n].prev = before;
-  FLinks[n].next = at;
+  links[n].prev = before;
+  links[n].next = at;
   if (before >= 0)
-    FLinks[before].next = n;
+    links[before].next = n;
   else
-    FBucket[b] = n;
-  if (at >= 0) FLinks[at].prev = n;
-  SetBit(b);
+    *bucket = n;
+  if (at >= 0) links[at].prev = n;
   ++FCount;
-  if (p < FMinP) FMinP = p;
-  if (p > FMaxP) FMaxP = p;
+  FMinP = p < minP ? p : minP;
+  FMaxP = p > maxP ? p : maxP;
 }
 
 inline void TBucketOpenList::Displace(int32_t i)
 {
-  const TLink& l = FLinks[i];
+  TLink* const links = FLinks.data();
+  const TLink& l = links[i];
+  const int32_t prev = l.prev, next = l.next;
   const int32_t p = l.node.P();
   const uint32_t b = uint32_t(p) & FMask;
-  if (l.prev >= 0)
-    FLinks[l.prev].next = l.next;
-  else
-    FBucket[b] = l.next;
-  if (l.next >= 0) FLinks[l.next].prev = l.prev;
+  if (prev >= 0) {
+    links[prev].next = next;
+    if (next >= 0) links[next].prev = prev;
+  } else {
+    FBucket[b] = next;
+    if (next >= 0)
+      links[next].prev = -1;
+    else
+      Emptied(b, p);
+  }
   --FCount;
-  if (FBucket[b] < 0) {
-    ClearBit(b);
-    if (FCount > 0 && p == FMinP) {
-      const uint32_t m = NextNonEmpty(b);
-      FMinP += int32_t((m - b) & FMask);
-    }
+}
+
+inline void TBucketOpenList::Emptied(uint32_t b, int32_t p)
+{
+  ClearBit(b);
+  if (FCount > 1 && p == FMinP) {
+    const uint32_t m = NextNonEmpty(b);
+    FMinP += int32_t((m - b) & FMask);
   }
 }
 
-inline void TBucketOpenList::Unlink(int32_t i)
+inline void TBucketOpenList::UnlinkKey(int32_t i)
 {
-  Displace(i);
-  TLink& l = FLinks[i];
-  if (l.keyPrev >= 0)
-    FLinks[l.keyPrev].keyNext = l.keyNext;
+  TLink* const links = FLinks.data();
+  TLink& l = links[i];
+  const int32_t keyPrev = l.keyPrev, keyNext = l.keyNext;
+  if (keyPrev >= 0)
+    links[keyPrev].keyNext = keyNext;
   else
-    FKeyHead[Key(l.node)] = l.keyNext;
-  if (l.keyNext >= 0) FLinks[l.keyNext].keyPrev = l.keyPrev;
+    FKeyHead[Key(l.node)] = keyNext;
+  if (keyNext >= 0) links[keyNext].keyPrev = keyPrev;
   l.next = FFree;
   FFree = i;
 }
@@ -200,9 +219,19 @@ inline void TBucketOpenList::Update(const TSearchNode& node)
 inline bool TBucketOpenList::Pop(TSearchNode& node)
 {
   if (FCount == 0) return false;
-  const int32_t i = FBucket[uint32_t(FMinP) & FMask];
-  node = FLinks[i].node;
-  Unlink(i);
+  // The first node heads the lowest bucket: it has no predecessor there.
+  const uint32_t b = uint32_t(FMinP) & FMask;
+  const int32_t i = FBucket[b];
+  TLink* const links = FLinks.data();
+  node = links[i].node;
+  const int32_t next = links[i].next;
+  FBucket[b] = next;
+  if (next >= 0)
+    links[next].prev = -1;
+  else
+    Emptied(b, FMinP);
+  --FCount;
+  UnlinkKey(i);
   return true;
 }
 
