@@ -54,6 +54,17 @@ void TBucketOpenList::InsertNode(int32_t row, int32_t column, int32_t side, int3
   FKeyHead[key] = n;
 }
 
+void TBucketOpenList::InsertNewNode(int32_t row, int32_t column, int32_t side, int32_t g,
+                                    int32_t h, int32_t e)
+{
+  const int32_t n = NewLink({row, column, side, g, h, e});
+  Place(n);
+  Q_ASSERT(FKeyHead[Key(FLinks[n].node)] < 0);
+  FLinks[n].keyPrev = -1;
+  FLinks[n].keyNext = -1;
+  FKeyHead[2 * (row * FColumns + column) + side] = n;
+}
+
 uint32_t TBucketOpenList::NextNonEmpty(uint32_t from) const
 {
   const uint32_t words = uint32_t(FLevel1.size());

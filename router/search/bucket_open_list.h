@@ -29,6 +29,12 @@ public:
   {
     InsertNode(node.row, node.column, node.side, node.g, node.h, node.e);
   }
+  // For a cell and side the caller knows to hold no live node: the per-cell index is written
+  // without being read, so a new cell far from the cache costs no wait.
+  [[gnu::always_inline]] void InsertNew(const TSearchNode& node)
+  {
+    InsertNewNode(node.row, node.column, node.side, node.g, node.h, node.e);
+  }
   // Removes the first node (in taking order) of the same cell and side, then inserts `node`.
   void Update(const TSearchNode& node);
   bool Pop(TSearchNode& node);
@@ -66,6 +72,7 @@ private:
 
   int32_t NewLink(const TSearchNode& node);
   void InsertNode(int32_t row, int32_t column, int32_t side, int32_t g, int32_t h, int32_t e);
+  void InsertNewNode(int32_t row, int32_t column, int32_t side, int32_t g, int32_t h, int32_t e);
   int Key(const TSearchNode& n) const { return 2 * (n.row * FColumns + n.column) + n.side; }
   bool AtGoal(int32_t i) const
   {

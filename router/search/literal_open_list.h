@@ -21,6 +21,7 @@ public:
     FGoalColumn = column;
   }
   void Insert(const TSearchNode& node);
+  void InsertNew(const TSearchNode& node) { Insert(node); }
   // Removes the first node of the same cell and side (if any), then inserts `node`.
   void Update(const TSearchNode& node);
   bool Pop(TSearchNode& node);

@@ -359,7 +359,11 @@ template <class TList> void TMazeSearch<TList>::Expand(const TSearchNode& node)
         FGrid.Reach(j, plane, uint8_t(kNeighbours[n].code), g);
         const int r2 = r + kNeighbours[n].dr, c2 = c + kNeighbours[n].dc;
         const TSearchNode next{r2, c2, t, g, FCosts.ApproxDistance({r2, c2}, FGoal), node.e};
-        if (d == 0)
+        // A cell never reached holds no node, but for the start cell, which is put in the list
+        // without being reached.
+        if (d == 0 && j != FStartIndex)
+          FLists[s].InsertNew(next);
+        else if (d == 0)
           FLists[s].Insert(next);
         else
           FLists[s].Update(next);
@@ -432,6 +436,7 @@ TSearchOutcome TMazeSearch<TList>::Search(TGridCell first, TGridCell second, int
     if (s == 1 && found == 0) break;
     FSearch = s;
     FGoal = ends[1 - s];
+    FStartIndex = FGrid.Index(ends[s].row, ends[s].column);
     for (int side = 0; side < sides; ++side)
       Seed(ends[s], side);
     TSearchNode node;

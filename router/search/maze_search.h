@@ -61,6 +61,7 @@ private:
   std::vector<TSearchNode>* FTrace = nullptr;
   int16_t FNet = 0;
   TGridCell FGoal;
+  int FStartIndex = -1; // grid index of the current search's start cell
   int FSearch = 0;
 
   void Expand(const TSearchNode& node);
