@@ -31,7 +31,7 @@ void TBucketOpenList::Reset()
     b = NextNonEmpty(b);
     for (int32_t i = FBucket[b]; i >= 0;) {
       const int32_t next = FLinks[i].next;
-      FKeyHead[Key(FLinks[i].node)] = -1;
+      FKeyHead[Key(FLinks[i])] = -1;
       FLinks[i].next = FFree;
       FFree = i;
       --FCount;
@@ -45,24 +45,22 @@ void TBucketOpenList::Reset()
 void TBucketOpenList::InsertNode(int32_t row, int32_t column, int32_t side, int32_t g, int32_t h,
                                  int32_t e)
 {
-  const int32_t n = NewLink({row, column, side, g, h, e});
+  const int32_t n = NewLink(row, column, side, g, h, e);
   Place(n);
-  const int key = Key(FLinks[n].node);
-  FLinks[n].keyPrev = -1;
-  FLinks[n].keyNext = FKeyHead[key];
-  if (FKeyHead[key] >= 0) FLinks[FKeyHead[key]].keyPrev = n;
-  FKeyHead[key] = n;
+  int32_t& head = FKeyHead[Key(row, column, side)];
+  FLinks[n].keyNext = head;
+  head = n;
 }
 
 void TBucketOpenList::InsertNewNode(int32_t row, int32_t column, int32_t side, int32_t g,
                                     int32_t h, int32_t e)
 {
-  const int32_t n = NewLink({row, column, side, g, h, e});
+  const int32_t n = NewLink(row, column, side, g, h, e);
   Place(n);
-  Q_ASSERT(FKeyHead[Key(FLinks[n].node)] < 0);
-  FLinks[n].keyPrev = -1;
+  int32_t& head = FKeyHead[Key(row, column, side)];
+  Q_ASSERT(head < 0);
   FLinks[n].keyNext = -1;
-  FKeyHead[2 * (row * FColumns + column) + side] = n;
+  head = n;
 }
 
 uint32_t TBucketOpenList::NextNonEmpty(uint32_t from) const
@@ -102,7 +100,7 @@ void TBucketOpenList::Grow(int64_t span)
   if (FCount == 0) return;
   for (int64_t p = FMinP; p <= FMaxP; ++p) {
     const int32_t head = old[uint32_t(p) & oldMask];
-    if (head < 0 || FLinks[head].node.P() != p) continue;
+    if (head < 0 || FLinks[head].P() != p) continue;
     FBucket[uint32_t(p) & FMask] = head;
     SetBit(uint32_t(p) & FMask);
   }
@@ -112,7 +110,7 @@ int32_t TBucketOpenList::FirstOfCell(int32_t first) const
 {
   // The one taken first has the lowest P, then the earliest place in its bucket.
   for (int32_t i = FLinks[first].keyNext; i >= 0; i = FLinks[i].keyNext) {
-    const int32_t pi = FLinks[i].node.P(), pf = FLinks[first].node.P();
+    const int32_t pi = FLinks[i].P(), pf = FLinks[first].P();
     if (pi < pf) {
       first = i;
     } else if (pi == pf) {

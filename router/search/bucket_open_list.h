@@ -44,14 +44,22 @@ public:
   void Prefetch(int cell) const { __builtin_prefetch(FKeyHead.data() + 2 * (cell - 1)); }
 
 private:
-  struct TLink
+  // 32 bytes, so that a link never straddles two cache lines: rows and columns fit 16 bits, and
+  // the nodes of a cell are linked one way only (there is nearly always just one).
+  struct alignas(32) TLink
   {
-    TSearchNode node;
+    int16_t row = 0;
+    int16_t column = 0;
+    int32_t side = 0;
+    int32_t g = 0;
+    int32_t h = 0;
+    int32_t e = 0;
     int32_t prev = -1; // within the bucket
     int32_t next = -1;
-    int32_t keyPrev = -1; // among the live nodes of the same cell and side
-    int32_t keyNext = -1;
+    int32_t keyNext = -1; // among the live nodes of the same cell and side
+    int32_t P() const { return g + h - 2 * e; }
   };
+  static_assert(sizeof(TLink) == 32);
   std::vector<TLink> FLinks;
   int32_t FFree = -1;
   // [row][column][side] -> first live node of that cell, -1 none; both sides of a cell side by
@@ -70,13 +78,17 @@ private:
   int FGoalRow = -1;
   int FGoalColumn = -1;
 
-  int32_t NewLink(const TSearchNode& node);
+  int32_t NewLink(int32_t row, int32_t column, int32_t side, int32_t g, int32_t h, int32_t e);
   void InsertNode(int32_t row, int32_t column, int32_t side, int32_t g, int32_t h, int32_t e);
   void InsertNewNode(int32_t row, int32_t column, int32_t side, int32_t g, int32_t h, int32_t e);
-  int Key(const TSearchNode& n) const { return 2 * (n.row * FColumns + n.column) + n.side; }
+  int Key(int32_t row, int32_t column, int32_t side) const
+  {
+    return 2 * (row * FColumns + column) + side;
+  }
+  int Key(const TLink& l) const { return Key(l.row, l.column, l.side); }
   bool AtGoal(int32_t i) const
   {
-    return FLinks[i].node.row == FGoalRow && FLinks[i].node.column == FGoalColumn;
+    return FLinks[i].row == FGoalRow && FLinks[i].column == FGoalColumn;
   }
   // Takes node i out of its bucket (it stays among the nodes of its cell) and puts it back where
   // its P now says.
@@ -97,7 +109,8 @@ private:
 
 // The operations of every search step, here so that the search inlines them.
 
-inline int32_t TBucketOpenList::NewLink(const TSearchNode& node)
+inline int32_t TBucketOpenList::NewLink(int32_t row, int32_t column, int32_t side, int32_t g,
+                                       int32_t h, int32_t e)
 {
   int32_t i = FFree;
   if (i >= 0) {
@@ -106,7 +119,13 @@ inline int32_t TBucketOpenList::NewLink(const TSearchNode& node)
     i = int32_t(FLinks.size());
     FLinks.emplace_back();
   }
-  FLinks[i].node = node;
+  TLink& l = FLinks[i];
+  l.row = int16_t(row);
+  l.column = int16_t(column);
+  l.side = side;
+  l.g = g;
+  l.h = h;
+  l.e = e;
   return i;
 }
 
@@ -127,7 +146,7 @@ inline void TBucketOpenList::Place(int32_t n)
 {
   // Members in locals: the link stores below could otherwise alias them and force reloads.
   TLink* const links = FLinks.data();
-  const int32_t p = links[n].node.P();
+  const int32_t p = links[n].P();
   int32_t minP = FMinP, maxP = FMaxP;
   if (FCount == 0) {
     minP = maxP = p;
@@ -146,7 +165,7 @@ inline void TBucketOpenList::Place(int32_t n)
       before = at;
       at = links[at].next;
     }
-    if (at >= 0 && links[at].node.row == FGoalRow && links[at].node.column == FGoalColumn) {
+    if (at >= 0 && links[at].row == FGoalRow && links[at].column == FGoalColumn) {
       before = at;
       at = links[at].next;
     }
@@ -171,7 +190,7 @@ inline void TBucketOpenList::Displace(int32_t i)
   TLink* const links = FLinks.data();
   const TLink& l = links[i];
   const int32_t prev = l.prev, next = l.next;
-  const int32_t p = l.node.P();
+  const int32_t p = l.P();
   const uint32_t b = uint32_t(p) & FMask;
   if (prev >= 0) {
     links[prev].next = next;
@@ -199,19 +218,17 @@ inline void TBucketOpenList::UnlinkKey(int32_t i)
 {
   TLink* const links = FLinks.data();
   TLink& l = links[i];
-  const int32_t keyPrev = l.keyPrev, keyNext = l.keyNext;
-  if (keyPrev >= 0)
-    links[keyPrev].keyNext = keyNext;
-  else
-    FKeyHead[Key(l.node)] = keyNext;
-  if (keyNext >= 0) links[keyNext].keyPrev = keyPrev;
+  int32_t* at = &FKeyHead[Key(l)];
+  while (*at != i)
+    at = &links[*at].keyNext;
+  *at = l.keyNext;
   l.next = FFree;
   FFree = i;
 }
 
 inline void TBucketOpenList::Update(const TSearchNode& node)
 {
-  int32_t first = FKeyHead[Key(node)];
+  int32_t first = FKeyHead[Key(node.row, node.column, node.side)];
   if (first < 0) {
     Insert(node);
     return;
@@ -219,7 +236,10 @@ inline void TBucketOpenList::Update(const TSearchNode& node)
   if (FLinks[first].keyNext >= 0) first = FirstOfCell(first);
   // The node keeps its link and its place among the nodes of its cell: only its bucket changes.
   Displace(first);
-  FLinks[first].node = node;
+  TLink& l = FLinks[first];
+  l.g = node.g;
+  l.h = node.h;
+  l.e = node.e;
   Place(first);
 }
 
@@ -230,7 +250,8 @@ inline bool TBucketOpenList::Pop(TSearchNode& node)
   const uint32_t b = uint32_t(FMinP) & FMask;
   const int32_t i = FBucket[b];
   TLink* const links = FLinks.data();
-  node = links[i].node;
+  const TLink& l = links[i];
+  node = {l.row, l.column, l.side, l.g, l.h, l.e};
   const int32_t next = links[i].next;
   FBucket[b] = next;
   if (next >= 0)
