@@ -44,9 +44,10 @@ public:
   void Prefetch(int cell) const { __builtin_prefetch(FKeyHead.data() + 2 * (cell - 1)); }
 
 private:
-  // 32 bytes, so that a link never straddles two cache lines: rows and columns fit 16 bits, and
-  // the nodes of a cell are linked one way only (there is nearly always just one).
-  struct alignas(32) TLink
+  // 32 bytes: rows and columns fit 16 bits, and the nodes of a cell are linked one way only
+  // (there is nearly always just one). Not over-aligned: the aligned allocation of the growing
+  // vector made the search slower in a process whose heap was already in use.
+  struct TLink
   {
     int16_t row = 0;
     int16_t column = 0;
