@@ -12,7 +12,7 @@
 #include "shell/document/tdocument_view.h"
 #include "shell/main_window/main_menu.h"
 #include "shell/main_window/tools_toolbar.h"
-#include "shell_fixture.h"
+#include "document_window_fixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -24,33 +24,15 @@ namespace tsx {
 
 namespace {
 
-class CircuitCommandsTest : public ShellFixture
+class CircuitCommandsTest : public DocumentWindowFixture
 {
 protected:
   void TearDown() override
   {
     ++DialogActionGeneration();
-    for (TAfxDocument* d : DocState().DocumentList)
-      d->Modified = false;
-    ShellFixture::TearDown();
+    DocumentWindowFixture::TearDown();
   }
-  TAfxDocumentView* OpenView()
-  {
-    const std::string path = MakeDocument("circuit.zqz");
-    TMainForm& f = Start({"-e"});
-    f.OpenDocumentFile(path);
-    TAfxDocumentView* v = ActiveDocumentView();
-    if (v) {
-      v->LayerVisible.fill(true);
-      v->GridSnap = false;
-      v->ObjectSnap = false;
-    }
-    return v;
-  }
-  static QWidget* Client(TAfxDocumentView* v)
-  {
-    return static_cast<TAfxDocumentForm*>(v->Form)->GetViewPort()->viewport();
-  }
+  TAfxDocumentView* OpenView() { return OpenDocumentView("circuit.zqz"); }
   static std::vector<TPinObj*> Pins(TAfxDocument& doc)
   {
     std::vector<TPinObj*> out;

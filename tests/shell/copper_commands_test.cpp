@@ -9,7 +9,7 @@
 #include "pcb/copper/track_obj.h"
 #include "pcb/copper/track_tool.h"
 #include "shell/main_window/main_menu.h"
-#include "shell_fixture.h"
+#include "document_window_fixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -19,32 +19,10 @@ namespace tsx {
 
 namespace {
 
-class CopperCommandsTest : public ShellFixture
+class CopperCommandsTest : public DocumentWindowFixture
 {
 protected:
-  void TearDown() override
-  {
-    for (TAfxDocument* d : DocState().DocumentList)
-      d->Modified = false;
-    ShellFixture::TearDown();
-  }
-  TAfxDocumentView* OpenView()
-  {
-    const std::string path = MakeDocument("board.zqz");
-    TMainForm& f = Start({"-e"});
-    f.OpenDocumentFile(path);
-    TAfxDocumentView* v = ActiveDocumentView();
-    if (v) {
-      v->LayerVisible.fill(true);
-      v->GridSnap = false;
-      v->ObjectSnap = false;
-    }
-    return v;
-  }
-  static QWidget* Client(TAfxDocumentView* v)
-  {
-    return static_cast<TAfxDocumentForm*>(v->Form)->GetViewPort()->viewport();
-  }
+  TAfxDocumentView* OpenView() { return OpenDocumentView("board.zqz"); }
   static std::vector<TPCBTrackObj*> Tracks(TAfxDocumentView* v)
   {
     std::vector<TPCBTrackObj*> out;

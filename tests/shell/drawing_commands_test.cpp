@@ -9,7 +9,7 @@
 #include "framework/forms/document_form.h"
 #include "framework/view/document_view.h"
 #include "shell/main_window/main_menu.h"
-#include "shell_fixture.h"
+#include "document_window_fixture.h"
 
 #include <QAction>
 #include <QApplication>
@@ -18,39 +18,10 @@ namespace tsx {
 
 namespace {
 
-class DrawingCommandsTest : public ShellFixture
+class DrawingCommandsTest : public DocumentWindowFixture
 {
 protected:
-  void TearDown() override
-  {
-    for (TAfxDocument* d : DocState().DocumentList)
-      d->Modified = false;
-    ShellFixture::TearDown();
-  }
-  TAfxDocumentView* OpenView()
-  {
-    const std::string path = MakeDocument("drawing.zqz");
-    TMainForm& f = Start({"-e"});
-    f.OpenDocumentFile(path);
-    TAfxDocumentView* v = ActiveDocumentView();
-    if (v) {
-      v->LayerVisible.fill(true);
-      v->GridSnap = false;
-      v->ObjectSnap = false;
-    }
-    return v;
-  }
-  static QWidget* Client(TAfxDocumentView* v)
-  {
-    return static_cast<TAfxDocumentForm*>(v->Form)->GetViewPort()->viewport();
-  }
-  template <class T> static std::vector<T*> ObjectsOf(TAfxDocumentPage& page)
-  {
-    std::vector<T*> out;
-    for (auto& o : page.Objects)
-      if (auto* t = dynamic_cast<T*>(o.get())) out.push_back(t);
-    return out;
-  }
+  TAfxDocumentView* OpenView() { return OpenDocumentView("drawing.zqz"); }
   static void Drag(QWidget* client, QPoint from, QPoint to, Qt::KeyboardModifiers keys = {})
   {
     QTest::mouseMove(client, from);

@@ -14,7 +14,7 @@
 #include "platform/ini_file.h"
 #include "shell/main_window/main_menu.h"
 #include "shell/services/drawing_services.h"
-#include "shell_fixture.h"
+#include "document_window_fixture.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -24,34 +24,16 @@ namespace tsx {
 
 namespace {
 
-class TextCommandsTest : public ShellFixture
+class TextCommandsTest : public DocumentWindowFixture
 {
 protected:
   void TearDown() override
   {
     ++DialogActionGeneration();
-    for (TAfxDocument* d : DocState().DocumentList)
-      d->Modified = false;
     DefaultTextStyle() = TTextStyle{};
-    ShellFixture::TearDown();
+    DocumentWindowFixture::TearDown();
   }
-  TAfxDocumentView* OpenView()
-  {
-    const std::string path = MakeDocument("board.zqz");
-    TMainForm& f = Start({"-e"});
-    f.OpenDocumentFile(path);
-    TAfxDocumentView* v = ActiveDocumentView();
-    if (v) {
-      v->LayerVisible.fill(true);
-      v->GridSnap = false;
-      v->ObjectSnap = false;
-    }
-    return v;
-  }
-  static QWidget* Client(TAfxDocumentView* v)
-  {
-    return static_cast<TAfxDocumentForm*>(v->Form)->GetViewPort()->viewport();
-  }
+  TAfxDocumentView* OpenView() { return OpenDocumentView("board.zqz"); }
   static std::vector<TAfxTextObj*> Texts(TAfxDocumentPage* page)
   {
     std::vector<TAfxTextObj*> out;

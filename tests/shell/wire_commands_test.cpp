@@ -10,7 +10,7 @@
 #include "pcb/circuit/wire_obj.h"
 #include "pcb/circuit/wire_tool.h"
 #include "shell/main_window/main_menu.h"
-#include "shell_fixture.h"
+#include "document_window_fixture.h"
 
 #include <QAction>
 
@@ -18,39 +18,10 @@ namespace tsx {
 
 namespace {
 
-class WireCommandsTest : public ShellFixture
+class WireCommandsTest : public DocumentWindowFixture
 {
 protected:
-  void TearDown() override
-  {
-    for (TAfxDocument* d : DocState().DocumentList)
-      d->Modified = false;
-    ShellFixture::TearDown();
-  }
-  TAfxDocumentView* OpenView()
-  {
-    const std::string path = MakeDocument("circuit.zqz");
-    TMainForm& f = Start({"-e"});
-    f.OpenDocumentFile(path);
-    TAfxDocumentView* v = ActiveDocumentView();
-    if (v) {
-      v->LayerVisible.fill(true);
-      v->GridSnap = false;
-      v->ObjectSnap = false;
-    }
-    return v;
-  }
-  static QWidget* Client(TAfxDocumentView* v)
-  {
-    return static_cast<TAfxDocumentForm*>(v->Form)->GetViewPort()->viewport();
-  }
-  template <class T> static std::vector<T*> Objects(TAfxDocumentPage& page)
-  {
-    std::vector<T*> out;
-    for (auto& o : page.Objects)
-      if (auto* t = dynamic_cast<T*>(o.get())) out.push_back(t);
-    return out;
-  }
+  TAfxDocumentView* OpenView() { return OpenDocumentView("circuit.zqz"); }
   static void Draw(QWidget* client, const std::vector<QPoint>& points)
   {
     for (QPoint p : points) {
@@ -92,10 +63,10 @@ TEST_F(WireCommandsTest, WiresDrawnWithTheMouseGetTheirDotAndAreSavedAndReadBack
   Draw(client, {{40, 60}, {200, 60}});
   Draw(client, {{120, 60}, {120, 150}}); // from the first wire's middle downwards
   TAfxDocumentPage& page = *v->GetPage();
-  ASSERT_EQ(Objects<TWireObj>(page).size(), 2u);
-  ASSERT_EQ(Objects<TWireJunctionObj>(page).size(), 1u) << "the tool brings the dots up to date";
+  ASSERT_EQ(ObjectsOf<TWireObj>(page).size(), 2u);
+  ASSERT_EQ(ObjectsOf<TWireJunctionObj>(page).size(), 1u) << "the tool brings the dots up to date";
   const TPoint meeting = v->ScreenToDoc(TPoint{120, 60});
-  const TRect dot = Objects<TWireJunctionObj>(page)[0]->Bounds;
+  const TRect dot = ObjectsOf<TWireJunctionObj>(page)[0]->Bounds;
   EXPECT_EQ(RectCentre(dot).x, meeting.x);
 
   const std::string path = dir.filePath("wired.zqz").toStdString();
@@ -104,15 +75,15 @@ TEST_F(WireCommandsTest, WiresDrawnWithTheMouseGetTheirDotAndAreSavedAndReadBack
   options.setFileName = false;
   std::unique_ptr<TAfxDocument> back(TAfxDocument::LoadFromFile(path, options));
   ASSERT_TRUE(back);
-  EXPECT_EQ(Objects<TWireObj>(*back->FirstPage()).size(), 2u);
-  EXPECT_EQ(Objects<TWireJunctionObj>(*back->FirstPage()).size(), 1u);
+  EXPECT_EQ(ObjectsOf<TWireObj>(*back->FirstPage()).size(), 2u);
+  EXPECT_EQ(ObjectsOf<TWireJunctionObj>(*back->FirstPage()).size(), 1u);
 
   // Deleting the second wire leaves the dot until the idle processing runs.
-  Objects<TWireObj>(page)[1]->Delete();
+  ObjectsOf<TWireObj>(page)[1]->Delete();
   EXPECT_TRUE(v->Document->JunctionsOutOfDate);
   bool done = false;
   ApplicationHook().Idle(done);
-  EXPECT_TRUE(Objects<TWireJunctionObj>(page).empty());
+  EXPECT_TRUE(ObjectsOf<TWireJunctionObj>(page).empty());
   EXPECT_FALSE(v->Document->JunctionsOutOfDate);
 }
 
