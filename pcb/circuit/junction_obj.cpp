@@ -3,6 +3,7 @@
 #include "framework/document/document.h"
 #include "framework/view/document_view.h"
 #include "pcb/circuit/circuit_analysis.h"
+#include "pcb/circuit/pin_obj.h"
 #include "pcb/copper/pcb_layers.h"
 #include "pcb/copper/pcb_units.h"
 #include "platform/canvas.h"
@@ -65,25 +66,13 @@ void TWireJunctionObj::Draw(TCanvas& canvas, TAfxDocumentView* view, uint8_t mod
 
 THandleSet TWireJunctionObj::GetHandles()
 {
-  return {hcBottomRight, hcBottomLeft, hcTopRight, hcTopLeft};
+  return OutsideCornerHandles();
 }
 
 TPoint TWireJunctionObj::GetHandleDirection(THandleCode code)
 {
   // Corner handles sit outside the corners, as a pin's do.
-  const int s = DocState().HandleSize - 1;
-  switch (code) {
-  case hcBottomRight:
-    return {s, s};
-  case hcBottomLeft:
-    return {-s, s};
-  case hcTopRight:
-    return {s, -s};
-  case hcTopLeft:
-    return {-s, -s};
-  default:
-    return {0, 0};
-  }
+  return OutsideCornerHandleDirection(code);
 }
 
 void TWireJunctionObj::RegisterJunctions(const TRect& rect)

@@ -224,12 +224,22 @@ void TPinObj::Draw(TCanvas& canvas, TAfxDocumentView* view, uint8_t mode, const 
 
 // --- Handles and snapping ---
 
-THandleSet TPinObj::GetHandles()
+THandleSet OutsideCornerHandles()
 {
   return {hcBottomRight, hcBottomLeft, hcTopRight, hcTopLeft};
 }
 
+THandleSet TPinObj::GetHandles()
+{
+  return OutsideCornerHandles();
+}
+
 TPoint TPinObj::GetHandleDirection(THandleCode code)
+{
+  return OutsideCornerHandleDirection(code);
+}
+
+TPoint OutsideCornerHandleDirection(THandleCode code)
 {
   const int s = DocState().HandleSize - 1;
   switch (code) {

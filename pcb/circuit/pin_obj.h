@@ -94,6 +94,10 @@ int16_t& DefaultPinNumber();
 // A pin whose bounds are p +- PinHalfSize on the pins layer, of the default kind and number.
 // Not on any page: the caller adds it or frees it.
 std::unique_ptr<TPinObj> CreatePinAt(TPoint p);
+// The four corner handles a pin (and a junction dot) shows, and where each sits: outside its
+// corner, by a handle's size less one.
+THandleSet OutsideCornerHandles();
+TPoint OutsideCornerHandleDirection(THandleCode code);
 // Sets both; unless the pin is a group member the document is marked modified and the pin
 // invalidated.
 void SetPinKindAndNumber(TPinObj& pin, uint8_t kind, int16_t number);
