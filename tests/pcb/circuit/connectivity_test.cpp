@@ -33,6 +33,37 @@ void AnalyseNets(TWireFixture& f)
 
 } // namespace
 
+// Any kind takes part in an analysis by overriding the drawable object's own registrations: each
+// object is asked with its placed rectangle, for its ends, then its segments, then its dots.
+TEST(Connectivity, EveryObjectIsAskedThroughTheDrawableObjectsRegistrations)
+{
+  struct TCall
+  {
+    TRect rect;
+    int pass; // 0 ends, 1 segments, 2 junctions
+    bool operator==(const TCall&) const = default;
+  };
+  struct TRecordingObj : TAfxDocumentObj
+  {
+    std::vector<TCall>* calls = nullptr;
+    void RegisterConnections(const TRect& rect, bool segments) override
+    {
+      calls->push_back({rect, segments ? 1 : 0});
+    }
+    void RegisterJunctions(const TRect& rect) override { calls->push_back({rect, 2}); }
+  };
+  TWireFixture f;
+  std::vector<TCall> calls;
+  auto obj = std::make_unique<TRecordingObj>();
+  obj->CreateRect({100, 200, 300, 400});
+  obj->calls = &calls;
+  TAfxDocumentObj* placed = f.doc->AddObjectToPage(&f.page(), std::move(obj));
+  TCircuitAnalysis analysis(nullptr, false);
+  analysis.Run(*f.doc);
+  const TRect r = placed->Bounds;
+  EXPECT_EQ(calls, (std::vector<TCall>{{r, 0}, {r, 1}, {r, 2}}));
+}
+
 TEST(Connectivity, APinJoinsAWireWithinTenUnits)
 {
   const struct
