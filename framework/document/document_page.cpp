@@ -208,9 +208,10 @@ TAfxDocumentObj* TAfxDocumentPage::ObjectAt(TAfxDocumentView* view, TPoint p, in
       if (l != AllLayers && l != layer) continue;
       if (view && !view->ShowsClass(o->ClassType())) continue;
       const int w = o->GetHitWidth(view);
-      const TRect r = InflateRect(o->Bounds, w, w);
-      if (!PtInRect(r, p)) continue;
-      if (o->HitTest(p, r, ActiveDocumentView(), false, layer) != HitOutside) return o;
+      if (!PtInRect(InflateRect(o->Bounds, w, w), p)) continue;
+      // The hit test is asked where the object lies: it adds its own tolerance, and a group
+      // places its children in the rectangle it is given.
+      if (o->HitTest(p, o->Bounds, ActiveDocumentView(), false, layer) != HitOutside) return o;
     }
   }
   return nullptr;
