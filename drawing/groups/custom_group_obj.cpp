@@ -60,6 +60,11 @@ TRect PlaceInRect(const TRect& child, const TRect& r, TPoint reference)
 
 TAfxCustomGroupObj::~TAfxCustomGroupObj()
 {
+  FreeChildren();
+}
+
+void TAfxCustomGroupObj::FreeChildren()
+{
   // Last to first, each without its containers: a child's destruction then never reaches the
   // page or document (which may be gone already) nor a sibling freed before it.
   for (auto it = Children.rbegin(); it != Children.rend(); ++it) {
@@ -67,6 +72,16 @@ TAfxCustomGroupObj::~TAfxCustomGroupObj()
     (*it)->ForgetContainers();
     it->reset();
   }
+  Children.clear();
+}
+
+void TAfxCustomGroupObj::FreeData()
+{
+  for (auto it = Children.rbegin(); it != Children.rend(); ++it)
+    if (*it) (*it)->FreeData();
+  FreeChildren();
+  UpdateFromChildren();
+  TAfxDocumentObj::FreeData();
 }
 
 void TAfxCustomGroupObj::AppendChild(std::unique_ptr<TAfxDocumentObj> child)

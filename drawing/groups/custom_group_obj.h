@@ -55,6 +55,9 @@ public:
   void LoadCopy(TStream& s) override;
   void ForEachOwnedObject(const std::function<void(TAfxDocumentObj&)>& f) override;
   void DetachForDiscard() override;
+  // Each child's own data, last to first, then the children themselves, as the destructor ends
+  // them; the group is left as an empty one.
+  void FreeData() override;
 
   void Initialize() override;
   void Draw(TCanvas& canvas, TAfxDocumentView* view, uint8_t mode, const TRect& r,
@@ -102,6 +105,7 @@ public:
   void PropagateGroupFlags();
 
 private:
+  void FreeChildren();
   void ReadChildren(TStream& s, bool fresh);
   void WriteChildren(TStream& s, bool fresh);
   bool SnapToPoint(TAfxDocumentView* view, TPoint& p, int layer, std::string& hint, int maxLength,

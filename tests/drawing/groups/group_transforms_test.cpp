@@ -1,5 +1,6 @@
 // Quarter turns and mirrors of groups, their move broadcasts, layers, the symbol flag handed to
-// the children, and destroying groups whose children outlive their document.
+// the children, freeing a group's data, and destroying groups whose children outlive their
+// document.
 #include "drawing/groups/group_test_support.h"
 
 #include <gtest/gtest.h>
@@ -168,6 +169,53 @@ TEST(GroupLifetime, AGroupOnAFreedPageIsReleasedWithItsNestedMembers)
   f.doc->ReplaceFirstPage(TAfxDocumentPage::CreateNew(TAfxDocumentPage::StaticClass(), nullptr));
   FreeDeferredReleases();
   EXPECT_TRUE(DocState().DeferredReleases.empty());
+}
+
+// A member that logs when its data is freed and when it ends.
+class TFreeLoggingChildObj : public TTestChildObj
+{
+public:
+  std::vector<std::string>* Log = nullptr;
+  std::string Name;
+  ~TFreeLoggingChildObj() override { Log->push_back("end " + Name); }
+  void FreeData() override
+  {
+    Log->push_back("free " + Name);
+    TTestChildObj::FreeData();
+  }
+};
+
+TEST(GroupLifetime, FreeDataFreesEachMembersDataLastToFirstThenTheMembers)
+{
+  std::vector<std::string> log;
+  auto g = MakeGroup({0, 0, 100, 100});
+  auto inner = std::make_unique<TAfxGroupObj>();
+  inner->CreateRect({0, 0, 50, 50});
+  auto add = [&log](TAfxCustomGroupObj& to, const std::string& name, int16_t width) {
+    TFreeLoggingChildObj* c = AddChild<TFreeLoggingChildObj>(to, {0, 0, 10, 10});
+    c->Log = &log;
+    c->Name = name;
+    c->LineWidth = width;
+  };
+  add(*g, "a", 40);
+  add(*inner, "b", 30);
+  g->AppendChild(std::move(inner));
+  add(*g, "c", 20);
+  g->UpdateFromChildren();
+  g->LayerCache.fill(1);
+  ASSERT_EQ(g->GetLineWidth(nullptr), 40);
+
+  g->FreeData();
+  EXPECT_EQ(log, (std::vector<std::string>{"free c", "free b", "end b", "free a", "end c",
+                                           "end a"}))
+      << "each member's data last to first (an inner group frees its own members), then the "
+         "members";
+  EXPECT_TRUE(g->Children.empty());
+  EXPECT_EQ(g->GetLineWidth(nullptr), MinGroupLineWidth) << "as an empty group";
+  EXPECT_EQ(g->LayerCache, decltype(g->LayerCache){});
+  log.clear();
+  g.reset();
+  EXPECT_TRUE(log.empty()) << "nothing is ended twice";
 }
 
 } // namespace
