@@ -191,10 +191,11 @@ TEST(ShippedSource, GatesShareOnlyTheirPackagesSupplyPins)
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
     const std::string error = ErrorOf(h + "part \"Amp\" shape=amp pcb=IC:6 " + c.gates + "\n");
-    if (*c.error)
+    if (*c.error) {
       EXPECT_NE(error.find(c.error), std::string::npos) << error;
-    else
+    } else {
       EXPECT_EQ(error, "");
+    }
   }
 }
 

@@ -263,8 +263,9 @@ TEST_F(ShippedPackages, EachPartNamesItsFootprintWithAPadForEveryPinOnTheGrid)
     }
     // Single parts use every pad; gates leave the supply pads to the package (logic) or share
     // them (op-amps, timers).
-    if (row.gates == 1 && std::string(row.title) != "Transformer")
+    if (row.gates == 1 && std::string(row.title) != "Transformer") {
       EXPECT_EQ(used.size(), layout.size()) << "every lead is drawn";
+    }
   }
 }
 
