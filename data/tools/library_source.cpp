@@ -801,21 +801,30 @@ void CheckLibrarySet(const TLibrarySet& set)
     const std::vector<int16_t> pads =
         footShape ? ShapePadNumbers(set, *footShape) : std::vector<int16_t>{};
     const std::vector<std::string> names = ShapePinNames(*shape);
-    std::set<int16_t> numbers;
+    // Which name holds each number. The gates of one package may share its supply: a power pin
+    // of the same name in several gates carries one number (both op-amps of a dual package on
+    // pins 4 and 8); any other number is one pin's alone.
+    std::map<int16_t, std::string> numbers;
     for (const TShapeStep& s : shape->Steps)
       if (s.Kind == TShapeStep::TKind::Pin && s.Number > 0 && s.PinKind != 3)
-        numbers.insert(s.Number);
+        numbers.emplace(s.Number, std::string());
+    const auto isPowerPin = [&](const std::string& name) {
+      return std::any_of(shape->Steps.begin(), shape->Steps.end(), [&](const TShapeStep& s) {
+        return s.Kind == TShapeStep::TKind::Pin && s.Text == name && s.PinKind == 5;
+      });
+    };
     for (const TPinNumbers& gate : item.Gates) {
       for (const std::string& name : names)
         if (!gate.count(name)) fail(item.Where, "pin '" + name + "' has no number");
       for (const auto& [name, number] : gate) {
         if (std::find(names.begin(), names.end(), name) == names.end())
           fail(item.Where, "shape '" + item.Shape + "' has no pin '" + name + "'");
-        if (!numbers.insert(number).second)
+        const auto [at, added] = numbers.emplace(number, name);
+        if (!added && !(at->second == name && isPowerPin(name)))
           fail(item.Where, "pin number " + std::to_string(number) + " twice");
       }
     }
-    for (int16_t n : numbers)
+    for (const auto& [n, name] : numbers)
       if (std::find(pads.begin(), pads.end(), n) == pads.end())
         fail(item.Where, "footprint '" + item.MakePcbSymbol + "' has no pad " + std::to_string(n) +
                              " for pin " + std::to_string(n));

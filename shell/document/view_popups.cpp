@@ -187,9 +187,8 @@ QMenu* ItemPopupMenu()
   m.nodeBreak = AddItem(m.nodes, "ItemPopupEditNodesBreak", "&Break", node(TNodeCommand::Break));
   m.nodeFlatten =
       AddItem(m.nodes, "ItemPopupEditNodesFlatten", "&Flatten", node(TNodeCommand::Flatten));
-  m.pad = AddItem(menu, "ItemPopupPad", PadItemCaption, [] {
-    if (TAfxDocument* doc = ActiveDocument()) CircuitServices().ShowPadDialogFor(*doc);
-  });
+  // As Edit > Properties > Pad...: the selected pads and the pads of the selected components.
+  m.pad = AddItem(menu, "ItemPopupPad", PadItemCaption, [] { CircuitServices().ShowPadDialog(); });
   m.padBar = menu->addSeparator();
   AddEditItems(menu, "ItemPopup");
   menu->addSeparator();

@@ -12,6 +12,7 @@
 #include "shell/main_window/main_form.h"
 #include "shell/main_window/parts_bin_panel.h"
 #include "shell/main_window/startup_flags.h"
+#include "shell/resources/category_icons.h"
 #include "shell/services/bom_services.h"
 #include "shell/services/circuit_services.h"
 #include "shell/services/drawing_services.h"
@@ -76,7 +77,7 @@ TPoint TUserHook::GetInsertOffset(int32_t a, int32_t, int32_t, int32_t d)
 
 QImage* TUserHook::GetLibraryGroupImages(int16_t group)
 {
-  return IsCategory(group) ? ShellForms().LibraryGroupImages(group) : nullptr;
+  return IsCategory(group) ? CategoryIcon(group) : nullptr;
 }
 
 void TUserHook::GetLibraryGroupName(int16_t group, std::string& name)

@@ -1,5 +1,6 @@
 // The PCB properties dialogs: Edit > Properties > Track... and Pad..., View > Layers..., and
 // their Options > Default Settings forms.
+#include "pcb/copper/pcb_pad.h"
 #include "pcb/copper/ui/layers_dialog.h"
 #include "pcb/copper/ui/pad_properties_dialog.h"
 #include "pcb/copper/ui/track_width_dialog.h"
@@ -18,6 +19,8 @@ void AddPcbDialogCommands(QMainWindow& window)
   QMenu* properties = SubmenuNamed(*edit, "EditProperties", "P&roperties");
   AddMenuCommand(*properties, "EditPropertiesTrack", "&Track...", "", [] { ShowTrackDialog(); });
   AddMenuCommand(*properties, "EditPropertiesPad", "&Pad...", "", [] { ShowPadDialog(); });
+  // A pad's own edit (a double click on it) opens the same dialog on the selection.
+  SetPadDialogHandler([] { ShowPadDialog(); });
 
   QMenu* view = MainMenuNamed(window, "ViewMenu", "&View");
   AddMenuCommand(*view, "ViewLayers", "&Layers...", "", [] { ShowLayersDialog(); });

@@ -56,7 +56,9 @@ public:
   // A pin's kind; nothing for any other object.
   virtual std::optional<int> PinKind(const TAfxDocumentObj& object) { return std::nullopt; }
 
-  // The Pad Properties dialog for the document.
+  // The Pad Properties dialog on the active view's selection, and for every pad of a document
+  // (a library item's).
+  virtual void ShowPadDialog() {}
   virtual void ShowPadDialogFor(TAfxDocument& document) {}
   // Before a track's or wire's pop-up: remembers the node or segment under the screen point and
   // sets the node items.

@@ -11,6 +11,7 @@
 #include "pcb/copper/node_path_obj.h"
 #include "pcb/copper/pcb_layers.h"
 #include "pcb/copper/track_node_commands.h"
+#include "pcb/copper/ui/pad_properties_dialog.h"
 #include "shell/services/circuit_services.h"
 
 namespace tsx {
@@ -58,6 +59,8 @@ public:
   {
     return tsx::FirstSymbolOffset(document, point);
   }
+  void ShowPadDialog() override { tsx::ShowPadDialog(); }
+  void ShowPadDialogFor(TAfxDocument& document) override { tsx::ShowPadDialogFor(&document); }
 
   void UpdateNodeMenu(TAfxDocumentObj& object, int x, int y) override
   {

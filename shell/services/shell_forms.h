@@ -36,7 +36,6 @@ public:
   // The resource form's images; nil until it has them.
   virtual QImage* ToolbarGlyphs() { return nullptr; }
   virtual QImage* PatternPicture() { return nullptr; }
-  virtual QImage* LibraryGroupImages(int16_t category) { return nullptr; }
   virtual QImage* CueGlyphImages() { return nullptr; }
 };
 

@@ -162,6 +162,43 @@ TEST(ShippedSource, MistakesNameTheirLine)
   }
 }
 
+// The gates of a package share its supply pins, and nothing else: a power pin of the same name
+// may carry one number in every gate, a signal pin or a differently named power pin may not.
+TEST(ShippedSource, GatesShareOnlyTheirPackagesSupplyPins)
+{
+  const std::string h = std::string(Header) +
+                        "shape six\n  padrow 1 6 0 0 100 0\nend\n"
+                        "footprint IC:6 shape=six\n"
+                        "shape amp\n  pin IN 0 0 kind=in\n  pin OUT 400 0 kind=out\n"
+                        "  pin V+ 200 -200 kind=power\n  pin VCC 200 200 kind=power\nend\n"
+                        "in CCT\n";
+  const struct
+  {
+    const char* name;
+    const char* gates;
+    const char* error; // empty: accepted
+  } cases[] = {
+      {"supplies shared, signals apart", "gate=IN:1,OUT:2,V+:5,VCC:6 gate=IN:3,OUT:4,V+:5,VCC:6",
+       ""},
+      {"a signal shared", "gate=IN:1,OUT:2,V+:5,VCC:6 gate=IN:1,OUT:4,V+:5,VCC:6",
+       "pin number 1 twice"},
+      {"a supply on another gate's signal", "gate=IN:1,OUT:2,V+:5,VCC:6 gate=IN:3,OUT:4,V+:1,VCC:6",
+       "pin number 1 twice"},
+      {"supplies swapped between gates", "gate=IN:1,OUT:2,V+:5,VCC:6 gate=IN:3,OUT:4,V+:6,VCC:5",
+       "pin number 6 twice"},
+      {"two supplies of one number", "gate=IN:1,OUT:2,V+:5,VCC:5", "pin number 5 twice"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string error = ErrorOf(h + "part \"Amp\" shape=amp pcb=IC:6 " + c.gates + "\n");
+    if (*c.error) {
+      EXPECT_NE(error.find(c.error), std::string::npos) << error;
+    } else {
+      EXPECT_EQ(error, "");
+    }
+  }
+}
+
 TEST(ShippedSource, ALibraryHoldsAtMostAHundredItems)
 {
   std::string text = "library P title=x\nshape s\n  pad 1 0 0\nend\nin P\n";

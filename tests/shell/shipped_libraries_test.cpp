@@ -382,7 +382,8 @@ TEST_F(ShippedLibraries, LibrariesByCategoryHoldEveryItem)
   const TRow rows[] = {{"CCTPASS", 2, 16},  {"CCTSEMI", 2, 22}, {"CCTICS", 2, 19},
                        {"CCTIO", 2, 37},    {"CCT74", 2, 14},   {"PCBPASS", 1, 24},
                        {"PCBDISC", 1, 22},  {"PCBICS", 1, 33},  {"PCBIO", 1, 43},
-                       {"PELNDSCH", 3, 57}, {"PELNDDIO", 3, 58}};
+                       {"PELNDSCH", 3, 57}, {"PELNDDIO", 3, 58}, {"CCTSUPP", 2, 14},
+                       {"CCTHC", 2, 11},    {"CCTCONN", 2, 23}, {"PCBPKG", 1, 47}};
   EXPECT_EQ(LibraryState().AllLibraries.size(), std::size(rows));
   for (const TRow& row : rows) {
     SCOPED_TRACE(row.file);
@@ -474,7 +475,7 @@ TEST_F(ShippedLibraries, EveryCircuitPartNamesAFootprintWithAPadForEachPin)
       ++parts;
     }
   }
-  EXPECT_EQ(parts, 16 + 22 + 19 + 37 + 14);
+  EXPECT_EQ(parts, 16 + 22 + 19 + 37 + 14 + 14 + 11 + 23);
 }
 
 TEST_F(ShippedLibraries, EveryKindWithAFootprintChoiceHasAPartOnItsDefault)

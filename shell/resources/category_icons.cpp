@@ -1,0 +1,49 @@
+#include "shell/resources/category_icons.h"
+
+#include <QImage>
+#include <QPainter>
+#include <QSvgRenderer>
+
+#include <array>
+#include <iterator>
+#include <optional>
+
+namespace tsx {
+
+namespace {
+
+constexpr int CategoryIconSize = 32;
+
+// In category order: General, PCB Layout, Circuit Diagram, System Block, Clip Art.
+const char* const IconResources[] = {
+    ":/icons/category_general.svg",       ":/icons/category_pcb_layout.svg",
+    ":/icons/category_circuit_diagram.svg", ":/icons/category_system_block.svg",
+    ":/icons/category_clip_art.svg",
+};
+
+QImage RenderIcon(const char* resource)
+{
+  QSvgRenderer svg{QString::fromLatin1(resource)};
+  if (!svg.isValid()) {
+    qWarning("The category icon %s cannot be drawn", resource);
+    return {};
+  }
+  QImage image(CategoryIconSize, CategoryIconSize, QImage::Format_ARGB32_Premultiplied);
+  image.fill(Qt::transparent);
+  QPainter painter(&image);
+  svg.render(&painter);
+  return image;
+}
+
+} // namespace
+
+QImage* CategoryIcon(int16_t category)
+{
+  static std::array<std::optional<QImage>, std::size(IconResources)> icons;
+  if (category < 0 || size_t(category) >= icons.size()) return nullptr;
+  std::optional<QImage>& icon = icons[size_t(category)];
+  if (!icon) icon = RenderIcon(IconResources[category]);
+  return icon->isNull() ? nullptr : &*icon;
+}
+
+} // namespace tsx
