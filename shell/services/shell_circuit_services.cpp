@@ -5,6 +5,7 @@
 #include "framework/view/document_view.h"
 #include "pcb/circuit/junction_upkeep.h"
 #include "pcb/circuit/numbering.h"
+#include "pcb/circuit/pin_obj.h"
 #include "pcb/circuit/symbol_commands.h"
 #include "pcb/circuit/symbol_commands_pads.h"
 #include "pcb/circuit/symbol_obj.h"
@@ -57,6 +58,12 @@ public:
   TPoint FirstSymbolOffset(TAfxDocument& document, TPoint point) override
   {
     return tsx::FirstSymbolOffset(document, point);
+  }
+  // A group turns about, and is dropped by, the origin pin among its members.
+  std::optional<int> PinKind(const TAfxDocumentObj& object) override
+  {
+    if (const auto* pin = dynamic_cast<const TPinObj*>(&object)) return pin->PinKind;
+    return std::nullopt;
   }
 
   void UpdateNodeMenu(TAfxDocumentObj& object, int x, int y) override
