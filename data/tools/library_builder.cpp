@@ -15,6 +15,7 @@
 #include "pcb/copper/pcb_layers.h"
 #include "pcb/copper/pcb_pad.h"
 #include "pcb/copper/pcb_units.h"
+#include "platform/muldiv.h"
 
 #include <QDir>
 #include <QFile>
@@ -44,13 +45,29 @@ constexpr int16_t BlockSupplyPin = 99;
   throw ELibrarySourceError(item.Where + ": " + message);
 }
 
+// Document units from thou. Footprints measure as pads do; circuit drawings take the inch of
+// the view's inch grid, so that a pin a whole number of tenths from the symbol's origin lies
+// within OnGridTolerance of a grid point wherever the origin is dropped on the grid (the pads'
+// inch of 913.6 units drifts from the grid by a unit every two or three inches).
+constexpr int CircuitUnitsPerInch = 914;
 int Doc(int thou)
 {
   return ThouToDocUnits(int16_t(thou));
 }
-TPoint Doc(int x, int y)
+int CircuitDoc(int thou)
 {
-  return {Doc(x), Doc(y)};
+  return MulDiv(thou, CircuitUnitsPerInch, 1000);
+}
+using TToDoc = int (*)(int thou);
+TPoint Doc(int x, int y, TToDoc toDoc = Doc)
+{
+  return {toDoc(x), toDoc(y)};
+}
+
+// The largest multiple of step at most v.
+int FloorTo(int v, int step)
+{
+  return v >= 0 ? v / step * step : -((-v + step - 1) / step * step);
 }
 
 // The smallest box holding a shape's coordinates, in thou.
@@ -145,16 +162,16 @@ std::unique_ptr<TAfxTextObj> MakeText(TPoint at, const std::string& text, int16_
   return t;
 }
 
-// The objects of a shape moved by offset (thou), in document units. Pads bring their PCB pin;
-// named circuit pins take their numbers from pins.
+// The objects of a shape moved by offset (thou), in document units (footprint or circuit units
+// as toDoc gives). Pads bring their PCB pin; named circuit pins take their numbers from pins.
 TObjects ShapeObjects(const TItemSource& item, const TShapeSource& shape, const TPinNumbers& pins,
-                      TPoint offset, int16_t drawLayer)
+                      TPoint offset, int16_t drawLayer, TToDoc toDoc)
 {
   std::vector<TObjects> levels(1);
   for (const TShapeStep& s : shape.Steps) {
     TObjects& out = levels.back();
-    const TPoint a = Doc(s.X1 + offset.x, s.Y1 + offset.y);
-    const TPoint b = Doc(s.X2 + offset.x, s.Y2 + offset.y);
+    const TPoint a = Doc(s.X1 + offset.x, s.Y1 + offset.y, toDoc);
+    const TPoint b = Doc(s.X2 + offset.x, s.Y2 + offset.y, toDoc);
     switch (s.Kind) {
     case TShapeStep::TKind::Line: {
       auto line = std::make_unique<TAfxLineObj>();
@@ -208,6 +225,34 @@ TObjects ShapeObjects(const TItemSource& item, const TShapeSource& shape, const 
     }
   }
   return std::move(levels.front());
+}
+
+// The point a circuit symbol is dropped, pasted and turned by: the 0.1" grid point nearest the
+// middle of its shape (thou). Every pin of the shipped shapes lies on that grid, so a symbol
+// whose origin lands on a grid point has each pin end on the grid too.
+TPoint CircuitOrigin(const TShapeSource& shape)
+{
+  const TRect e = ShapeExtent(shape);
+  return {FloorTo((e.left + e.right) / 2 + 50, 100), FloorTo((e.top + e.bottom) / 2 + 50, 100)};
+}
+
+bool HasOriginPin(const TShapeSource& shape)
+{
+  return std::any_of(shape.Steps.begin(), shape.Steps.end(), [](const TShapeStep& s) {
+    return s.Kind == TShapeStep::TKind::Pin && s.PinKind == pkOrigin;
+  });
+}
+
+// A circuit symbol's objects with its origin pin, unless the shape places one itself.
+TObjects CircuitSymbolObjects(const TItemSource& item, const TShapeSource& shape,
+                              const TPinNumbers& pins, TPoint offset, int16_t drawLayer)
+{
+  TObjects objects = ShapeObjects(item, shape, pins, offset, drawLayer, CircuitDoc);
+  if (!HasOriginPin(shape)) {
+    const TPoint o = CircuitOrigin(shape);
+    objects.push_back(MakePin(Doc(o.x + offset.x, o.y + offset.y, CircuitDoc), pkOrigin, 0));
+  }
+  return objects;
 }
 
 std::unique_ptr<TAfxSymbolObj> MakeSymbol(const TItemSource& item, TObjects children)
@@ -271,7 +316,7 @@ std::unique_ptr<TAfxDocument> BuildFootprint(const TLibrarySet& set, const TItem
 {
   auto doc = NewItemDocument(item);
   auto symbol =
-      MakeSymbol(item, ShapeObjects(item, ShapeOf(set, item), {}, {0, 0}, FrontSilkLayer));
+      MakeSymbol(item, ShapeObjects(item, ShapeOf(set, item), {}, {0, 0}, FrontSilkLayer, Doc));
   TObjects objects;
   objects.push_back(std::move(symbol));
   PlaceOnPage(*doc, std::move(objects));
@@ -288,7 +333,7 @@ std::unique_ptr<TAfxDocument> BuildPart(const TLibrarySet& set, const TItemSourc
   TObjects objects;
   for (size_t g = 0; g < item.Gates.size(); ++g) {
     auto symbol = MakeSymbol(
-        item, ShapeObjects(item, shape, item.Gates[g], {int(g) * step, 0}, CircuitLayer));
+        item, CircuitSymbolObjects(item, shape, item.Gates[g], {int(g) * step, 0}, CircuitLayer));
     symbol->Gate = item.Gates.size() > 1 ? int16_t(g + 1) : int16_t(0);
     objects.push_back(std::move(symbol));
   }
@@ -312,24 +357,33 @@ std::unique_ptr<TAfxDocument> BuildBlock(const TLibrarySet& set, const TItemSour
 {
   auto doc = NewItemDocument(item);
   const int16_t layer = circuit ? CircuitLayer : FrontSilkLayer;
+  const TToDoc toDoc = circuit ? TToDoc(CircuitDoc) : TToDoc(Doc);
+  // Circuit parts keep their pins on the 0.1" grid of the block's origin; footprints need only
+  // the 0.05" grid.
+  const int partStep = circuit ? 100 : 50;
   TObjects members;
   TShapeStep outline;
   outline.Layer = layer;
   auto frame = std::make_unique<TAfxRectangleObj>();
-  frame->CreateRectangle(Doc(0, 0), Doc(item.Width, BlockHeight));
+  frame->CreateRectangle(Doc(0, 0, toDoc), Doc(item.Width, BlockHeight, toDoc));
   SetPen(*frame, outline, layer);
   members.push_back(std::move(frame));
-  members.push_back(MakeText(Doc(50, BlockHeight - 200), item.Title, 7, layer));
-  members.push_back(MakePin(Doc(0, 0), pkSystemBlock, 0));
+  members.push_back(MakeText(Doc(50, BlockHeight - 200, toDoc), item.Title, 7, layer));
+  members.push_back(MakePin(Doc(0, 0, toDoc), pkSystemBlock, 0));
   for (int n = 1; n <= item.PinCount; ++n) {
     // Pin 1 at the left corner, pin 2 at the right, the others between them.
     int x = n == 1 ? 0 : n == 2 ? item.Width : item.Width * (n - 2) / (item.PinCount - 1);
     x = x / 50 * 50;
-    const TPoint at = Doc(x, 0);
+    const TPoint at = Doc(x, 0, toDoc);
     if (!circuit) members.push_back(MakePad(at, psRoundPad, 90, 90, 40, 0));
     members.push_back(MakePin(at, pkPcb, int16_t(n)));
   }
-  if (circuit) members.push_back(MakePin(Doc(100, 200), pkPower, BlockSupplyPin));
+  if (circuit) {
+    members.push_back(MakePin(Doc(100, 200, toDoc), pkPower, BlockSupplyPin));
+    // The block is dropped and turned by the grid point nearest its middle.
+    members.push_back(
+        MakePin(Doc(FloorTo(item.Width / 2 + 50, 100), BlockHeight / 2, toDoc), pkOrigin, 0));
+  }
   // The parts side by side with a tenth of an inch between them, centred in the block; a row
   // wider than the block would overlap its neighbours.
   struct TPlaced
@@ -354,10 +408,12 @@ std::unique_ptr<TAfxDocument> BuildBlock(const TLibrarySet& set, const TItemSour
                    std::to_string(total + BlockPartGap) + " thou, wider than the block");
   int x = (item.Width - total) / 2;
   for (const TPlaced& p : row) {
-    const TPoint offset{(x - p.extent.left) / 50 * 50,
-                        (BlockPartsY - (p.extent.top + p.extent.bottom) / 2) / 50 * 50};
+    const TPoint offset{FloorTo(x - p.extent.left, partStep),
+                        FloorTo(BlockPartsY - (p.extent.top + p.extent.bottom) / 2, partStep)};
     const TPinNumbers pins = p.source->Gates.empty() ? TPinNumbers{} : p.source->Gates.front();
-    auto symbol = MakeSymbol(*p.source, ShapeObjects(*p.source, *p.shape, pins, offset, layer));
+    auto symbol = MakeSymbol(
+        *p.source, circuit ? CircuitSymbolObjects(*p.source, *p.shape, pins, offset, layer)
+                           : ShapeObjects(*p.source, *p.shape, pins, offset, layer, Doc));
     symbol->Prefix = p.prefix;
     members.push_back(std::move(symbol));
     x += p.extent.Width() + BlockPartGap;

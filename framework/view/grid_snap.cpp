@@ -80,7 +80,7 @@ bool SnapToConnectionPoint(TPoint& p, std::string& hint, int maxLength, TAfxDocu
   if (!(WideObjectSnap && search(400, true)) && !search(40, false)) return false;
   TPoint q = p;
   view.SnapPointToGrid(q);
-  if (std::abs(q.x - p.x) <= 1 && std::abs(q.y - p.y) <= 1) p = q;
+  if (std::abs(q.x - p.x) <= OnGridTolerance && std::abs(q.y - p.y) <= OnGridTolerance) p = q;
   return true;
 }
 

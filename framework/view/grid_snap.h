@@ -14,6 +14,11 @@ class TAfxDocumentView;
 // item dragged over a view).
 extern bool WideObjectSnap;
 
+// A point this close to a grid point (document units, each way) counts as on it: positions a
+// whole number of 0.1-inch steps apart differ by 91 or 92 units per step, so pins placed in
+// whole tenths from a dropped symbol's origin lie up to a unit beside the truncated grid point.
+constexpr int OnGridTolerance = 1;
+
 // Nothing happens for a division count or a spacing of 0 or less.
 void RoundPointToGrid(TPoint& p, int divisions, int spacing);
 void SnapPointToGridIfEnabled(TPoint& p, const TAfxDocumentView& view);

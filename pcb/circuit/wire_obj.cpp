@@ -8,6 +8,7 @@
 #include "platform/muldiv.h"
 
 #include <algorithm>
+#include <cstdlib>
 
 namespace tsx {
 
@@ -60,8 +61,13 @@ void TWireObj::SendToBack()
 void TWireObj::StraightenSegment(TPoint& a, TPoint& b, bool coarse, TAfxDocumentView*)
 {
   const int t = coarse ? CoarseStraightening : FineStraightening;
-  if (a.x - t < b.x && b.x < a.x + t) a.x = b.x = std::min(a.x, b.x);
-  if (a.y - t < b.y && b.y < a.y + t) a.y = b.y = std::min(a.y, b.y);
+  const int dx = std::abs(b.x - a.x), dy = std::abs(b.y - a.y);
+  // Squared across its run only: a segment short on both axes keeps its length, where squaring
+  // both would leave a point of the short wire that joins two nearby pins.
+  if (dx < t && (dy >= t || dx <= dy))
+    a.x = b.x = std::min(a.x, b.x);
+  else if (dy < t)
+    a.y = b.y = std::min(a.y, b.y);
 }
 
 std::unique_ptr<TNodePathObj> TWireObj::CreateBreakPart(TPoint a, TPoint b, TAfxDocumentView*)

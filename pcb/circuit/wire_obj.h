@@ -11,7 +11,8 @@ namespace tsx {
 
 constexpr uint16_t WireClassId = 1007;
 constexpr int16_t WireWidth = 10; // thou, every new wire's
-// Ends closer than these on an axis are squared onto it (document units or pixels).
+// Ends closer than these on an axis are squared onto it (document units or pixels); a segment
+// close on both is squared across its run only, so it never shrinks to a point.
 constexpr int FineStraightening = 2, CoarseStraightening = 20;
 
 class TWireObj : public TNodePathObj

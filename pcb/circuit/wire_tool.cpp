@@ -4,9 +4,12 @@
 #include "framework/view/document_view.h"
 #include "framework/view/grid_snap.h"
 #include "pcb/circuit/junction_upkeep.h"
+#include "pcb/circuit/pin_reach.h"
 #include "pcb/circuit/wire_obj.h"
 #include "pcb/copper/pcb_defaults.h"
 #include "pcb/copper/pcb_layers.h"
+
+#include <optional>
 
 namespace tsx {
 
@@ -29,11 +32,31 @@ TWireObj* TWireTool::Wire() const
   return static_cast<TWireObj*>(Track);
 }
 
+namespace {
+int64_t DistanceSquared(TPoint a, TPoint b)
+{
+  const int64_t dx = a.x - b.x, dy = a.y - b.y;
+  return dx * dx + dy * dy;
+}
+} // namespace
+
 TPoint TWireTool::Constrain(TPoint p) const
 {
   const TPoint q = TNodePathTool::Constrain(p);
   const TAfxDocumentView* view = ActiveDocumentView();
-  return view ? SnapPointToFineGrid(q, *view) : q;
+  if (!view) return q;
+  const TPoint fine = SnapPointToFineGrid(q, *view);
+  // While the first node is placed the anchor is not yet a segment's start.
+  const std::optional<TPoint> start = NoTrack ? std::nullopt : std::optional<TPoint>(Anchor);
+  if (start && fine == *start) return fine;
+  return NearestPinEnd(*view, fine, PinSnapDistance, start).value_or(fine);
+}
+
+TPoint TWireTool::SnapPress(TAfxDocumentView& view, TPoint p) const
+{
+  const TPoint snapped = TNodePathTool::SnapPress(view, p);
+  const std::optional<TPoint> end = NearestPinEnd(view, p);
+  return end && DistanceSquared(*end, p) <= DistanceSquared(snapped, p) ? *end : snapped;
 }
 
 std::unique_ptr<TNodePathObj> TWireTool::CreateLine(TPoint p, TAfxDocumentView& active)

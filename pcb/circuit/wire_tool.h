@@ -1,7 +1,8 @@
 #pragma once
 // The wire tool: draws circuit-diagram wires node by node, as the track tool draws tracks, in
-// right angles unless another mode is chosen, with every point on the fine grid; the junction
-// dots follow each accepted click.
+// right angles unless another mode is chosen, with every point on the fine grid; every start,
+// corner and end within reach of a circuit-diagram pin lies on the nearest pin's end, so that a
+// wire that looks attached is; the junction dots follow each accepted click.
 #include "pcb/copper/node_path_tool.h"
 
 #include <cstdint>
@@ -30,7 +31,12 @@ public:
 
   // The wire being drawn; nil when none.
   TWireObj* Wire() const;
+  // Past the angle mode the point goes onto the end of a pin within reach, never onto the end
+  // the segment starts from (which would leave it of no length).
   TPoint Constrain(TPoint p) const override;
+  // The nearest pin end within reach of the pointer takes the place of a connection point
+  // further away (the first one found in page order, which may be another pin).
+  TPoint SnapPress(TAfxDocumentView& view, TPoint p) const override;
 
 protected:
   std::unique_ptr<TNodePathObj> CreateLine(TPoint p, TAfxDocumentView& active) override;

@@ -85,9 +85,14 @@ TPoint TNodePathTool::Constrain(TPoint p) const
   }
 }
 
+TPoint TNodePathTool::SnapPress(TAfxDocumentView& view, TPoint p) const
+{
+  return SnapToolPoint(view, p);
+}
+
 TPoint TNodePathTool::PressPoint(TAfxDocumentView& view, int x, int y) const
 {
-  return Constrain(SnapToolPoint(view, {x, y}));
+  return Constrain(SnapPress(view, {x, y}));
 }
 
 void TNodePathTool::DrawBand()
@@ -213,7 +218,7 @@ void TNodePathTool::MouseDown(TAfxDocumentView* view, TMouseButton button, TShif
     return;
   }
   if (button != mbLeft || DoubleClick) return;
-  const TPoint p = SnapToolPoint(*view, {x, y});
+  const TPoint p = SnapPress(*view, {x, y});
   if (NoTrack) {
     TAfxDocumentView* active = ActiveDocumentView() ? ActiveDocumentView() : view;
     if (!OfferToShowLayer(*view, LineLayer(*active), texts_.layerHiddenQuestion)) return;

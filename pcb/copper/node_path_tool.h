@@ -62,6 +62,9 @@ public:
 
   // The point restricted to the angle mode about the anchor.
   virtual TPoint Constrain(TPoint p) const;
+  // The document point a press or move at p gives before the angle mode: a nearby connection
+  // point, else the grid point (the snap indicator shows which).
+  virtual TPoint SnapPress(TAfxDocumentView& view, TPoint p) const;
 
 protected:
   // A new two-node line at p with document-point nodes, for a first press in `active`.

@@ -5,6 +5,7 @@
 #include "framework/view/document_view.h"
 #include "pcb/circuit/junction_upkeep.h"
 #include "pcb/circuit/numbering.h"
+#include "pcb/circuit/pin_obj.h"
 #include "pcb/circuit/symbol_commands.h"
 #include "pcb/circuit/symbol_commands_pads.h"
 #include "pcb/circuit/symbol_obj.h"
@@ -61,6 +62,13 @@ public:
   }
   void ShowPadDialog() override { tsx::ShowPadDialog(); }
   void ShowPadDialogFor(TAfxDocument& document) override { tsx::ShowPadDialogFor(&document); }
+
+  // A group turns about, and is dropped by, the origin pin among its members.
+  std::optional<int> PinKind(const TAfxDocumentObj& object) override
+  {
+    if (const auto* pin = dynamic_cast<const TPinObj*>(&object)) return pin->PinKind;
+    return std::nullopt;
+  }
 
   void UpdateNodeMenu(TAfxDocumentObj& object, int x, int y) override
   {

@@ -23,8 +23,8 @@
 #include <QMenu>
 #include <QScrollArea>
 #include <QTest>
-#include <QToolButton>
 #include <QTimer>
+#include <QToolButton>
 
 namespace tsx {
 namespace {
@@ -74,17 +74,7 @@ protected:
   {
     MakeLibrary();
     TMainForm& f = Start({"-e"});
-    // The settings and libraries are read once per process: a test that is not the first reads
-    // them again and refills the bin as the first activation does.
-    if (LibraryState().AllLibraries.empty() ||
-        LibraryState().AllLibraries.front()->FilePath.rfind(ProgramDir(), 0) != 0) {
-      ResetLibraryManager();
-      LoadConfigOptions();
-      BuildListedLibraries();
-      BuildLibraryMenu();
-      LibraryState().CurrentCategory = StartupCategory;
-      FillLibraryCombo();
-    }
+    RereadLibraries();
     return f;
   }
   // Pixels of the name's text box, as the bin's viewport shows the tile, that differ from the
@@ -124,7 +114,8 @@ TEST_F(PartsBinCommandsTest, TheBinShowsTheLibraryAndADraggedTileLandsOnTheDocum
   ASSERT_NE(libraries, nullptr);
   std::vector<std::string> entries;
   for (QAction* a : libraries->actions())
-    if (a->isVisible() && !a->isSeparator() && !a->menu()) entries.push_back(a->text().toStdString());
+    if (a->isVisible() && !a->isSeparator() && !a->menu())
+      entries.push_back(a->text().toStdString());
   EXPECT_EQ(entries, std::vector<std::string>{"&1 Parts"}) << "Library > Libraries lists it";
   f.OpenDocumentFile(path);
   TAfxDocumentView* view = ActiveDocumentView();
@@ -195,8 +186,7 @@ TEST_F(PartsBinCommandsTest, TheCategoryButtonAndTheLibraryMenuChooseTheCategory
   for (QAction* a : popup->actions())
     captions.push_back(a->text().toStdString());
   EXPECT_EQ(captions, (std::vector<std::string>{"&General", "&Circuit Diagram", "&PCB Layout",
-                                                "&System Blocks", "Clip &Art", "",
-                                                "&Browse..."}));
+                                                "&System Blocks", "Clip &Art", "", "&Browse..."}));
   QTimer::singleShot(0, [popup] {
     EXPECT_TRUE(popup->isVisible());
     for (QAction* a : popup->actions())

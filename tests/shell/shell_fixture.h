@@ -2,12 +2,16 @@
 // What the main-window tests share: the program's modules started as at program start, settings
 // and a program folder of their own (whose CONFIG.INI asks for a quiet start), and a small
 // document file to open.
+#include "framework/app/afx_app.h"
 #include "framework/app/program_files.h"
 #include "framework/document/document.h"
 #include "framework/forms/platform_services.h"
+#include "library/manager/library_manager.h"
+#include "library/parts_bin/parts_bin.h"
 #include "shell/app/program_start.h"
 #include "shell/document/tdocument.h"
 #include "shell/main_window/main_form.h"
+#include "shell/main_window/startup_services.h"
 
 #include <gtest/gtest.h>
 
@@ -99,6 +103,21 @@ protected:
     poll.start(10);
     loop.exec();
     return done();
+  }
+
+  // The settings and libraries are read once per process: a test that is not the first reads
+  // them again from its own program folder and refills the bin, as the first activation does.
+  void RereadLibraries()
+  {
+    if (!LibraryState().AllLibraries.empty() &&
+        LibraryState().AllLibraries.front()->FilePath.rfind(ProgramDir(), 0) == 0)
+      return;
+    ResetLibraryManager();
+    LoadConfigOptions();
+    BuildListedLibraries();
+    BuildLibraryMenu();
+    LibraryState().CurrentCategory = StartupCategory;
+    FillLibraryCombo();
   }
 
   int DocumentWindows() const { return int(form->MdiClient->subWindowList().size()); }

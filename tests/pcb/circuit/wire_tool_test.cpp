@@ -5,7 +5,9 @@
 #include "framework/app/progress.h"
 #include "framework/document/test_objects.h"
 #include "framework/document/undo_buffer.h"
+#include "pcb/circuit/circuit_analysis.h"
 #include "pcb/copper/track_node_commands.h"
+#include "symbol_fixture.h"
 #include "wire_fixture.h"
 
 #include <gtest/gtest.h>
@@ -161,6 +163,73 @@ TEST_F(WireToolTest, NodeCommandsSpeakOfWires)
   ASSERT_EQ(messages.messages.size(), 1u);
   EXPECT_EQ(messages.messages[0],
             "Unable to add node: This wire already contains the maximum number of nodes.");
+}
+
+// Every node the tool fixes within reach of a circuit-diagram pin lies on the nearest pin's end,
+// whichever symbol the snap search meets first, and a segment never ends where it starts.
+TEST_F(WireToolTest, EveryNodeNearAPinLiesOnTheNearestPinsEnd)
+{
+  const struct
+  {
+    const char* name;
+    TPoint pinA, pinB; // each the end of a pin in a symbol of its own; B's symbol is added last
+    std::vector<TPoint> clicks;
+    std::vector<TPoint> nodes;
+  } cases[] = {
+      {"a short wire between pins closer than the reach, the later symbol's pin first",
+       {1030, 1000},
+       {1000, 1000},
+       {{1030, 1000}, {1000, 1000}},
+       {{1030, 1000}, {1000, 1000}}},
+      {"the same from the other pin",
+       {1030, 1000},
+       {1000, 1000},
+       {{1000, 1000}, {1030, 1000}},
+       {{1000, 1000}, {1030, 1000}}},
+      {"the end of a right-angled wire on a pin a little out of line",
+       {600, 1000},
+       {1000, 1025},
+       {{600, 1000}, {1000, 1025}},
+       {{600, 1000}, {1000, 1025}}},
+      {"a joint shorter than the squaring keeps its length",
+       {1000, 1000},
+       {1015, 1000},
+       {{1000, 1000}, {1015, 1000}},
+       {{1000, 1000}, {1015, 1000}}},
+      // The corner goes onto the pin, and squaring the nearly level segment then brings it back
+      // onto the row, still within the meeting tolerance of the pin.
+      {"a corner beside a pin joins it",
+       {600, 1000},
+       {1000, 1010},
+       {{600, 1000}, {980, 1000}, {1000, 1400}},
+       {{600, 1000}, {1000, 1000}, {1000, 1400}}},
+  };
+  f.view->ObjectSnap = true;
+  f.view->GridSnap = false;
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    while (!f.page().Objects.empty())
+      f.page().Objects.back()->Delete();
+    FreeDeferredReleases();
+    std::vector<TPinObj*> pins;
+    for (TPoint end : {c.pinA, c.pinB}) {
+      auto symbol = MakeSymbol({end.x - 30, end.y - 30, end.x + 30, end.y + 30});
+      AddPin(*symbol, {0, 0, 60, 60}, pkInput, 1);
+      pins.push_back(static_cast<TPinObj*>(symbol->Children.back().get()));
+      f.doc->AddObjectToPage(&f.page(), std::move(symbol));
+    }
+    for (TPoint p : c.clicks)
+      Click(p);
+    RightClick(c.clicks.back());
+    const auto wires = f.ObjectsOf<TWireObj>();
+    ASSERT_EQ(wires.size(), 1u) << "the wire has a length";
+    EXPECT_EQ(Positions(*wires[0]), c.nodes);
+    TCircuitAnalysis analysis(f.view, true);
+    analysis.Run(*f.doc);
+    EXPECT_NE(wires[0]->NetId, 0);
+    EXPECT_EQ(pins[0]->NetId, wires[0]->NetId);
+    EXPECT_EQ(pins[1]->NetId, wires[0]->NetId);
+  }
 }
 
 } // namespace tsx
