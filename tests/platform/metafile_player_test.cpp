@@ -78,10 +78,19 @@ TEST(MetafilePlayer, AnObjectMadeAfterADeletionTakesTheLowestFreeSlot)
   const auto select = [](uint16_t i) { return TMetaRecord{wmfSelectObject, {i}}; };
   const TMetaRecord line{wmfLineTo, {1, 1}};
   TMetafileContents m;
-  m.records = {pen(0x0000FF), pen(0x00FF00), pen(0xFF0000), {wmfDeleteObject, {0}},
-               {wmfDeleteObject, {1}}, pen(0x00FFFF), // slot 0
-               select(0), line, select(2), line, pen(0xFFFFFF), // slot 1
-               select(1), line};
+  m.records = {pen(0x0000FF),
+               pen(0x00FF00),
+               pen(0xFF0000),
+               {wmfDeleteObject, {0}},
+               {wmfDeleteObject, {1}},
+               pen(0x00FFFF), // slot 0
+               select(0),
+               line,
+               select(2),
+               line,
+               pen(0xFFFFFF), // slot 1
+               select(1),
+               line};
   TRecordingCanvas canvas;
   PlayMetafile(m, canvas, {0, 0, 10, 10});
   std::vector<TColor> colours;

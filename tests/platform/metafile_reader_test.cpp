@@ -135,7 +135,10 @@ TEST(MetafileReader, SizeFieldsAndPaddingAsOtherProgramsWriteThemAreAccepted)
     void (*build)(TWmfBuilder&);
   } cases[] = {
       {"one word after the end record", [](TWmfBuilder& b) { b.trailing = {0}; }},
-      {"two words after the end record", [](TWmfBuilder& b) { b.trailing = {0, 0}; }},
+      {"two words after the end record",
+       [](TWmfBuilder& b) {
+         b.trailing = {0, 0};
+       }},
       {"size field a word short", [](TWmfBuilder& b) { b.sizeFieldOff = -1; }},
       {"size field counting the placeable header", [](TWmfBuilder& b) { b.sizeFieldOff = 11; }},
   };
