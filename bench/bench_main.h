@@ -1,6 +1,7 @@
 #pragma once
 // The one main of every benchmark program: a GUI application object on the offscreen platform
-// (unless another is asked for), then Google Benchmark's run.
+// (unless another is asked for), then Google Benchmark's run. A flag neither Qt nor Google
+// Benchmark takes ends the program with the usage and exit code 2.
 #include <benchmark/benchmark.h>
 
 #include <QGuiApplication>
@@ -12,6 +13,10 @@ inline int RunBenchmarks(int argc, char** argv)
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
+  if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
+    benchmark::PrintDefaultHelp();
+    return 2;
+  }
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
   return 0;

@@ -930,6 +930,13 @@ const TFontEntry& CachedFont(const TFont& f, int deviceHeight)
   return cache.front();
 }
 
+// Qt's font metrics overflow once a font's ascent passes 16384 pixels. Heights up to this one,
+// far above any text a page or a printer page shows, keep their true size.
+constexpr int MaxTextDeviceHeight = 12000;
+// A text's mask may be this much larger than the target each way and still be kept: its
+// margins for overhangs, and texts a little wider than a thumbnail.
+constexpr int TextMaskSlack = 64;
+
 // The pixels of a text drawn without a background: drawn once into a mask and kept as runs of
 // one row each, relative to the device point the text is drawn at. A repaint of a page of texts
 // then sets pixels instead of laying out and drawing each text again.
@@ -938,9 +945,12 @@ struct TTextRun
   int y, x0, x1; // x1 exclusive
 };
 
-// The text's runs; s is made from text only when they are not kept yet.
-const std::vector<TTextRun>& CachedTextRuns(const TFontEntry& entry, const std::string& text,
-                                            const QString* s, int dx, int baseline, int escapement)
+// The text's runs; s is made from text only when they are not kept yet. Nil for a text larger
+// than the target can show whole: its mask would be larger than the target, so it is drawn
+// straight into the clip instead.
+const std::vector<TTextRun>* CachedTextRuns(const TFontEntry& entry, const std::string& text,
+                                            const QString* s, int dx, int baseline, int escapement,
+                                            QSize target)
 {
   static std::unordered_map<std::string, std::vector<TTextRun>> cache;
   constexpr size_t CacheSize = 8192;
@@ -957,19 +967,13 @@ const std::vector<TTextRun>& CachedTextRuns(const TFontEntry& entry, const std::
   key += f.name;
   key += text;
   const auto found = cache.find(key);
-  if (found != cache.end()) return found->second;
-  if (cache.size() >= CacheSize) cache.clear();
+  if (found != cache.end()) return &found->second;
 
   const QString made = s ? QString() : StringToQString(text);
   if (!s) s = &made;
-  const QFontMetrics& m = entry.metrics;
-  // Room for overhangs (italics, underline) beyond the advance and the cell.
-  const int margin = std::max(4, m.height() / 2);
-  const QRect cell(dx - margin, baseline - m.ascent() - margin,
-                   m.horizontalAdvance(*s) + 2 * margin, m.ascent() + m.descent() + 2 * margin);
-  QTransform turn;
-  turn.rotate(-escapement / 10.0);
-  const QRect box = turn.mapRect(cell).adjusted(-1, -1, 1, 1);
+  const QRect box = TextMaskBox(entry.metrics, *s, dx, baseline, escapement);
+  if (!TextMaskFits(box.size(), target)) return nullptr;
+  if (cache.size() >= CacheSize) cache.clear();
   QImage mask(box.size(), QImage::Format_RGB32);
   mask.fill(Qt::black);
   {
@@ -996,23 +1000,45 @@ const std::vector<TTextRun>& CachedTextRuns(const TFontEntry& entry, const std::
       runs.push_back({y + box.top(), start + box.left(), x + box.left()});
     }
   }
-  return cache.emplace(key, std::move(runs)).first->second;
+  return &cache.emplace(key, std::move(runs)).first->second;
 }
 
 } // namespace
 
+QRect TextMaskBox(const QFontMetrics& m, const QString& s, int dx, int baseline, int escapement)
+{
+  // Room for overhangs (italics, underline) beyond the advance and the cell.
+  const int margin = std::max(4, m.height() / 2);
+  const QRect cell(dx - margin, baseline - m.ascent() - margin, m.horizontalAdvance(s) + 2 * margin,
+                   m.ascent() + m.descent() + 2 * margin);
+  QTransform turn;
+  turn.rotate(-escapement / 10.0);
+  return turn.mapRect(cell).adjusted(-1, -1, 1, 1);
+}
+
+bool TextMaskFits(QSize mask, QSize target)
+{
+  return int64_t(mask.width()) <= int64_t(target.width()) + TextMaskSlack &&
+         int64_t(mask.height()) <= int64_t(target.height()) + TextMaskSlack;
+}
+
+int TRasterCanvas::DeviceFontHeight() const
+{
+  const int height =
+      std::min(std::abs(LPtoDP({0, state_.font.height}).y - LPtoDP({0, 0}).y), MaxTextDeviceHeight);
+  return state_.font.height < 0 ? -height : height;
+}
+
 void TRasterCanvas::TextOut(int x, int y, const std::string& text)
 {
-  const int height = LPtoDP({0, state_.font.height}).y - LPtoDP({0, 0}).y;
-  const TFontEntry& entry =
-      CachedFont(state_.font, state_.font.height < 0 ? -std::abs(height) : std::abs(height));
+  const TFontEntry& entry = CachedFont(state_.font, DeviceFontHeight());
   const QFontMetrics& m = entry.metrics;
   const int align = state_.textAlign;
   const bool centred = (align & taCenter) == taCenter;
   // Left-aligned transparent text (most of a page's) needs no measuring, nor its characters
   // unless it has not been drawn before.
   const bool measured = centred || (align & taRight) || state_.bkMode == bkOpaque;
-  const QString s = measured ? StringToQString(text) : QString();
+  QString s = measured ? StringToQString(text) : QString();
   const int width = measured ? m.horizontalAdvance(s) : 0;
   int dx = 0;
   if (centred)
@@ -1027,23 +1053,28 @@ void TRasterCanvas::TextOut(int x, int y, const std::string& text)
 
   const TPoint at = LPtoDP({x, y});
   if (state_.bkMode != bkOpaque) {
-    const QRect clip = DeviceClip();
-    const QRgb colour = DeviceColour(state_.font.color).rgb() | 0xFF000000u;
-    uchar* bits = nullptr; // detached at the first run, not at every one
-    const qsizetype stride = image_.bytesPerLine();
-    for (const TTextRun& r : CachedTextRuns(entry, text, measured ? &s : nullptr, dx, baseline,
-                                            state_.font.escapement)) {
-      const int row = at.y + r.y;
-      if (row < clip.top() || row > clip.bottom()) continue;
-      const int x0 = std::max(at.x + r.x0, clip.left()),
-                x1 = std::min(at.x + r.x1, clip.right() + 1);
-      if (x0 >= x1) continue;
-      if (!bits) bits = image_.bits();
-      auto* line = reinterpret_cast<QRgb*>(bits + row * stride);
-      std::fill(line + x0, line + x1, colour);
+    const std::vector<TTextRun>* runs = CachedTextRuns(
+        entry, text, measured ? &s : nullptr, dx, baseline, state_.font.escapement, image_.size());
+    if (runs) {
+      const QRect clip = DeviceClip();
+      const QRgb colour = DeviceColour(state_.font.color).rgb() | 0xFF000000u;
+      uchar* bits = nullptr; // detached at the first run, not at every one
+      const qsizetype stride = image_.bytesPerLine();
+      for (const TTextRun& r : *runs) {
+        const int row = at.y + r.y;
+        if (row < clip.top() || row > clip.bottom()) continue;
+        const int x0 = std::max(at.x + r.x0, clip.left()),
+                  x1 = std::min(at.x + r.x1, clip.right() + 1);
+        if (x0 >= x1) continue;
+        if (!bits) bits = image_.bits();
+        auto* line = reinterpret_cast<QRgb*>(bits + row * stride);
+        std::fill(line + x0, line + x1, colour);
+      }
+      return;
     }
-    return;
+    if (!measured) s = StringToQString(text);
   }
+  // The painter lays out and rasterises only what falls in the clip.
   QPainter p(&image_);
   p.setRenderHint(QPainter::Antialiasing, false);
   p.setRenderHint(QPainter::TextAntialiasing, false);
@@ -1060,10 +1091,7 @@ void TRasterCanvas::TextOut(int x, int y, const std::string& text)
 
 TSize TRasterCanvas::TextExtent(const std::string& text)
 {
-  const int height = LPtoDP({0, state_.font.height}).y - LPtoDP({0, 0}).y;
-  const QFontMetrics m =
-      CachedFont(state_.font, state_.font.height < 0 ? -std::abs(height) : std::abs(height))
-          .metrics;
+  const QFontMetrics& m = CachedFont(state_.font, DeviceFontHeight()).metrics;
   const TPoint size(m.horizontalAdvance(StringToQString(text)), m.ascent() + m.descent());
   const TPoint logical = DPtoLP(LPtoDP({0, 0}) + size) - DPtoLP(LPtoDP({0, 0}));
   return {std::abs(logical.x), std::abs(logical.y)};

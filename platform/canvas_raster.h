@@ -9,9 +9,17 @@
 #include <QPainterPath>
 #include <QRegion>
 
+class QFontMetrics;
 class QPainter;
 
 namespace tsx {
+
+// The device pixels a text's mask covers, relative to the point it is drawn at: its cell turned
+// by the escapement (tenths of a degree), with room for overhangs.
+QRect TextMaskBox(const QFontMetrics& metrics, const QString& text, int dx, int baseline,
+                  int escapement);
+// Whether a mask of that size is kept for the target: only a text that could show whole in it.
+bool TextMaskFits(QSize mask, QSize target);
 
 class TRasterCanvas : public TCanvas
 {
@@ -60,6 +68,9 @@ private:
   using TOutline = std::vector<QPolygon>;
 
   QRect DeviceClip() const;
+  // The font's height in device pixels (negative for an em height, as the font gives it), no
+  // taller than the font machinery measures right.
+  int DeviceFontHeight() const;
   // The points in device pixels, polygon by polygon as counts divides them (those of fewer than
   // two points left out), in the outline every figure reuses.
   const TOutline& DeviceOutline(std::span<const TPoint> points, std::span<const int> counts);

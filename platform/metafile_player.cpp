@@ -2,6 +2,7 @@
 
 #include "platform/canvas.h"
 #include "platform/exceptions.h"
+#include "platform/metafile_object_slots.h"
 #include "platform/metafile_records.h"
 
 #include <QImage>
@@ -288,7 +289,10 @@ public:
       break;
     case wmfDeleteObject: {
       const size_t i = Need(r, 1).params[0];
-      if (i < objects_.size()) objects_[i].reset();
+      if (slots_.Live(i)) {
+        slots_.Free(i);
+        objects_[i].reset();
+      }
       break;
     }
     default: {
@@ -309,16 +313,13 @@ private:
   }
   void Create(TMetaObject object)
   {
-    auto free = std::find_if(objects_.begin(), objects_.end(),
-                             [](const auto& o) { return !o.has_value(); });
-    if (free == objects_.end())
-      objects_.emplace_back(std::move(object));
-    else
-      *free = std::move(object);
+    const size_t slot = slots_.Take();
+    if (slot >= objects_.size()) objects_.resize(slot + 1);
+    objects_[slot] = std::move(object);
   }
   void Select(size_t i)
   {
-    if (i >= objects_.size() || !objects_[i]) throw ETsxError("Metafile selects a missing object");
+    if (!slots_.Live(i)) throw ETsxError("Metafile selects a missing object");
     const TMetaObject& o = *objects_[i];
     if (const auto* pen = std::get_if<TPen>(&o)) {
       TPen p = *pen;
@@ -334,7 +335,8 @@ private:
   }
 
   TCanvas& canvas_;
-  std::vector<std::optional<TMetaObject>> objects_;
+  TWmfObjectSlots slots_;
+  std::vector<std::optional<TMetaObject>> objects_; // by slot
 };
 
 } // namespace

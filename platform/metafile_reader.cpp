@@ -1,11 +1,10 @@
 #include "platform/metafile_reader.h"
 
 #include "platform/exceptions.h"
+#include "platform/metafile_object_slots.h"
 #include "platform/metafile_records.h"
 
 #include <algorithm>
-#include <functional>
-#include <queue>
 #include <string>
 
 namespace tsx {
@@ -55,37 +54,21 @@ public:
   void Apply(const TMetaRecord& r)
   {
     if (WmfCreatesObject(r.function)) {
-      size_t slot;
-      if (!free_.empty()) {
-        slot = free_.top();
-        free_.pop();
-      } else {
-        if (live_.size() >= announced_)
-          throw ETsxError("Records need more objects than announced");
-        slot = live_.size();
-        live_.push_back(false);
-      }
-      live_[slot] = true;
-      used_ = std::max(used_, int(live_.size()));
+      if (slots_.Next() >= announced_) throw ETsxError("Records need more objects than announced");
+      slots_.Take();
     } else if (r.function == wmfSelectObject || r.function == wmfDeleteObject) {
       if (r.params.empty()) throw ETsxError("Object record without an index");
       const size_t i = r.params[0];
-      if (i >= live_.size() || !live_[i])
+      if (!slots_.Live(i))
         throw ETsxError("Record names object " + std::to_string(i) + ", which does not exist");
-      if (r.function == wmfDeleteObject) {
-        live_[i] = false;
-        free_.push(i);
-      }
+      if (r.function == wmfDeleteObject) slots_.Free(i);
     }
   }
-  int Used() const { return used_; }
+  int Used() const { return int(slots_.Size()); }
 
 private:
   size_t announced_;
-  std::vector<bool> live_;
-  // The free slots below the table's end, lowest first.
-  std::priority_queue<size_t, std::vector<size_t>, std::greater<>> free_;
-  int used_ = 0;
+  TWmfObjectSlots slots_;
 };
 
 } // namespace
@@ -110,6 +93,8 @@ TMetafileContents ReadMetafile(const std::vector<uint8_t>& bytes)
       c.bounds.right = int16_t(r.Word());
       c.bounds.bottom = int16_t(r.Word());
       c.inch = r.Word();
+      // Zero units per inch would make the picture as large as a page can hold.
+      if (c.inch == 0) c.inch = WmfDefaultInch;
       r.Long(); // reserved
       c.checksum = r.Word();
       if (c.checksum != sum) throw ETsxError("Placeable header checksum is wrong");
@@ -127,14 +112,14 @@ TMetafileContents ReadMetafile(const std::vector<uint8_t>& bytes)
   if ((c.type != 1 && c.type != 2) || headerWords != WmfHeaderWords)
     throw ETsxError("Not a metafile header");
   if (c.version != 0x0100 && c.version != 0x0300) throw ETsxError("Unknown metafile version");
-  if (uint64_t(c.sizeWords) * 2 != bytes.size() - start)
-    throw ETsxError("Metafile size field disagrees with its length");
+  // The size field is not trusted: other programs write it a little off, and the records end at
+  // the end record whatever it says.
 
   TObjectTable table(c.objectCount);
   uint32_t largest = 0;
   bool ended = false;
-  while (r.Remaining() > 0) {
-    if (ended) throw ETsxError("Records follow the end record");
+  // Other programs pad their files after the end record; what follows it is not read.
+  while (!ended && r.Remaining() > 0) {
     const uint32_t size = r.Long();
     if (size < 3 || uint64_t(size - 2) * 2 > r.Remaining())
       throw ETsxError("Record size runs past the metafile");

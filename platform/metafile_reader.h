@@ -1,7 +1,9 @@
 #pragma once
 // Reads a Windows metafile (placeable or not) back into its headers and its list of records, and
-// checks that it is well formed: key and checksum, size fields that agree with the bytes, the
-// largest record, the end record, and object-table use within the table the header announces.
+// checks that it is well formed: key and checksum, records within the bytes, the largest record
+// as the header announces it, the end record, and object-table use within the table the header
+// announces. As other programs write them, the size field may be off and words may follow the end
+// record; neither is read.
 #include "platform/types.h"
 
 #include <cstdint>
@@ -26,7 +28,7 @@ struct TMetafileContents
 {
   bool placeable = false;
   TRect bounds; // placeable header
-  int inch = 0;
+  int inch = 0; // units per inch; WmfDefaultInch where the placeable header says 0
   uint16_t checksum = 0;
   uint16_t type = 0;
   uint16_t version = 0;

@@ -8,6 +8,8 @@ namespace tsx {
 // First long of a placeable metafile.
 constexpr uint32_t WmfPlaceableKey = 0x9AC6CDD7;
 constexpr int WmfPlaceableHeaderBytes = 22;
+// Units per inch taken where a placeable header gives none: the twips most programs record in.
+constexpr int WmfDefaultInch = 1440;
 constexpr int WmfHeaderWords = 9;
 constexpr uint16_t WmfVersion = 0x0300;
 

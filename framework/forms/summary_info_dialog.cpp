@@ -12,6 +12,7 @@
 #include "framework/controls/afx_edits.h"
 #include "framework/controls/help_context.h"
 #include "framework/document/document.h"
+#include "platform/text_codec.h"
 
 #include <QApplication>
 #include <QKeyEvent>
@@ -128,9 +129,10 @@ void TAfxSummaryInfoDlg::FormShow()
   Directory->setText(QString::fromStdString(ShortenPath(ExtractFolder(Document.GetFileName()), 3)));
   std::string title, author, comments;
   Document.GetSummary(title, author, comments);
-  TitleEdit->setText(QString::fromStdString(title));
-  AuthorEdit->setText(QString::fromStdString(author));
-  CommentsMemo->setPlainText(QString::fromStdString(comments));
+  // Document texts are Windows-1252; the file's name and folder above are the system's own text.
+  TitleEdit->setText(StringToQString(title));
+  AuthorEdit->setText(StringToQString(author));
+  CommentsMemo->setPlainText(StringToQString(comments));
   TitleEdit->setFocus();
   ApplyDialogLook(this);
   NoteDialogShown();
@@ -148,8 +150,9 @@ void RunSummaryInfoDialog(TAfxDocument& doc, const std::string& caption)
   const int result = form->exec();
   ShowStatusText("");
   if (form && result == mrOk)
-    doc.SetSummary(form->TitleEdit->text().toStdString(), form->AuthorEdit->text().toStdString(),
-                   form->CommentsMemo->toPlainText().toStdString());
+    doc.SetSummary(QStringToString(form->TitleEdit->text()),
+                   QStringToString(form->AuthorEdit->text()),
+                   QStringToString(form->CommentsMemo->toPlainText()));
   delete form.data();
 }
 

@@ -12,7 +12,7 @@ class TAfxDocument;
 class TAfxEdit;
 class TAfxMemo;
 
-// Longest texts the document file stores.
+// Longest texts the document file stores, in characters (one Windows-1252 byte each).
 constexpr int SummaryTitleMax = 80, SummaryAuthorMax = 80, SummaryCommentsMax = 255;
 
 class TAfxSummaryInfoDlg : public QDialog

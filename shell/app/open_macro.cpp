@@ -16,20 +16,40 @@ std::optional<std::string> ParseOpenMacro(const std::string& text)
     line.remove_suffix(2);
   else if (line.ends_with('\n'))
     line.remove_suffix(1);
-  // Both ends must fit without overlapping before either is taken off.
-  if (line.size() < Opening.size() + Closing.size()) return std::nullopt;
-  if (!line.starts_with(Opening) || !line.ends_with(Closing)) return std::nullopt;
+  if (!line.starts_with(Opening)) return std::nullopt;
   line.remove_prefix(Opening.size());
-  line.remove_suffix(Closing.size());
-  if (line.empty()) return std::nullopt;
-  for (const char c : line)
-    if (c == '"' || static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return std::nullopt;
-  return std::string(line);
+  // The path runs to the quote that is not doubled; that quote must begin the closing, and the
+  // closing must end the line.
+  std::string path;
+  path.reserve(line.size());
+  for (size_t i = 0; i < line.size(); ++i) {
+    const char c = line[i];
+    if (c == '"') {
+      if (i + 1 < line.size() && line[i + 1] == '"') {
+        path += '"';
+        ++i;
+        continue;
+      }
+      if (line.substr(i) != Closing || path.empty()) return std::nullopt;
+      return path;
+    }
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return std::nullopt;
+    path += c;
+  }
+  return std::nullopt; // no closing
 }
 
-std::string OpenMacroText(const std::string& path)
+std::optional<std::string> OpenMacroText(const std::string& path)
 {
-  return std::string(Opening) + path + std::string(Closing);
+  if (path.empty()) return std::nullopt;
+  std::string text(Opening);
+  for (const char c : path) {
+    if (static_cast<unsigned char>(c) < 0x20 || c == 0x7F) return std::nullopt;
+    text += c;
+    if (c == '"') text += '"';
+  }
+  text += Closing;
+  return text;
 }
 
 } // namespace tsx

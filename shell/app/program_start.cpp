@@ -16,6 +16,7 @@
 #include "platform/ui/afx_application.h"
 #include "router/router_module.h"
 #include "shell/app/open_macro.h"
+#include "shell/app/platform_start_guard.h"
 #include "shell/app/runtime_folder.h"
 #include "shell/app/single_instance.h"
 #include "shell/document/tdocument.h"
@@ -33,6 +34,7 @@
 
 #include <cstdio>
 #include <memory>
+#include <optional>
 
 namespace tsx {
 
@@ -40,10 +42,11 @@ namespace {
 // How long a second start tries to reach a first that is still starting.
 constexpr int HandOverTimeoutMs = 5000;
 
-// The request a second start sends: its file, or nothing to bring the first to the front.
-std::string HandOverRequest(const QStringList& arguments)
+// The request a second start sends: its file, or nothing to bring the first to the front. None
+// for a file that no request can name.
+std::optional<std::string> HandOverRequest(const QStringList& arguments)
 {
-  if (arguments.isEmpty() || arguments.front() == "-e") return {};
+  if (arguments.isEmpty() || arguments.front() == "-e") return std::string();
   // The full path: the first instance may run in another folder.
   return OpenMacroText(QFileInfo(arguments.front()).absoluteFilePath().toStdString());
 }
@@ -95,7 +98,9 @@ int RunProgram(int argc, char** argv)
     return 1;
   }
   PreferX11Platform();
+  auto guard = std::make_unique<TPlatformStartGuard>();
   TAfxApplication app(argc, argv);
+  guard.reset();
   InstallPlatformServices();
   InstallMessageBoxDialogs();
   LoadAppCursors();
@@ -109,8 +114,13 @@ int RunProgram(int argc, char** argv)
   if (!folder.isEmpty()) {
     instance = std::make_unique<TSingleInstance>(folder);
     if (!instance->Claim()) {
-      TSingleInstance::SendRequest(folder, HandOverRequest(arguments), HandOverTimeoutMs);
-      return 0;
+      const std::optional<std::string> request = HandOverRequest(arguments);
+      if (request) {
+        TSingleInstance::SendRequest(folder, *request, HandOverTimeoutMs);
+        return 0;
+      }
+      // A file that no request can name is opened by this start, in a window of its own.
+      instance.reset();
     }
   }
 

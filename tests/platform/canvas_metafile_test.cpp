@@ -341,7 +341,6 @@ TEST(MetafileReader, RejectsDamagedFiles)
   const size_t body = WmfPlaceableHeaderBytes;
   const std::vector<TCase> cases = {
       {"checksum", [](auto& b) { b[20] ^= 1; }},
-      {"size field", [&](auto& b) { b[body + 6] += 1; }},
       {"cut short", [](auto& b) { b.resize(b.size() - 2); }},
       {"largest record", [&](auto& b) { b[body + 12] += 1; }},
       {"object count", [&](auto& b) { b[body + 10] = 1; }},
@@ -355,6 +354,10 @@ TEST(MetafileReader, RejectsDamagedFiles)
     t.damage(b);
     EXPECT_THROW(ReadMetafile(b), ETsxError);
   }
+  // Other programs write the size field a little off; the end record ends the records.
+  std::vector<uint8_t> b = bytes;
+  b[body + 6] += 1;
+  EXPECT_EQ(ReadMetafile(b).records.size(), ReadMetafile(bytes).records.size()) << "size field";
 }
 
 } // namespace

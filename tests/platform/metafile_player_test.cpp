@@ -6,6 +6,7 @@
 #include "platform/metafile.h"
 #include "platform/metafile_player.h"
 #include "platform/metafile_reader.h"
+#include "platform/metafile_records.h"
 
 #include <gtest/gtest.h>
 
@@ -67,6 +68,37 @@ TEST(MetafilePlayer, RefusesARecordItCannotPlayByItsNumber)
   }
   m.records = {{0x012D, {3}}}; // selects an object that was never made
   EXPECT_THROW(PlayMetafile(m, canvas, {0, 0, 10, 10}), ETsxError);
+}
+
+TEST(MetafilePlayer, AnObjectMadeAfterADeletionTakesTheLowestFreeSlot)
+{
+  const auto pen = [](TColor c) {
+    return TMetaRecord{wmfCreatePenIndirect, {0, 1, 0, uint16_t(c), uint16_t(c >> 16)}};
+  };
+  const auto select = [](uint16_t i) { return TMetaRecord{wmfSelectObject, {i}}; };
+  const TMetaRecord line{wmfLineTo, {1, 1}};
+  TMetafileContents m;
+  m.records = {pen(0x0000FF),
+               pen(0x00FF00),
+               pen(0xFF0000),
+               {wmfDeleteObject, {0}},
+               {wmfDeleteObject, {1}},
+               pen(0x00FFFF), // slot 0
+               select(0),
+               line,
+               select(2),
+               line,
+               pen(0xFFFFFF), // slot 1
+               select(1),
+               line};
+  TRecordingCanvas canvas;
+  PlayMetafile(m, canvas, {0, 0, 10, 10});
+  std::vector<TColor> colours;
+  for (const TCanvasCall& call : canvas.Calls())
+    if (call.name == "LineTo") colours.push_back(call.state.pen.color);
+  EXPECT_EQ(colours, (std::vector<TColor>{0x00FFFF, 0xFF0000, 0xFFFFFF}));
+  m.records = {pen(0x0000FF), {wmfDeleteObject, {0}}, select(0)};
+  EXPECT_THROW(PlayMetafile(m, canvas, {0, 0, 10, 10}), ETsxError) << "a deleted object is gone";
 }
 
 } // namespace

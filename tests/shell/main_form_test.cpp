@@ -68,7 +68,7 @@ TEST_F(MainFormTest, OpenRequestsAreCheckedRefusedUnderDialogsAndHeldWhileBusy)
   EXPECT_EQ(DocumentWindows(), 0) << "malformed requests are ignored";
 
   NoteDialogShown();
-  f.ControlExecuteMacro(OpenMacroText(path));
+  f.ControlExecuteMacro(OpenMacroText(path).value());
   NoteDialogHidden();
   QTest::qWait(20);
   EXPECT_EQ(DocumentWindows(), 0) << "refused while a dialog is shown";
@@ -76,7 +76,7 @@ TEST_F(MainFormTest, OpenRequestsAreCheckedRefusedUnderDialogsAndHeldWhileBusy)
 
   {
     TCommandBusyScope busy;
-    f.ControlExecuteMacro(OpenMacroText(path));
+    f.ControlExecuteMacro(OpenMacroText(path).value());
     QTest::qWait(20);
     EXPECT_EQ(DocumentWindows(), 0) << "held while a command runs";
     EXPECT_EQ(f.HeldRequestCount(), 1u);
@@ -85,7 +85,7 @@ TEST_F(MainFormTest, OpenRequestsAreCheckedRefusedUnderDialogsAndHeldWhileBusy)
       << "run from the idle processing";
   EXPECT_EQ(f.HeldRequestCount(), 0u);
 
-  f.ControlExecuteMacro(OpenMacroText(path));
+  f.ControlExecuteMacro(OpenMacroText(path).value());
   EXPECT_EQ(DocumentWindows(), 2) << "a quiet program opens at once";
 }
 

@@ -60,8 +60,53 @@ TEST(OpenMacro, RequestsShorterThanBothEndsNameNothing)
 TEST(OpenMacro, WrittenRequestReadsBack)
 {
   const std::string path = "/home/u/My Boards/amp (v2).zqz";
-  EXPECT_EQ(OpenMacroText(path), "[open(\"" + path + "\")]");
-  EXPECT_EQ(ParseOpenMacro(OpenMacroText(path)), path);
+  EXPECT_EQ(OpenMacroText(path), "[open(\"" + path + "\")]") << "a plain path is written as it is";
+  EXPECT_EQ(ParseOpenMacro(OpenMacroText(path).value()), path);
+}
+
+TEST(OpenMacro, EveryNameOneLineCanCarryIsHandedOverExactly)
+{
+  const struct
+  {
+    const char* name;
+    const char* request; // what is sent for "/b/" + name
+  } cases[] = {
+      {"say \"hi\".zqz", "[open(\"/b/say \"\"hi\"\".zqz\")]"},
+      {"\"", "[open(\"/b/\"\"\")]"},
+      {"end\")].zqz", "[open(\"/b/end\"\")].zqz\")]"},
+      {"x\")]\n", nullptr}, // a line break: no request can carry it
+      {"a)b].zqz", "[open(\"/b/a)b].zqz\")]"},
+      {"\")]", "[open(\"/b/\"\")]\")]"},
+      {"two  spaces .zqz", "[open(\"/b/two  spaces .zqz\")]"},
+      {"\xE5\x9B\x9E\xE8\xB7\xAF \"\xC3\xA4\".zqz",
+       "[open(\"/b/\xE5\x9B\x9E\xE8\xB7\xAF \"\"\xC3\xA4\"\".zqz\")]"},
+      {"back\\slash\\\".zqz", "[open(\"/b/back\\slash\\\"\".zqz\")]"},
+      {"tab\there", nullptr},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string path = std::string("/b/") + c.name;
+    const std::optional<std::string> request = OpenMacroText(path);
+    if (!c.request) {
+      EXPECT_EQ(request, std::nullopt);
+      continue;
+    }
+    ASSERT_TRUE(request.has_value());
+    EXPECT_EQ(*request, c.request);
+    EXPECT_EQ(ParseOpenMacro(*request), path);
+    EXPECT_EQ(ParseOpenMacro(*request + "\r\n"), path);
+  }
+  EXPECT_EQ(OpenMacroText(""), std::nullopt);
+}
+
+TEST(OpenMacro, AQuoteThatIsNotDoubledEndsThePathOnlyAtTheClosing)
+{
+  for (const char* text : {"[open(\"a\"b\")]", "[open(\"a\"\"\"b\")]", "[open(\"a\")]\")]",
+                           "[open(\"a\"\")]", "[open(\"\"\"\")]x"}) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(ParseOpenMacro(text), std::nullopt);
+  }
+  EXPECT_EQ(ParseOpenMacro("[open(\"\"\"\")]"), "\"") << "a path of one quote";
 }
 
 } // namespace

@@ -68,17 +68,22 @@ protected:
 
 TEST_F(SingleInstanceTest, SecondStartHandsItsDocumentToTheFirst)
 {
-  const std::string path = MakeDocument("board.zqz");
   TMainForm& f = Start({"-e"});
   auto instance = Serve(f);
-
-  // A relative name reaches the first instance as a full path.
-  QProcess& second = Launch({QFileInfo(QString::fromStdString(path)).fileName()}, dir.path());
-  ASSERT_TRUE(QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, 10000));
-  EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
-  EXPECT_EQ(second.exitCode(), 0);
-  ASSERT_TRUE(QTest::qWaitFor([&] { return DocumentWindows() == 1; }, 2000));
-  EXPECT_EQ(ActiveDocument()->FileName, path);
+  int windows = 0;
+  // 回路 "ä").zqz: a quote, the closing's characters and a name outside Windows-1252.
+  for (const char* name : {"board.zqz", "\xE5\x9B\x9E\xE8\xB7\xAF \"\xC3\xA4\").zqz"}) {
+    SCOPED_TRACE(name);
+    const std::string path = MakeDocument(name);
+    // A relative name reaches the first instance as a full path.
+    QProcess& second = Launch({QFileInfo(QString::fromStdString(path)).fileName()}, dir.path());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return second.state() == QProcess::NotRunning; }, 10000));
+    EXPECT_EQ(second.exitStatus(), QProcess::NormalExit);
+    EXPECT_EQ(second.exitCode(), 0);
+    ++windows;
+    ASSERT_TRUE(QTest::qWaitFor([&] { return DocumentWindows() == windows; }, 2000));
+    EXPECT_EQ(ActiveDocument()->FileName, path);
+  }
 }
 
 TEST_F(SingleInstanceTest, MalformedRequestsOpenNothing)
@@ -88,9 +93,9 @@ TEST_F(SingleInstanceTest, MalformedRequestsOpenNothing)
   auto instance = Serve(f);
   // Wrong case, no closing, and a well-formed request too long to take.
   for (const std::string& request : {"[OPEN(\"" + path + "\")]", "[open(\"" + path + "\"",
-                                     OpenMacroText(path + std::string(70000, 'x'))})
+                                     OpenMacroText(path + std::string(70000, 'x')).value()})
     TSingleInstance::SendRequest(runtime, request, 2000);
-  ASSERT_TRUE(TSingleInstance::SendRequest(runtime, OpenMacroText(path), 2000));
+  ASSERT_TRUE(TSingleInstance::SendRequest(runtime, OpenMacroText(path).value(), 2000));
   ASSERT_TRUE(QTest::qWaitFor([&] { return DocumentWindows() > 0; }, 2000));
   QTest::qWait(50);
   EXPECT_EQ(DocumentWindows(), 1) << "only the well-formed request opened a window";

@@ -31,8 +31,8 @@ Bytes Bmp(int w, int h, QColor c)
 }
 
 // A placeable metafile one inch (1000 units) wide and half an inch high with a blue rectangle
-// over its right half.
-Bytes Wmf()
+// over its right half; another inch makes it another size.
+Bytes Wmf(int inch = 1000)
 {
   TMetafileCanvas canvas({1000, 500}, false);
   canvas.SetMapMode(mmAnisotropic);
@@ -46,7 +46,7 @@ Bytes Wmf()
   m.Body = canvas.Close();
   m.Width = 1000;
   m.Height = 500;
-  m.Inch = 1000;
+  m.Inch = inch;
   return m.SaveToBytes();
 }
 
@@ -132,6 +132,8 @@ TEST(PictureSize, BitmapsAreTenUnitsAPixelAtTheViewsGridAlignedTopLeft)
   auto half = CreatePictureFromMetafileScaled(Wmf(), 1, 2);
   EXPECT_EQ(half->Bounds, (TRect{0, 0, 480, 240}));
   EXPECT_EQ(m->GetKindName(), "Metafile Picture");
+  // 1000 units at the 1440 to an inch that a header of none stands for: 667 by 333 units.
+  EXPECT_EQ(CreatePictureFromMetafile(Wmf(0))->Bounds, (TRect{0, 0, 667, 333}));
 }
 
 TEST(InsertPicture, ABmpAndAWmfInMixedCaseAreInsertedAsOneUndoStepEach)
