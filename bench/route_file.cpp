@@ -1,12 +1,11 @@
-// Routes a layout file as Auto Route would and prints one line of figures:
-//   route_file [--config CONFIG.INI] [--layer 0|1|2] [--grid 0|1] [--track 0|1|2] [--vias 0|1]
-//              [--adaptive 0|1] [--save OUT.zqz] [--literal-vias 0|1] LAYOUT.zqz
-// prints "routed R/T vias V route_s S total_s W". A file that cannot be loaded gets the loader's
-// message and exit status 1. With --make N [--largest] [--seed S] OUT.zqz it writes a seeded
-// layout of N connections (Letter page, or the largest) instead.
+// Routes a layout file as Auto Route would and prints one line of figures,
+// "routed R/T vias V route_s S total_s W"; with --make it writes a seeded layout instead (the
+// flags: route_file_arguments.h). A command line it does not take gets the usage and exit status
+// 2; a file that cannot be loaded gets the loader's message and exit status 1.
 #include "framework/app/message_box.h"
 #include "framework/document/document.h"
 #include "platform/ini_file.h"
+#include "route_file_arguments.h"
 #include "router/document/route_session.h"
 #include "router/options/router_options.h"
 #include "router_layouts.h"
@@ -15,23 +14,15 @@
 #include <QApplication>
 #include <chrono>
 #include <cstdio>
-#include <cstring>
-#include <map>
+#include <fstream>
 #include <string>
+#include <vector>
 
 namespace {
 
 double Seconds(std::chrono::steady_clock::time_point from)
 {
   return std::chrono::duration<double>(std::chrono::steady_clock::now() - from).count();
-}
-
-int Usage()
-{
-  std::fprintf(stderr, "usage: route_file [--config CONFIG.INI] [--layer 0|1|2] [--grid 0|1] "
-                       "[--track 0|1|2] [--vias 0|1] [--adaptive 0|1] [--save OUT.zqz] "
-                       "LAYOUT.zqz\n       route_file --make N [--largest] [--seed S] OUT.zqz\n");
-  return 2;
 }
 
 } // namespace
@@ -41,22 +32,19 @@ int main(int argc, char** argv)
   using namespace tsx;
   const auto started = std::chrono::steady_clock::now();
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QApplication app(argc, argv);
-  std::map<std::string, std::string> options;
-  std::string file;
-  bool largest = false;
-  for (int i = 1; i < argc; ++i) {
-    const std::string a = argv[i];
-    if (a == "--largest") {
-      largest = true;
-    } else if (a.rfind("--", 0) == 0) {
-      if (i + 1 >= argc) return Usage();
-      options[a.substr(2)] = argv[++i];
-    } else {
-      file = a;
-    }
+  const std::vector<std::string> args(argv + 1, argv + argc);
+  const std::optional<TRouteFileArguments> parsed = ParseRouteFileArguments(args);
+  if (!parsed) {
+    std::fputs(RouteFileUsage, stderr);
+    return 2;
   }
-  if (file.empty()) return Usage();
+  const TRouteFileArguments& a = *parsed;
+  if (a.config && !std::ifstream(*a.config)) {
+    std::fprintf(stderr, "Cannot read %s\n", a.config->c_str());
+    return 1;
+  }
+  QApplication app(argc, argv);
+  const std::string& file = a.file;
   InitProgramModules();
   SetMessageBoxHandler(
       [](const std::string& text, TMessageKind kind, TMessageButtons, int32_t, int, int) {
@@ -64,36 +52,23 @@ int main(int argc, char** argv)
         return int16_t(mrOk);
       });
 
-  if (options.count("make")) {
+  if (a.make) {
     TAfxDocument* doc = TAfxDocument::CreateNew();
     doc->AddPage(TAfxDocumentPage::CreateNew(TAfxDocumentPage::StaticClass(), nullptr));
-    doc->PageSize = largest ? LargestPage : LetterPage;
-    const unsigned seed = options.count("seed") ? unsigned(std::stoul(options["seed"])) : 1;
-    FillRouteLayout(*doc, std::stoi(options["make"]), seed);
+    doc->PageSize = a.largest ? LargestPage : LetterPage;
+    FillRouteLayout(*doc, *a.make, a.seed);
     try {
       doc->SaveToFile(file, "", false, 0, false);
     } catch (const std::exception&) {
+      std::fprintf(stderr, "Cannot write %s\n", file.c_str());
       return 1;
     }
     return 0;
   }
 
-  TRoutingOptions o;
-  if (options.count("config")) o = ReadAutoRouteOptions(TIniFile(options["config"]));
-  auto take = [&](const char* key, int lo, int hi, auto set) {
-    if (!options.count(key)) return;
-    const int v = std::atoi(options[key].c_str());
-    if (v >= lo && v <= hi) set(v);
-  };
-  take("layer", 0, 2, [&](int v) { o.Layer = v; });
-  take("grid", 0, 1, [&](int v) { o.Grid = v; });
-  take("track", 0, 2, [&](int v) { o.Track = v; });
-  take("vias", 0, 1, [&](int v) { o.UseVias = v != 0; });
-  take("adaptive", 0, 1, [&](int v) { o.AdaptiveStrategy = v != 0; });
+  RoutingOptions() = RouteFileOptions(a);
   // Not in the program: the via step as first written, to compare both readings.
-  take("literal-vias", 0, 1, [&](int v) { LiteralViaRule = v != 0; });
-  o.NetTime = 0;
-  RoutingOptions() = o;
+  if (a.literalVias) LiteralViaRule = *a.literalVias != 0;
 
   TAfxDocument* doc = nullptr;
   try {
@@ -110,10 +85,11 @@ int main(int argc, char** argv)
     std::fprintf(stderr, "%s\n", e.what());
   }
   const double routeSeconds = Seconds(routeStart);
-  if (options.count("save")) {
+  if (a.save) {
     try {
-      doc->SaveToFile(options["save"], "", false, 0, false);
+      doc->SaveToFile(*a.save, "", false, 0, false);
     } catch (const std::exception&) {
+      std::fprintf(stderr, "Cannot write %s\n", a.save->c_str());
       return 1;
     }
   }

@@ -1,21 +1,34 @@
 #include "pcb/nets/connection_length.h"
 
 #include <cmath>
+#include <cstdlib>
 
 namespace tsx {
 
+namespace {
+
+// The greatest r with r * r <= s. The floating root is only a first guess: a double cannot hold
+// every 64-bit value, so the guess is corrected to the exact integer.
+uint64_t IntegerSquareRoot(uint64_t s)
+{
+  uint64_t r = uint64_t(std::sqrt(double(s)));
+  while (r > 0 && r * r > s)
+    --r;
+  while ((r + 1) * (r + 1) <= s)
+    ++r;
+  return r;
+}
+
+} // namespace
+
 int16_t ConnectionLength(TPoint p, TPoint q)
 {
-  const int64_t dx = std::llabs(int64_t(p.x) - q.x), dy = std::llabs(int64_t(p.y) - q.y);
-  const int64_t s = dx * dx / 2 + dy * dy / 2;
+  const uint64_t dx = uint64_t(std::llabs(int64_t(p.x) - q.x));
+  const uint64_t dy = uint64_t(std::llabs(int64_t(p.y) - q.y));
+  const uint64_t s = dx * dx / 2 + dy * dy / 2;
   if (s == 0) return 1;
-  // The nearest whole root: r with (r - 1/2)^2 <= s < (r + 1/2)^2, i.e. r*r - r < s <= r*r + r.
-  int64_t r = int64_t(std::llround(std::sqrt(double(s))));
-  while (r * r - r >= s)
-    --r;
-  while (r * r + r < s)
-    ++r;
-  return r > INT16_MAX ? int16_t(INT16_MAX) : int16_t(r);
+  const uint64_t r = IntegerSquareRoot(s);
+  return r > uint64_t(INT16_MAX) ? int16_t(INT16_MAX) : int16_t(r);
 }
 
 } // namespace tsx

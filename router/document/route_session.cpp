@@ -230,6 +230,7 @@ bool TRouteSession::Pass(const TRoutePassSettings& settings, const TRouteLayoutO
     }
     ++FTotal;
   }
+  marker.ClaimPadAreas(layout);
   BeginProgress(settings.showStrategyCaption ? "Attempting Routing Strategy" + settings.caption
                                              : "Auto Routing");
   SetProgressMax(int16_t(std::min(2 * FTotal, int(INT16_MAX))));

@@ -30,8 +30,36 @@ double SegmentDistance(TPoint p, TPoint a, TPoint b)
 } // namespace
 
 TGridMarker::TGridMarker(TRouteGrid& grid, const TGridGeometry& geometry, const TPassLayout& pass)
-    : FGrid(grid), FGeometry(geometry), FPass(pass)
+    : FGrid(grid), FGeometry(geometry), FPass(pass),
+      FBlockers(size_t(2) * grid.Rows() * grid.Columns())
 {
+}
+
+void TGridMarker::WriteCell(int row, int column, int side, TCellWord word)
+{
+  FGrid.SetCell(row, column, side, word);
+  TBlockers& b = Blockers(row, column, side);
+  if (!(word & HoleBit))
+    b = {};
+  else if (b.first == NoBlocker)
+    b.first = FMarking;
+  else if (b.first == FMarking || b.second == FMarking)
+    return;
+  else if (b.second == NoBlocker)
+    b.second = FMarking;
+  else
+    b = {ManyBlockers, ManyBlockers};
+}
+
+bool TGridMarker::BlockedForNet(int row, int column, int side, int16_t net)
+{
+  const TBlockers& b = Blockers(row, column, side);
+  for (const int32_t shape : {b.first, b.second}) {
+    if (shape == NoBlocker) continue;
+    if (shape < 0 || size_t(shape) >= FPadNets.size() || FPadNets[size_t(shape)] != net)
+      return true;
+  }
+  return false;
 }
 
 TRouteGrid TGridMarker::SizedGrid(const TGridGeometry& geometry, TPoint pageSize)
@@ -52,8 +80,8 @@ void TGridMarker::MarkCellRect(const TRect& r, bool side1, bool side0, TCellWord
   const int c1 = std::min(to.x, FGrid.Columns() - 1), r1 = std::min(to.y, FGrid.Rows() - 1);
   for (int row = r0; row <= r1; ++row)
     for (int column = c0; column <= c1; ++column) {
-      if (side1) FGrid.SetCell(row, column, 1, word);
-      if (side0) FGrid.SetCell(row, column, 0, word);
+      if (side1) WriteCell(row, column, 1, word);
+      if (side0) WriteCell(row, column, 0, word);
     }
 }
 
@@ -72,8 +100,8 @@ void TGridMarker::MarkSegmentCells(TPoint p1, TPoint p2, int width, bool side1, 
     for (int row = std::max(lo.y, 0); row <= std::min(hi.y, FGrid.Rows() - 1); ++row)
       for (int column = std::max(lo.x, 0); column <= std::min(hi.x, FGrid.Columns() - 1); ++column)
         if (SegmentDistance(FGeometry.CellCentre({row, column}), p1, p2) <= reach) {
-          if (side1) FGrid.SetCell(row, column, 1, HoleBit);
-          if (side0) FGrid.SetCell(row, column, 0, HoleBit);
+          if (side1) WriteCell(row, column, 1, HoleBit);
+          if (side0) WriteCell(row, column, 0, HoleBit);
         }
     return;
   }
@@ -92,8 +120,8 @@ void TGridMarker::MarkSegmentCells(TPoint p1, TPoint p2, int width, bool side1, 
   for (int row = std::max(lo.y, 0); row <= std::min(hi.y, FGrid.Rows() - 1); ++row)
     for (int column = std::max(lo.x, 0); column <= std::min(hi.x, FGrid.Columns() - 1); ++column)
       if (SegmentDistance(FGeometry.CellCentre({row, column}), p1, p2) <= t) {
-        if (side1) FGrid.SetCell(row, column, 1, HoleBit);
-        if (side0) FGrid.SetCell(row, column, 0, HoleBit);
+        if (side1) WriteCell(row, column, 1, HoleBit);
+        if (side0) WriteCell(row, column, 0, HoleBit);
       }
 }
 
@@ -104,7 +132,10 @@ void TGridMarker::MarkBoards(const TRouteLayout& layout)
   const int margin = FGeometry.CellFraction(100);
   for (const TRouteShape& s : layout.shapes) {
     if (s.kind != TRouteShapeKind::Board) continue;
-    if (first) FGrid.FillCells(HoleBit);
+    if (first) {
+      FGrid.FillCells(HoleBit);
+      std::fill(FBlockers.begin(), FBlockers.end(), TBlockers{ManyBlockers, ManyBlockers});
+    }
     first = false;
     MarkCellRect(
         {s.rect.left + margin, s.rect.top + margin, s.rect.right - margin, s.rect.bottom - margin},
@@ -128,7 +159,9 @@ int TGridMarker::PadKeepOut() const
 void TGridMarker::MarkExistingObjects(const TRouteLayout& layout)
 {
   const int half = FGeometry.CellFraction(50), cell = FGeometry.CellFraction(100);
-  for (const TRouteShape& s : layout.shapes) {
+  for (size_t i = 0; i < layout.shapes.size(); ++i) {
+    const TRouteShape& s = layout.shapes[i];
+    FMarking = int32_t(i);
     const auto [side1, side0] = SidesOf(s.layer);
     const bool routed = side1 || side0;
     switch (s.kind) {
@@ -158,25 +191,38 @@ void TGridMarker::MarkExistingObjects(const TRouteLayout& layout)
       break;
     }
   }
+  FMarking = ManyBlockers;
 }
 
-std::optional<TCellArea> TGridMarker::FindPadAt(const TRouteLayout& layout, TPoint p) const
+int TGridMarker::FindPadShapeAt(const TRouteLayout& layout, TPoint p) const
 {
-  for (const TRouteShape& s : layout.shapes) {
+  for (size_t i = 0; i < layout.shapes.size(); ++i) {
+    const TRouteShape& s = layout.shapes[i];
     if (s.kind != TRouteShapeKind::Pad) continue;
     const TPoint c{s.rect.left + (s.rect.right - s.rect.left) / 2,
                    s.rect.top + (s.rect.bottom - s.rect.top) / 2};
     if (std::abs(c.x - p.x) > 10 || std::abs(c.y - p.y) > 10) continue;
     const auto [side1, side0] = SidesOf(s.layer);
-    if (!side1 && !side0) continue;
-    // Only the pad's own cells: the keep-out beyond them may reach other pads' cells, which the
-    // net must not take for its own.
-    const int g = FGeometry.CellFraction(FPass.clearancePercent);
-    const TPoint a = FGeometry.ToGridPoint({s.rect.left - g, s.rect.top - g});
-    const TPoint b = FGeometry.ToGridPoint({s.rect.right + g, s.rect.bottom + g});
-    return TCellArea{a.y, a.x, b.y, b.x};
+    if (side1 || side0) return int(i);
   }
-  return std::nullopt;
+  return -1;
+}
+
+std::optional<TCellArea> TGridMarker::FindPadAt(const TRouteLayout& layout, TPoint p) const
+{
+  const int i = FindPadShapeAt(layout, p);
+  if (i < 0) return std::nullopt;
+  return PadArea(layout.shapes[size_t(i)]);
+}
+
+TCellArea TGridMarker::PadArea(const TRouteShape& s) const
+{
+  // Only the pad's own cells: the keep-out beyond them may reach other pads' cells, which the
+  // net must not take for its own.
+  const int g = FGeometry.CellFraction(FPass.clearancePercent);
+  const TPoint a = FGeometry.ToGridPoint({s.rect.left - g, s.rect.top - g});
+  const TPoint b = FGeometry.ToGridPoint({s.rect.right + g, s.rect.bottom + g});
+  return TCellArea{a.y, a.x, b.y, b.x};
 }
 
 bool TGridMarker::IsInsideBoard(const TGridGeometry& geometry, const TRouteLayout& layout, TPoint p)
@@ -197,19 +243,37 @@ bool TGridMarker::PrepareEnds(const TRouteLayout& layout, TPoint start, TPoint e
 {
   const TGridCell a = FGeometry.CellAt(start), b = FGeometry.CellAt(end);
   if (!FGrid.Contains(a.row, a.column) || !FGrid.Contains(b.row, b.column)) return false;
-  for (int side = 0; side < 2; ++side) {
-    FGrid.SetCell(a.row, a.column, side, HoleBit);
-    FGrid.SetCell(b.row, b.column, side, HoleBit);
-  }
+  FPadNets.resize(layout.shapes.size(), NoOwner);
   for (const auto& [p, cell] : {std::pair{start, a}, std::pair{end, b}}) {
-    const TCellArea area =
-        FindPadAt(layout, p).value_or(TCellArea{cell.row, cell.column, cell.row, cell.column});
-    for (int row = area.row0; row <= area.row1; ++row)
-      for (int column = area.column0; column <= area.column1; ++column)
-        for (int side = 0; side < 2; ++side)
-          if (FGrid.Contains(row, column)) FGrid.SetOwner(row, column, side, net);
+    for (int side = 0; side < 2; ++side) {
+      FGrid.SetCell(cell.row, cell.column, side, HoleBit);
+      FGrid.SetOwner(cell.row, cell.column, side, net);
+    }
+    const int pad = FindPadShapeAt(layout, p);
+    if (pad < 0) continue;
+    int32_t& padNet = FPadNets[size_t(pad)];
+    padNet = padNet == NoOwner || padNet == net ? net : PadOfNets;
+    FPadEnds.push_back({pad, net});
   }
   return true;
+}
+
+void TGridMarker::ClaimPadAreas(const TRouteLayout& layout)
+{
+  for (const auto& [pad, net] : FPadEnds) {
+    const TCellArea area = PadArea(layout.shapes[size_t(pad)]);
+    for (int row = std::max(area.row0, 0); row <= std::min(area.row1, FGrid.Rows() - 1); ++row)
+      for (int column = std::max(area.column0, 0);
+           column <= std::min(area.column1, FGrid.Columns() - 1); ++column)
+        for (int side = 0; side < 2; ++side) {
+          // Another net's end, and what more than the net's own pads block, stay closed.
+          const int16_t owner = FGrid.GetOwner(row, column, side);
+          if (owner != NoOwner && owner != net && (FGrid.GetCell(row, column, side) & HoleBit))
+            continue;
+          if (!BlockedForNet(row, column, side, net)) FGrid.SetOwner(row, column, side, net);
+        }
+  }
+  FPadEnds.clear();
 }
 
 } // namespace tsx

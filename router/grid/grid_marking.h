@@ -6,7 +6,9 @@
 #include "router/grid/route_layout.h"
 #include "router/options/router_options.h"
 
+#include <cstdint>
 #include <optional>
+#include <vector>
 
 namespace tsx {
 
@@ -36,10 +38,18 @@ public:
   std::pair<bool, bool> SidesOf(int layer) const;
   // The cells owned with a connection end at p: its pad's, or none without a pad on a routed side.
   std::optional<TCellArea> FindPadAt(const TRouteLayout& layout, TPoint p) const;
+  // The index in the layout's shapes of the pad FindPadAt takes for p, or -1.
+  int FindPadShapeAt(const TRouteLayout& layout, TPoint p) const;
   static bool IsInsideBoard(const TGridGeometry& geometry, const TRouteLayout& layout, TPoint p);
 
-  // Marks the ends and owners; false (nothing touched) when an end lies outside the grid.
+  // Marks the ends as holes owned by the net; false (nothing touched) when an end lies outside the
+  // grid. The ends' pads are noted for ClaimPadAreas.
   bool PrepareEnds(const TRouteLayout& layout, TPoint start, TPoint end, int16_t net);
+  // Once every connection's ends are prepared: each noted pad's net owns the cells of the pad's
+  // area that only the net's own pads block. The search lets a net through its own cells without
+  // the hole test, so a cell in the keep-out of another net's pad, of a track or of the boards'
+  // edge stays closed to it.
+  void ClaimPadAreas(const TRouteLayout& layout);
 
   // How far beyond a pad's copper its cells are blocked.
   int PadKeepOut() const;
@@ -48,6 +58,30 @@ private:
   TRouteGrid& FGrid;
   const TGridGeometry& FGeometry;
   TPassLayout FPass;
+  // By side and cell: the first two shapes that blocked the cell (indexes in the layout's
+  // shapes), NoBlocker or ManyBlockers. A cell blocked other than while a shape is marked (the
+  // outside of the boards) counts as blocked by many.
+  static constexpr int32_t NoBlocker = -1, ManyBlockers = -2;
+  struct TBlockers
+  {
+    int32_t first = NoBlocker, second = NoBlocker;
+  };
+  std::vector<TBlockers> FBlockers;
+  int32_t FMarking = ManyBlockers; // the shape being marked
+  // The net of each pad shape that connection ends lie on (NoOwner: none; PadOfNets: several),
+  // and the ends noted for ClaimPadAreas: pad shape and net.
+  static constexpr int32_t PadOfNets = INT32_MIN;
+  std::vector<int32_t> FPadNets;
+  std::vector<std::pair<int, int16_t>> FPadEnds;
+
+  void WriteCell(int row, int column, int side, TCellWord word);
+  TCellArea PadArea(const TRouteShape& pad) const;
+  TBlockers& Blockers(int row, int column, int side)
+  {
+    return FBlockers[size_t(side) * FGrid.Rows() * FGrid.Columns() + FGrid.Index(row, column)];
+  }
+  // Whether something other than the net's own pads blocks the cell on that side.
+  bool BlockedForNet(int row, int column, int side, int16_t net);
 };
 
 } // namespace tsx

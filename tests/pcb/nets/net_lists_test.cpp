@@ -31,23 +31,33 @@ TNetLists Optimised(const std::vector<TNetConnectionEnds>& connections, bool lit
 
 } // namespace
 
-TEST(ConnectionLengthTest, MeasuresTheLengthOverRootTwo)
+TEST(ConnectionLengthTest, MeasuresTheLengthOverRootTwoRoundedDown)
 {
   const struct
   {
     TPoint p, q;
     int16_t length;
   } cases[] = {
-      {{0, 0}, {0, 0}, 1},         // coinciding: 1, never 0
-      {{0, 0}, {1, 0}, 1},         // 1 div 2 = 0, so 1
-      {{0, 0}, {100, 0}, 71},      // sqrt(5000) = 70.7
-      {{0, 0}, {100, 100}, 100},   // sqrt(10000)
-      {{0, 0}, {3, 3}, 3},         // 4 + 4 = 8, root 2.83 -> 3
-      {{0, 0}, {60000, 0}, 32767}, // beyond 16 bits
+      {{0, 0}, {0, 0}, 1},             // coinciding: 1, never 0
+      {{0, 0}, {1, 0}, 1},             // 1 div 2 = 0, so 1
+      {{0, 0}, {2, 0}, 1},             // sqrt(2) = 1.41
+      {{0, 0}, {100, 0}, 70},          // sqrt(5000) = 70.7, not 71
+      {{0, 0}, {99, 1}, 70},           // 9801 div 2 + 1 div 2 = 4900, exactly 70 squared
+      {{0, 0}, {14, 0}, 9},            // sqrt(98) = 9.9, not 10
+      {{0, 0}, {3, 3}, 2},             // 4 + 4 = 8, root 2.83
+      {{0, 0}, {10, 10}, 10},          // 50 + 50 = 100
+      {{0, 0}, {100, 100}, 100},       // sqrt(10000)
+      {{-50, 20}, {50, -80}, 100},     // the sign of the coordinates does not matter
+      {{0, 0}, {46339, 0}, 32766},     // sqrt(1073651460) = 32766.6
+      {{0, 0}, {46340, 0}, 32767},     // sqrt(1073689800) = 32767.2, the last that fits
+      {{0, 0}, {46342, 0}, 32767},     // beyond 16 bits
+      {{-30000, 0}, {30000, 0}, 32767} // the difference beyond 16 bits
   };
   for (const auto& c : cases) {
-    SCOPED_TRACE(c.length);
+    SCOPED_TRACE(testing::Message() << "(" << c.p.x << ", " << c.p.y << ") to (" << c.q.x << ", "
+                                    << c.q.y << ")");
     EXPECT_EQ(ConnectionLength(c.p, c.q), c.length);
+    EXPECT_EQ(ConnectionLength(c.q, c.p), c.length) << "either way round";
   }
 }
 

@@ -9,6 +9,7 @@
 #include "pcb/copper/track_classes.h"
 #include "routed_copper_check.h"
 #include "router/document/route_session.h"
+#include "router/grid/grid_marking.h"
 #include "router/router_errors.h"
 
 #include <gtest/gtest.h>
@@ -20,7 +21,8 @@ namespace {
 
 constexpr int Pitch = 914 / 10; // 0.1 inch
 
-struct TRouteFixture : ::testing::Test, TViewFixture
+// Every routing runs at both pitches: the parameter is the options' Grid (0 standard, 1 fine).
+struct TRouteFixture : ::testing::TestWithParam<int>, TViewFixture
 {
   std::map<std::pair<int, int>, int> netOfPad;
   TMessageRecorder messages;
@@ -33,18 +35,21 @@ struct TRouteFixture : ::testing::Test, TViewFixture
     ResetPcbDefaults();
     DocState().ActiveView = view;
     RoutingOptions() = {};
+    RoutingOptions().Grid = GetParam();
     RoutingOptions().AdaptiveStrategy = false;
     RoutingOptions().NetTime = 0;
+    RuvirIruviOptions() = {};
+    RuvirIruviOptions().Grid = GetParam();
   }
   ~TRouteFixture() { DocState().ActiveView = nullptr; }
 
   TPoint At(int column, int row) const { return {column * Pitch, row * Pitch}; }
-  void AddPad(TPoint p)
+  void AddPad(TPoint p, int16_t size = 60)
   {
     if (netOfPad.count({p.x, p.y})) return;
     auto pad = std::make_unique<TPCBPadObj>();
     pad->CreatePadAt(p);
-    pad->SetPadAttributes(true, psRoundPad, 60, 60, 30, true);
+    pad->SetPadAttributes(true, psRoundPad, size, size, 30, true);
     pad->Layer = 9;
     doc->AddObject(std::move(pad));
     netOfPad[{p.x, p.y}] = 0;
@@ -73,7 +78,12 @@ struct TRouteFixture : ::testing::Test, TViewFixture
 
 using AutoRouteTest = TRouteFixture;
 
-TEST_F(AutoRouteTest, RoutesEveryConnectionIntoTracksWithoutShorts)
+INSTANTIATE_TEST_SUITE_P(BothGrids, AutoRouteTest, ::testing::Values(0, 1),
+                         [](const ::testing::TestParamInfo<int>& info) {
+                           return std::string(info.param == 0 ? "StandardGrid" : "FineGrid");
+                         });
+
+TEST_P(AutoRouteTest, RoutesEveryConnectionIntoTracksWithoutShorts)
 {
   // Two crossing nets on one side cannot both go straight: one detours around the other.
   Connect(At(2, 10), At(27, 10), 1);
@@ -83,12 +93,46 @@ TEST_F(AutoRouteTest, RoutesEveryConnectionIntoTracksWithoutShorts)
   EXPECT_TRUE(LastRouteComplete);
   EXPECT_EQ(Count<TNetObj>(), 0) << "every routed connection is replaced by its tracks";
   EXPECT_GE(Count<TPCBTrackObj>(), 3);
-  EXPECT_EQ(CheckRoutedCopper(*doc, netOfPad, 5.0), "");
+  EXPECT_EQ(CheckRoutedCopper(*doc, netOfPad, MinCopperGap), "");
   EXPECT_EQ(CheckJoinedCopper(*doc, netOfPad), "");
   EXPECT_TRUE(messages.messages.empty());
 }
 
-TEST_F(AutoRouteTest, BothSidesWithViasRouteAWalledConnection)
+TEST_P(AutoRouteTest, TracksLeavingTheCloseSetPinsOfChipsKeepTheGap)
+{
+  // Two DIL16 footprints: 0.065" pads 0.1" apart, rows 0.3" apart, a little off the grid, their
+  // pins joined in seeded random pairs. Between two neighbouring pins there is room for little
+  // more than a track and two gaps, so a track that cuts a corner beside its own pad comes too
+  // close to the next one. Orthogonal moves only, as the options allow.
+  RoutingOptions().UseDiagonal = false;
+  for (const unsigned seed : {3u, 32u}) {
+    SCOPED_TRACE(seed);
+    while (!page().Objects.empty())
+      page().Objects.back()->Delete();
+    netOfPad.clear();
+    std::mt19937 random(seed);
+    std::vector<TPoint> pins;
+    for (int chip = 0; chip < 2; ++chip) {
+      const int x0 = 3 + chip * 13 + int(random() % 3), y0 = 4 + int(random() % 8);
+      const int dx = int(random() % 12), dy = int(random() % 12);
+      for (int i = 0; i < 8; ++i)
+        for (int row = 0; row < 2; ++row) {
+          const TPoint p = At(x0 + i, y0 + 3 * row) + TPoint(dx, dy);
+          AddPad(p, 65);
+          pins.push_back(p);
+        }
+    }
+    for (size_t i = pins.size() - 1; i > 0; --i)
+      std::swap(pins[i], pins[random() % (i + 1)]);
+    for (size_t i = 0; i + 1 < pins.size(); i += 2)
+      Connect(pins[i], pins[i + 1], int(i / 2) + 1);
+    AutoRouteDocument(*doc, false);
+    EXPECT_GT(Count<TPCBTrackObj>(), 4);
+    EXPECT_EQ(CheckRoutedCopper(*doc, netOfPad, MinCopperGap), "");
+  }
+}
+
+TEST_P(AutoRouteTest, BothSidesWithViasRouteAWalledConnection)
 {
   RoutingOptions().Layer = 2;
   RoutingOptions().UseVias = true;
@@ -98,23 +142,24 @@ TEST_F(AutoRouteTest, BothSidesWithViasRouteAWalledConnection)
   Connect(At(14, 3), At(14, 17), 2);
   AutoRouteDocument(*doc, false);
   EXPECT_TRUE(LastRouteComplete);
-  EXPECT_EQ(CheckRoutedCopper(*doc, netOfPad, 5.0), "");
+  EXPECT_EQ(CheckRoutedCopper(*doc, netOfPad, MinCopperGap), "");
   EXPECT_EQ(CheckJoinedCopper(*doc, netOfPad), "");
 }
 
-TEST_F(AutoRouteTest, DeRouteRestoresTheLayout)
+TEST_P(AutoRouteTest, DeRouteRestoresTheLayout)
 {
   Connect(At(2, 5), At(20, 5), 1);
   const size_t before = page().Objects.size();
   AutoRouteDocument(*doc, false);
   ASSERT_EQ(Count<TNetObj>(), 0);
+  EXPECT_EQ(CheckRoutedCopper(*doc, netOfPad, MinCopperGap), "");
   DeRouteCommand(*doc);
   EXPECT_EQ(page().Objects.size(), before);
   EXPECT_EQ(Count<TNetObj>(), 1);
   EXPECT_EQ(Count<TPCBTrackObj>(), 0);
 }
 
-TEST_F(AutoRouteTest, EscapeStopsRoutingAndKeepsWhatWasRouted)
+TEST_P(AutoRouteTest, EscapeStopsRoutingAndKeepsWhatWasRouted)
 {
   // The short connection is routed first, within one poll; the long one sees Escape.
   Connect(At(2, 5), At(4, 5), 1);
@@ -132,10 +177,10 @@ TEST_F(AutoRouteTest, EscapeStopsRoutingAndKeepsWhatWasRouted)
     if (auto* n = dynamic_cast<TNetObj*>(o.get())) left = n;
   EXPECT_EQ(left, far) << "the connection that was cancelled stays";
   EXPECT_EQ(Count<TPCBTrackObj>(), 1) << "the first connection's track stays, nothing half-made";
-  EXPECT_EQ(CheckRoutedCopper(*doc, netOfPad, 5.0), "");
+  EXPECT_EQ(CheckRoutedCopper(*doc, netOfPad, MinCopperGap), "");
 }
 
-TEST_F(AutoRouteTest, TheTimeLimitStopsOneConnection)
+TEST_P(AutoRouteTest, TheTimeLimitStopsOneConnection)
 {
   RoutingOptions().NetTime = 1;
   Connect(At(2, 5), At(4, 5), 1);
@@ -147,16 +192,17 @@ TEST_F(AutoRouteTest, TheTimeLimitStopsOneConnection)
   EXPECT_FALSE(LastRouteComplete);
   EXPECT_EQ(Count<TNetObj>(), 1) << "the long connection ran out of time and stays";
   EXPECT_EQ(messages.messages, std::vector<std::string>{"Unable to automatically route 1 net(s)"});
+  EXPECT_EQ(CheckRoutedCopper(*doc, netOfPad, MinCopperGap), "");
 }
 
-TEST_F(AutoRouteTest, RuvirIruviReplacesItsConnectionOrDeletesItWithTheReason)
+TEST_P(AutoRouteTest, RuvirIruviReplacesItsConnectionOrDeletesItWithTheReason)
 {
-  RuvirIruviOptions() = {};
   TNetObj* net = Connect(At(2, 5), At(20, 5), 1);
   RouteRuvirIruvi(*doc, *net);
   EXPECT_EQ(Count<TNetObj>(), 0) << "replaced by its tracks";
   EXPECT_GE(Count<TPCBTrackObj>(), 1);
   EXPECT_TRUE(messages.messages.empty());
+  EXPECT_EQ(CheckRoutedCopper(*doc, netOfPad, MinCopperGap), "");
 
   // A pad walled in by another net's pads: no way out.
   for (int dc = -1; dc <= 1; ++dc)
@@ -167,9 +213,10 @@ TEST_F(AutoRouteTest, RuvirIruviReplacesItsConnectionOrDeletesItWithTheReason)
   EXPECT_EQ(Count<TNetObj>(), 0) << "a connection that cannot be routed is deleted";
   EXPECT_EQ(messages.messages,
             std::vector<std::string>{"RuvirIruvi was unable to place a route at this position"});
+  EXPECT_EQ(CheckRoutedCopper(*doc, netOfPad, MinCopperGap), "");
 }
 
-TEST_F(AutoRouteTest, ConnectionsToAFlippedGroupsPadsRouteToWhereThePadsShow)
+TEST_P(AutoRouteTest, ConnectionsToAFlippedGroupsPadsRouteToWhereThePadsShow)
 {
   // A component of two pads in a frame of 10 x 10 tenths at (10, 5): a wide pad A at (2, 3) of
   // the frame and a round pad B at (3, 8). Net 1 leaves A to the left, net 2 leaves B to the
@@ -227,13 +274,13 @@ TEST_F(AutoRouteTest, ConnectionsToAFlippedGroupsPadsRouteToWhereThePadsShow)
     AutoRouteDocument(*doc, false);
     EXPECT_TRUE(LastRouteComplete);
     EXPECT_EQ(Count<TNetObj>(), 0);
-    EXPECT_EQ(CheckRoutedCopper(*doc, netOfPad, 5.0), "")
+    EXPECT_EQ(CheckRoutedCopper(*doc, netOfPad, MinCopperGap), "")
         << "the routes end on the pads where they show and keep clear of the others";
     EXPECT_EQ(CheckJoinedCopper(*doc, netOfPad), "");
   }
 }
 
-TEST_F(AutoRouteTest, AConversionsRoutingEndsItsPanelRowDoneOrFailedWithoutABox)
+TEST_P(AutoRouteTest, AConversionsRoutingEndsItsPanelRowDoneOrFailedWithoutABox)
 {
   const TConversionPause oldPause = SetConversionPause([](int) {});
   const struct
@@ -281,6 +328,7 @@ TEST_F(AutoRouteTest, AConversionsRoutingEndsItsPanelRowDoneOrFailedWithoutABox)
     if (c.nets)
       EXPECT_TRUE(messages.messages.empty()) << "a conversion reports in its closing message";
     EXPECT_EQ(RoutingResultText, c.resultText);
+    EXPECT_EQ(CheckRoutedCopper(*doc, netOfPad, MinCopperGap), "");
     CloseConversionProgress();
   }
   SetConversionPause(oldPause);

@@ -130,6 +130,7 @@ TEST(GridMarkingTest, ConnectionEndsBecomeHolesOwnedByTheirNet)
   TGridMarker marker(grid, g, Pass());
   const TRouteLayout layout{{}, {Pad(g.CellCentre({2, 0}), 150, 60)}};
   ASSERT_TRUE(marker.PrepareEnds(layout, g.CellCentre({2, 0}), g.CellCentre({2, 6}), 3));
+  marker.ClaimPadAreas(layout);
   EXPECT_EQ(grid.GetCell(2, 0, 1), HoleBit);
   EXPECT_EQ(grid.GetCell(2, 6, 0), HoleBit);
   EXPECT_EQ(grid.GetOwner(2, 1, 0), 3) << "the pad's area beyond its centre cell";
@@ -138,6 +139,59 @@ TEST(GridMarkingTest, ConnectionEndsBecomeHolesOwnedByTheirNet)
   EXPECT_FALSE(marker.PrepareEnds(layout, g.CellCentre({2, 0}), {-500, 10}, 4))
       << "an end off the page is unreachable";
   EXPECT_EQ(grid.GetOwner(2, 0, 0), 3) << "and nothing was touched";
+}
+
+TEST(GridMarkingTest, ANetOwnsNoCellThatAnotherNetsCopperKeepsOutOf)
+{
+  // Pads of 0.065" at 0.1" in a row across the fine grid (two cells apart), as on a DIL
+  // package: the cell between two pads lies in both keep-outs. A net passes through its own cells
+  // without the hole test, so only a net whose pads alone block a cell may own it.
+  const TGridGeometry g(50);
+  const TPoint a = g.CellCentre({3, 2}), b = g.CellCentre({3, 4}), c = g.CellCentre({3, 6});
+  const struct
+  {
+    const char* name;
+    int16_t netA, netB, netC;
+    std::vector<std::string> owners; // side 0: 'a', 'b', 'c' by net, '.' none
+  } cases[] = {
+      {"three nets: the cells between two pads belong to neither",
+       1,
+       2,
+       3,
+       {"..........", "..........", ".aa.b.cc..", ".aa.b.cc..", ".aa.b.cc..", "..........",
+        ".........."}},
+      {"the first two pads of one net: it owns the cell between them too",
+       1,
+       1,
+       3,
+       {"..........", "..........", ".aaaa.cc..", ".aaaa.cc..", ".aaaa.cc..", "..........",
+        ".........."}},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    TRouteGrid grid(7, 10);
+    TPassLayout pass = Pass(20);
+    pass.pitch = 50;
+    TGridMarker marker(grid, g, pass);
+    const TRouteLayout layout{{}, {Pad(a, 65, 65), Pad(b, 65, 65), Pad(c, 65, 65)}};
+    marker.MarkExistingObjects(layout);
+    // Each pad joined to a point of its own, in either order of preparing.
+    ASSERT_TRUE(marker.PrepareEnds(layout, c, g.CellCentre({6, 9}), k.netC));
+    ASSERT_TRUE(marker.PrepareEnds(layout, a, g.CellCentre({6, 0}), k.netA));
+    ASSERT_TRUE(marker.PrepareEnds(layout, b, g.CellCentre({0, 9}), k.netB));
+    marker.ClaimPadAreas(layout);
+    std::vector<std::string> owners;
+    for (int r = 0; r < grid.Rows(); ++r) {
+      std::string row;
+      for (int col = 0; col < grid.Columns(); ++col) {
+        const bool end = (r == 6 && (col == 0 || col == 9)) || (r == 0 && col == 9);
+        const int16_t o = grid.GetOwner(r, col, 0);
+        row += end ? '.' : o == k.netA ? 'a' : o == k.netC ? 'c' : o == k.netB ? 'b' : '.';
+      }
+      owners.push_back(row);
+    }
+    EXPECT_EQ(owners, k.owners);
+  }
 }
 
 } // namespace tsx
