@@ -61,12 +61,27 @@ TSafeFileStream::TSafeFileStream(const std::string& path, bool keepContents) : p
 
 void TSafeFileStream::Commit()
 {
+  // Unbuffered, so that a write the system refuses (disk full, size limit) fails here with its
+  // count and error: a buffered device reports the whole count and meets the failure only in
+  // the flush inside commit, which does not stop the rename.
   QSaveFile file(QString::fromStdString(path_));
-  if (!file.open(QIODevice::WriteOnly)) throw EStreamWriteError();
+  const auto fail = [&file]() {
+    const std::string reason = file.errorString().toStdString();
+    file.cancelWriting();
+    throw EStreamWriteError(reason);
+  };
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Unbuffered)) fail();
   const auto& b = Bytes();
-  if (file.write(reinterpret_cast<const char*>(b.data()), qint64(b.size())) != qint64(b.size()))
-    throw EStreamWriteError();
-  if (!file.commit()) throw EStreamWriteError();
+  // A short write is followed by one for the rest, which then answers the system's reason.
+  for (qint64 done = 0; done < qint64(b.size());) {
+    const qint64 n =
+        file.write(reinterpret_cast<const char*>(b.data()) + done, qint64(b.size()) - done);
+    if (n <= 0) fail();
+    done += n;
+  }
+  if (!file.flush() || file.error() != QFileDevice::NoError || file.size() != qint64(b.size()))
+    fail();
+  if (!file.commit()) fail();
 }
 
 } // namespace tsx

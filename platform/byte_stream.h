@@ -64,7 +64,9 @@ class TSafeFileStream : public TMemoryStream
 {
 public:
   TSafeFileStream(const std::string& path, bool keepContents);
-  // Raises EStreamWriteError when the new file could not be put in place.
+  // Raises EStreamWriteError (with the system's reason) when any byte could not be written or
+  // the new file could not be put in place; the old file is then as it was. Every writer of a
+  // file goes through here.
   void Commit();
 
 private:

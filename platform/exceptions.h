@@ -3,6 +3,7 @@
 // catch them in one place and show their message.
 #include <stdexcept>
 #include <string>
+#include <utility>
 
 namespace tsx {
 
@@ -19,11 +20,13 @@ public:
   EAbort() : ETsxError("") {}
 };
 
-// A byte stream could not take or give the full count asked of it.
+// A byte stream could not take or give the full count asked of it. Reason holds the system's
+// words for a file that could not be written, when there are any.
 class EStreamWriteError : public ETsxError
 {
 public:
-  EStreamWriteError() : ETsxError("") {}
+  explicit EStreamWriteError(std::string reason = {}) : ETsxError(""), Reason(std::move(reason)) {}
+  std::string Reason;
 };
 
 class EStreamReadError : public ETsxError

@@ -1,10 +1,10 @@
 #include "platform/ini_file.h"
 
+#include "platform/byte_stream.h"
 #include "platform/number_text.h"
 #include "platform/text_codec.h"
 
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 #include <optional>
@@ -116,18 +116,17 @@ std::vector<TIniLine> Load(const std::string& fileName)
 
 bool Save(const std::string& fileName, const std::vector<TIniLine>& lines)
 {
-  QByteArray out;
+  TSafeFileStream out(fileName, false);
   for (const TIniLine& l : lines) {
-    out.append(l.text.data(), qsizetype(l.text.size()));
-    out.append("\r\n");
+    out.WriteBuffer(l.text.data(), int64_t(l.text.size()));
+    out.WriteBuffer("\r\n", 2);
   }
-  QSaveFile f(QString::fromStdString(fileName));
-  if (!f.open(QIODevice::WriteOnly)) return false;
-  if (f.write(out) != out.size()) {
-    f.cancelWriting();
-    return false;
+  try {
+    out.Commit();
+  } catch (const EStreamWriteError&) {
+    return false; // the callers answer false; the old file is as it was
   }
-  return f.commit();
+  return true;
 }
 
 // The line range [begin, end) of the first occurrence of the section's keys, or nothing.

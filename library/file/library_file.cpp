@@ -163,7 +163,9 @@ TFileHeader ParseHeader(const std::vector<uint8_t>& file, int64_t fileSize)
     throw ELibraryDamaged("The file ends inside its header.");
   }
   // The slots must follow each other from the data start, each beginning inside the file, and
-  // the data end must close the last one.
+  // the data end must close the last one. Each slot but the last ends where the next begins, so
+  // inside the file; the file may end inside the last one only where an append leaves it,
+  // behind its record, and a larger claim would make the next change write a file that large.
   int64_t next = h.index.DataStart();
   for (size_t i = 0; i < h.index.entries.size(); ++i) {
     const TEntry& e = h.index.entries[i];
@@ -173,6 +175,10 @@ TFileHeader ParseHeader(const std::vector<uint8_t>& file, int64_t fileSize)
     if (e.slotSize <= 0) throw ELibraryDamaged(which + " has no room in the file.");
     if (int64_t(e.offset) >= fileSize)
       throw ELibraryDamaged(which + " lies beyond the end of the file.");
+    const int64_t inFile = fileSize - e.offset;
+    if (i + 1 == h.index.entries.size() && inFile < e.slotSize &&
+        e.slotSize > LibraryAppendedSlotSize(int32_t(inFile)))
+      throw ELibraryDamaged(which + " claims more room than the file holds.");
     next = int64_t(e.offset) + e.slotSize;
   }
   if (next != h.index.dataEnd)
@@ -288,6 +294,12 @@ int32_t LibrarySlotSize(int32_t n)
   return (n + 8 + 31) / 32 * 32;
 }
 
+int32_t LibraryAppendedSlotSize(int32_t n)
+{
+  // The append's slack is 7 bytes more than a replacement's (n + 15 rounded up to 32).
+  return LibrarySlotSize(n + 7);
+}
+
 void ReadLibraryHeaderFrom(TAfxLibrary& library, const std::vector<uint8_t>& file)
 {
   ReadLibraryHeaderFrom(library, file, int64_t(file.size()));
@@ -338,8 +350,7 @@ TAfxLibraryItem& AppendLibraryRecord(TAfxLibrary& library, const std::vector<uin
   TIndex index = IndexOf(library);
   TEntry e;
   e.offset = index.dataEnd;
-  // The append's slack is 7 bytes more than a replacement's (n + 15 rounded up to 32).
-  e.slotSize = LibrarySlotSize(int32_t(record.size()) + 7);
+  e.slotSize = LibraryAppendedSlotSize(int32_t(record.size()));
   e.name = UntitledItem;
   e.symbolName = symbolName.substr(0, MaxSymbolName);
   // The file ends where the record ends; it is not extended to the slot's end.

@@ -39,6 +39,8 @@ public:
 
 // n bytes rounded up with their 8 bytes of slack to a multiple of 32.
 int32_t LibrarySlotSize(int32_t n);
+// The slot an append gives a record of n bytes; the file then ends behind the record.
+int32_t LibraryAppendedSlotSize(int32_t n);
 
 // Reads header, index and symbol names from the library's FilePath into the library (its old
 // items are replaced). Raises EFileOpenError when the file cannot be read, ENotALibrary or

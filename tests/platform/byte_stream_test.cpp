@@ -1,7 +1,10 @@
 #include "platform/byte_stream.h"
 
+#include "platform/file_size_limit.h"
+
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
 
@@ -89,6 +92,51 @@ TEST_F(SafeFileStreamTest, MissingFilesAndFoldersRaise)
   s.WriteBuffer("x", 1);
   EXPECT_THROW(s.Commit(), EStreamWriteError);
   EXPECT_FALSE(QFile::exists(dir_.filePath("none")));
+}
+
+TEST_F(SafeFileStreamTest, AWriteTheSystemRefusesRaisesAndKeepsTheOldFileByteForByte)
+{
+  // The limit stops the temporary file at 4 KB, as a full disk would; the old file is smaller
+  // than that, so only the new bytes meet it.
+  constexpr int64_t Limit = 4096;
+  const std::string old(1000, 'o');
+  const struct
+  {
+    const char* name;
+    int64_t size;
+    bool keepContents;
+    const char* answer;
+  } cases[] = {
+      {"a file within the limit is written", 3000, false, "committed"},
+      {"a file past the limit", 64 * 1024, false, "write error with the system's reason"},
+      {"one byte past the limit", Limit + 1, false, "write error with the system's reason"},
+      {"a record written into the old file", 64 * 1024, true,
+       "write error with the system's reason"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    Put(old);
+    const std::string answer = RunWithFileSizeLimit(Limit, [&]() -> std::string {
+      TSafeFileStream s(Path(), c.keepContents);
+      s.SetPosition(c.keepContents ? 500 : 0);
+      const std::vector<uint8_t> bytes(size_t(c.size), 'n');
+      s.WriteBuffer(bytes.data(), int64_t(bytes.size()));
+      try {
+        s.Commit();
+      } catch (const EStreamWriteError& e) {
+        return e.Reason.empty() ? "write error" : "write error with the system's reason";
+      }
+      return "committed";
+    });
+    EXPECT_EQ(answer, c.answer);
+    if (answer == "committed") {
+      EXPECT_EQ(ReadFileBytes(Path()).size(), size_t(c.size));
+    } else {
+      EXPECT_TRUE(ReadFileBytes(Path()) == Bytes(old)) << "byte for byte as it was";
+    }
+    EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"doc.zqz"})
+        << "no temporary file is left behind";
+  }
 }
 
 } // namespace tsx

@@ -1,5 +1,7 @@
 #include "platform/ini_file.h"
 
+#include "platform/file_size_limit.h"
+
 #include <gtest/gtest.h>
 
 #include <QDir>
@@ -251,6 +253,22 @@ TEST_F(IniFileTest, FailedWriteReportsAndLeavesTheOldFile)
   if (wrote) GTEST_SKIP() << "running with rights that ignore folder permissions";
   EXPECT_EQ(Get(), "[A]\r\nB=1\r\n");
   EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files).size(), 1);
+}
+
+TEST_F(IniFileTest, AWriteThatFillsTheDiskAnswersFalseAndKeepsTheOldFile)
+{
+  // A settings file larger than the size limit lets the system refuse the rewrite part-way.
+  std::string old = "[A]\r\nB=1\r\n";
+  for (int i = 0; i < 400; ++i)
+    old += "Key" + std::to_string(i) + "=some value\r\n";
+  Put(old);
+  const std::string answer = RunWithFileSizeLimit(2048, [this] {
+    const bool wrote = Ini().WriteString("A", "B", "2");
+    return std::string(wrote ? "written" : "refused");
+  });
+  EXPECT_EQ(answer, "refused");
+  EXPECT_TRUE(Get() == old) << "byte for byte as it was";
+  EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }
 
 } // namespace tsx

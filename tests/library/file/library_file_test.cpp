@@ -1,6 +1,7 @@
 #include "library/file/library_file.h"
 
 #include "../library_test_files.h"
+#include "platform/file_size_limit.h"
 
 #include <functional>
 
@@ -356,6 +357,55 @@ TEST_F(LibraryFileTest, FilesThatAreNotLibrariesOrAreDamagedAreRefused)
   }
 }
 
+TEST_F(LibraryFileTest, ALastSlotThatReachesPastTheFileIsRefusedWithItsReason)
+{
+  // Two appended items: slots of 1,024 and 544 bytes, the file ending behind the second record.
+  auto lib = NewLibrary("LAST.LIB");
+  AppendLibraryRecord(*lib, TestRecord(1000, 1), "");
+  AppendLibraryRecord(*lib, TestRecord(500, 2), "");
+  const std::vector<uint8_t> good = FileBytes(lib->FilePath);
+  ASSERT_EQ(good.size(), 12288u + 1024 + 500);
+  constexpr size_t LastSlotSize = 1039 + 76 + 4, DataEnd = 1033;
+  const struct
+  {
+    const char* name;
+    int32_t slotSize;
+    bool refused;
+  } cases[] = {
+      {"as the append left it", 544, false},
+      {"the slot of the file's remaining bytes", 512, false},
+      {"one step past what an append leaves", 576, true},
+      {"256 MB", 256 << 20, true},
+      {"near 2^31", 0x7FFFF000 - 12288 - 1024, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::vector<uint8_t> bytes = good;
+    PutLong(bytes, LastSlotSize, c.slotSize);
+    PutLong(bytes, DataEnd, 12288 + 1024 + c.slotSize); // the data end agrees with the claim
+    TAfxLibrary read;
+    if (!c.refused) {
+      EXPECT_NO_THROW(ReadLibraryHeaderFrom(read, bytes));
+      continue;
+    }
+    try {
+      ReadLibraryHeaderFrom(read, bytes);
+      ADD_FAILURE() << "accepted";
+    } catch (const ELibraryDamaged& e) {
+      EXPECT_STREQ(e.what(), "Item 2 claims more room than the file holds.");
+    }
+    EXPECT_TRUE(read.Items.empty());
+    // An edit of a library whose file was damaged so since it was read meets the same check
+    // before it plans anything, and leaves the file as it found it.
+    WriteBytes(lib->FilePath, bytes);
+    lib->DataEnd = 12288 + 1024 + c.slotSize;
+    lib->Items[1]->SlotSize = c.slotSize;
+    EXPECT_THROW(AppendLibraryRecord(*lib, TestRecord(10, 3), ""), ELibraryDamaged);
+    EXPECT_EQ(FileBytes(lib->FilePath), bytes) << "the file is untouched";
+    EXPECT_EQ(lib->Items.size(), 2u);
+  }
+}
+
 TEST_F(LibraryFileTest, EditsOfAFileThatNoLongerMatchesItsIndexLeaveItAlone)
 {
   const struct
@@ -394,6 +444,43 @@ TEST_F(LibraryFileTest, EditsOfAFileThatNoLongerMatchesItsIndexLeaveItAlone)
       ASSERT_EQ(lib->Items.size(), 2u) << "the library is untouched";
       EXPECT_EQ(lib->Items[0]->SlotSize, 1024);
     }
+  }
+}
+
+TEST_F(LibraryFileTest, AnEditThatFillsTheDiskRaisesAndLeavesFileAndLibraryAsTheyWere)
+{
+  // The whole file is rewritten by every edit; at 8 KB the system refuses the 13 KB file.
+  const struct
+  {
+    const char* name;
+    std::function<void(TAfxLibrary&)> edit;
+  } edits[] = {
+      {"append", [](TAfxLibrary& l) { AppendLibraryRecord(l, TestRecord(10, 5), ""); }},
+      {"replace",
+       [](TAfxLibrary& l) { ReplaceLibraryRecord(l, *l.Items[0], TestRecord(3000, 5), ""); }},
+      {"insert", [](TAfxLibrary& l) { InsertLibraryRecord(l, 0, TestRecord(10, 5), ""); }},
+      {"delete", [](TAfxLibrary& l) { DeleteLibraryRecord(l, 0); }},
+      {"header", [](TAfxLibrary& l) { WriteLibraryHeader(l, false); }},
+  };
+  auto lib = NewLibrary("FULL.LIB");
+  AppendLibraryRecord(*lib, TestRecord(1000, 1), "A");
+  AppendLibraryRecord(*lib, TestRecord(500, 2), "B");
+  const std::vector<uint8_t> before = FileBytes(lib->FilePath);
+  for (const auto& e : edits) {
+    SCOPED_TRACE(e.name);
+    const std::string answer = RunWithFileSizeLimit(8192, [&]() -> std::string {
+      try {
+        e.edit(*lib);
+      } catch (const EStreamWriteError&) {
+        const bool same = lib->Items.size() == 2 && lib->Items[0]->SlotSize == 1024 &&
+                          lib->DataEnd == 12288 + 1024 + 544;
+        return same ? "write error, library unchanged" : "write error, library changed";
+      }
+      return "written";
+    });
+    EXPECT_EQ(answer, "write error, library unchanged");
+    EXPECT_TRUE(FileBytes(lib->FilePath) == before) << "byte for byte as it was";
+    EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden).size(), 1u);
   }
 }
 

@@ -6,6 +6,7 @@
 #include "library/manager/library_messages.h"
 #include "pcb/circuit/symbol_obj.h"
 #include "pcb/pcb_module.h"
+#include "platform/file_size_limit.h"
 #include "platform/ini_file.h"
 
 namespace tsx {
@@ -106,8 +107,8 @@ TEST_F(LibraryManagerTest, SymbolIdsAreFoundWithoutRegardToCaseInListedLibraries
   } cases[] = {
       {"RES:4", true, "AA", 1}, // both hold it: the title that sorts first wins
       {"cap:1", true, "ZZ", 1}, {"CAP:1", false, "", -1}, // symbol IDs compare exactly
-      {"res:4", false, "", -1}, {"DIO:1", false, "", -1}, {"", false, "", -1},
-      {"RES:", false, "", -1},
+      {"res:4", false, "", -1}, {"DIO:1", false, "", -1},
+      {"", false, "", -1},      {"RES:", false, "", -1},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.symbol);
@@ -349,6 +350,43 @@ TEST_F(LibraryManagerTest, InstallingOverAHiddenLibraryInstallsNothing)
   EXPECT_EQ(LibraryState().AllLibraries.size(), 1u);
 }
 
+TEST_F(LibraryManagerTest, ALibraryWhoseLastItemClaimsMoreThanTheFileIsNeitherLoadedNorInstalled)
+{
+  // A small library whose last slot claims 256 MB: taken, the next Add would write a file that
+  // large.
+  MakeLibraryFile("HUGE.LIB", "Huge", 0, true, {"one", "two"});
+  std::vector<uint8_t> bytes = FileBytes(LibPath("HUGE.LIB"));
+  ASSERT_LT(bytes.size(), 20000u);
+  const int32_t secondOffset =
+      12288 + LibraryAppendedSlotSize(int32_t(DocumentRecordOf("one").size()));
+  PutLong(bytes, 1039 + 76 + 4, 256 << 20);
+  PutLong(bytes, 1033, secondOffset + (256 << 20));
+  WriteBytes(LibPath("HUGE.LIB"), bytes);
+  ASSERT_TRUE(QDir().mkpath(dir.filePath("elsewhere")));
+  const std::string source = dir.filePath("elsewhere/OTHER.LIB").toStdString();
+  WriteBytes(source, bytes);
+
+  answer = mrNo;
+  LoadAllLibraries();
+  EXPECT_TRUE(LibraryState().AllLibraries.empty());
+  EXPECT_EQ(Texts(), (std::vector<std::string>{
+                         "Invalid library file 'HUGE.LIB'. Item 2 claims more room than the file "
+                         "holds. Do you wish to remove this library?"}));
+  EXPECT_EQ(FileBytes(LibPath("HUGE.LIB")), bytes) << "No leaves the file alone";
+
+  messages.clear();
+  {
+    FileChoice choice(source);
+    InstallLibraryCommand();
+  }
+  EXPECT_EQ(Texts(),
+            (std::vector<std::string>{
+                "Unable to install library: Item 2 claims more room than the file holds."}));
+  EXPECT_FALSE(QFile::exists(QString::fromStdString(LibPath("OTHER.LIB"))));
+  EXPECT_TRUE(LibraryState().AllLibraries.empty());
+  EXPECT_EQ(FileBytes(source), bytes);
+}
+
 TEST_F(LibraryManagerTest, ExportCopiesTheFileWhole)
 {
   MakeLibraryFile("EXP.LIB", "Exported", 0, true, {"a"});
@@ -358,6 +396,40 @@ TEST_F(LibraryManagerTest, ExportCopiesTheFileWhole)
   ExportLibrary(LibraryState().AllLibraries.front().get());
   EXPECT_EQ(FileBytes(target), FileBytes(LibPath("EXP.LIB")));
   EXPECT_EQ(Texts(), (std::vector<std::string>{"Library successfully exported"}));
+}
+
+TEST_F(LibraryManagerTest, AnExportOrAddThatFillsTheDiskSaysSoAndKeepsTheOldFiles)
+{
+  MakeLibraryFile("EXP.LIB", "Exported", 0, true, {"a"});
+  LoadAllLibraries();
+  BuildListedLibraries();
+  TAfxLibrary* library = LibraryState().AllLibraries.front().get();
+  const std::vector<uint8_t> libraryBytes = FileBytes(LibPath("EXP.LIB"));
+  const std::string target = dir.filePath("copy.lib").toStdString();
+  const std::vector<uint8_t> old(100, 'o');
+  WriteBytes(target, old);
+  // The limit lets the old files stand and stops every file that the library's size would make.
+  const std::string answer = RunWithFileSizeLimit(4096, [&] {
+    {
+      FileChoice choice(target);
+      ExportLibrary(library);
+    }
+    AddItemToLibrary(MakeDocument("b"), nullptr, library);
+    const bool added = library->Items.size() != 1;
+    std::string shown;
+    for (const std::string& text : Texts())
+      shown += text + "|";
+    return shown + (added ? "added" : "not added") + "|" + std::to_string(library->Items.size());
+  });
+  const std::string exportFailed = "Unable to export library: ";
+  ASSERT_EQ(answer.rfind(exportFailed, 0), 0u) << answer;
+  EXPECT_NE(answer.substr(exportFailed.size(), 1), "|") << "with the system's reason: " << answer;
+  EXPECT_NE(answer.find("|Unable to write library file 'EXP.LIB'. The disk may be full. "),
+            std::string::npos)
+      << answer;
+  EXPECT_EQ(answer.substr(answer.size() - 11), "not added|1") << answer;
+  EXPECT_EQ(FileBytes(target), old) << "byte for byte as it was";
+  EXPECT_EQ(FileBytes(LibPath("EXP.LIB")), libraryBytes);
 }
 
 TEST_F(LibraryManagerTest, DeletingALibraryRemovesItsFileAndItsListing)
