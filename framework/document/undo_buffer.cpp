@@ -5,6 +5,7 @@
 #include "framework/app/progress.h"
 #include "framework/app/wait_cursor.h"
 #include "framework/document/document.h"
+#include "framework/view/afx_tool.h"
 #include "framework/view/document_view.h"
 
 namespace tsx {
@@ -25,12 +26,12 @@ struct TBusy
   }
 };
 
-// The tools drop their references into the page before it is swapped; the tool machinery
-// installs the reset.
-std::function<void()>& ToolReset()
+// Every replacement of the page starts here: a tool in the middle of a gesture (a half-drawn
+// track, a drag) holds objects of the page that goes, which are freed at the next idle moment.
+// It finishes or drops the gesture first, so that the image written next holds what it drew.
+void ResetCurrentTool()
 {
-  static std::function<void()> reset;
-  return reset;
+  if (TAfxTool* tool = CurrentTool()) tool->Reset();
 }
 
 std::unique_ptr<TMemoryStream> WritePageImage(TAfxDocumentPage& page)
@@ -80,11 +81,6 @@ void UpdateActiveUndoControls()
 
 } // namespace
 
-void SetUndoToolReset(std::function<void()> reset)
-{
-  ToolReset() = std::move(reset);
-}
-
 bool StoreUndo(TAfxDocument* doc, const std::string& caption)
 {
   if (!doc || !doc->UndoEnabled || !doc->FirstPage()) return true;
@@ -132,7 +128,7 @@ bool PerformUndo(TAfxUndoBuffer& buffer)
   bool done = false;
   {
     TBusy busy(buffer.Redo ? "Redoing last command..." : "Undoing last command...");
-    if (ToolReset()) ToolReset()();
+    ResetCurrentTool();
     try {
       // Everything that can fail happens before the document is touched: the image is read and
       // the redo image written first, so a failure leaves the page and the buffer as they were.
@@ -175,11 +171,12 @@ bool RestoreSnapshot(TAfxUndoBuffer& buffer, bool storeUndoFirst)
 {
   TAfxDocument* doc = buffer.Document;
   if (!doc || !buffer.HasImage()) return false;
+  // Before the undo step, so that the step holds what the tool finished rather than its gesture.
+  ResetCurrentTool();
   if (storeUndoFirst) StoreUndo(doc, "Remove Track Routing");
   bool done = false;
   {
     TBusy busy("Restoring snapshot...");
-    if (ToolReset()) ToolReset()();
     try {
       auto page = ReadPageImage(doc, *buffer.Image);
       SwapInPage(doc, std::move(page));

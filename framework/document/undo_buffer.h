@@ -5,7 +5,6 @@
 #include "platform/byte_stream.h"
 
 #include <cstdint>
-#include <functional>
 #include <memory>
 #include <string>
 
@@ -37,8 +36,8 @@ void UndoLastCommand(TAfxUndoBuffer& buffer);
 bool PerformUndo(TAfxUndoBuffer& buffer);
 void StoreSnapshot(TAfxDocument* doc);
 bool HasSnapshot(const TAfxUndoBuffer& buffer);
+// Undo, redo and the snapshot's restore first reset the current tool (TAfxTool::Reset), which
+// lets go of everything it holds in the page that is replaced.
 bool RestoreSnapshot(TAfxUndoBuffer& buffer, bool storeUndoFirst);
-// Installed by the tool machinery: the current tool drops its references before a page swap.
-void SetUndoToolReset(std::function<void()> reset);
 
 } // namespace tsx

@@ -112,6 +112,23 @@ void TAfxSelectTool::Deactivate()
   ApplicationHook().CheckSelectTool(false);
 }
 
+void TAfxSelectTool::Reset()
+{
+  // The drag is in the active view: the press that began it activated it.
+  TAfxDocumentView* view = ActiveDocumentView();
+  if (view && State != Idle) {
+    if (NodeDragHeld() && !view->Selection.empty())
+      view->GetFirstSelected()->EndNodeDrag(HandleCode, view);
+    else if (!NodeDragHeld())
+      AbandonDrag(view); // the lasso or outlines are taken off the window
+  }
+  State = Idle;
+  Dragging = false;
+  NodeDrag = false;
+  EditPending = false;
+  HandleCode = HitNoHandle;
+}
+
 void TAfxSelectTool::DblClick(TAfxDocumentView* view)
 {
   if (!view || Dragging || view->Selection.size() != 1) return;

@@ -46,6 +46,9 @@ public:
   void MouseMove(TAfxDocumentView* view, TShiftState shift, int x, int y) override;
   void MouseUp(TAfxDocumentView* view, TMouseButton button, TShiftState shift, int x,
                int y) override;
+  // The page is about to change under a drag (undo, delete): a node drag is completed, any other
+  // drag or lasso dropped, so that no later move or release reaches the objects it held.
+  void Reset() override;
 
 private:
   bool HandleHeld() const { return HandleCode < 215; }
