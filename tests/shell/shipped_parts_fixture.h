@@ -46,13 +46,7 @@ protected:
   void SetUp() override
   {
     ShellFixture::SetUp();
-    // The program folder of the test gets the shipped libraries.
-    const QDir shipped(QCoreApplication::applicationDirPath() + "/LIBRARY");
-    ASSERT_TRUE(shipped.exists()) << "the build writes the libraries beside the programs";
-    const QDir target(QString::fromStdString(ProgramDir() + "/LIBRARY"));
-    ASSERT_TRUE(QDir().mkpath(target.path()));
-    for (const QString& name : shipped.entryList({"*.LIB"}, QDir::Files))
-      ASSERT_TRUE(QFile::copy(shipped.filePath(name), target.filePath(name))) << name.toStdString();
+    InstallShippedLibraries();
   }
   void TearDown() override
   {
