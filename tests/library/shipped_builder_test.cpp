@@ -211,13 +211,15 @@ TEST_F(ShippedBuilder, ABlockIsAGroupOfPartsAndConnectionPins)
   }
 }
 
-// A circuit symbol is dropped, pasted and turned by its origin pin, which sits on the 0.1" grid
-// of its pins nearest the middle of its drawing; a shape that places its own keeps that one.
+// A circuit symbol is dropped, pasted and turned by its origin pin, which sits nearest the middle
+// of its drawing on the 0.1" grid of its first pin; a shape that places its own keeps that one.
 TEST_F(ShippedBuilder, CircuitSymbolsTurnAboutAnOriginPinOnTheirPinsGrid)
 {
   ParseLibrarySource("shape own\n  line 0 0 300 0\n  pin A 0 0\n  pin B 300 0\n"
                      "  pin origin 300 0\nend\n"
-                     "in CCT\npart \"Own\" shape=own pcb=X:PAIR pins=A:1,B:2\n",
+                     "shape half\n  line 50 50 450 50\n  pin A 50 50\n  pin B 450 50\nend\n"
+                     "in CCT\npart \"Own\" shape=own pcb=X:PAIR pins=A:1,B:2\n"
+                     "part \"Half\" shape=half pcb=X:PAIR pins=A:1,B:2\n",
                      "more.txt", set);
   const struct
   {
@@ -228,6 +230,8 @@ TEST_F(ShippedBuilder, CircuitSymbolsTurnAboutAnOriginPinOnTheirPinsGrid)
       // The gate's drawing spans 0..500 by -200..0: its middle (250, -100) rounds to (300, -100).
       {"each gate of a part", 3, {300, -100}},
       {"a shape's own origin pin", 5, {300, 0}},
+      // Pins on the tenths of (50, 50): the middle (250, 50) is two tenths from the first pin.
+      {"pins off the shape's tenths", 6, {200, 0}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
