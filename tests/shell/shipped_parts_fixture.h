@@ -64,7 +64,7 @@ protected:
     TMainForm& f = Start({"-e"});
     RereadLibraries();
     if (!f.LibrarySplit->IsOpen()) f.LibrarySplit->ToggleOpen();
-    form->resize(1400, 1000);
+    form->resize(900, 700);
     f.OpenDocumentFile(path);
     view = ActiveDocumentView();
     if (!view) return nullptr;
