@@ -227,13 +227,21 @@ TObjects ShapeObjects(const TItemSource& item, const TShapeSource& shape, const 
   return std::move(levels.front());
 }
 
-// The point a circuit symbol is dropped, pasted and turned by: the 0.1" grid point nearest the
-// middle of its shape (thou). Every pin of the shipped shapes lies on that grid, so a symbol
-// whose origin lands on a grid point has each pin end on the grid too.
+// The point a circuit symbol is dropped, pasted and turned by: the point nearest the middle of
+// its shape (thou) that lies a whole number of tenths of an inch from its first circuit pin.
+// The shipped shapes keep their pins on one 0.1" grid, so a symbol whose origin lands on a grid
+// point has each pin end on the grid too.
 TPoint CircuitOrigin(const TShapeSource& shape)
 {
   const TRect e = ShapeExtent(shape);
-  return {FloorTo((e.left + e.right) / 2 + 50, 100), FloorTo((e.top + e.bottom) / 2 + 50, 100)};
+  TPoint base{0, 0};
+  for (const TShapeStep& s : shape.Steps)
+    if (s.Kind == TShapeStep::TKind::Pin && IsCircuitPinKind(s.PinKind)) {
+      base = {s.X1, s.Y1};
+      break;
+    }
+  return {base.x + FloorTo((e.left + e.right) / 2 - base.x + 50, 100),
+          base.y + FloorTo((e.top + e.bottom) / 2 - base.y + 50, 100)};
 }
 
 bool HasOriginPin(const TShapeSource& shape)

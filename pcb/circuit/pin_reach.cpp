@@ -48,7 +48,7 @@ struct TPinSearch
     if (skip && std::abs(skip->x - end.x) <= OnGridTolerance &&
         std::abs(skip->y - end.y) <= OnGridTolerance)
       return;
-    const int64_t d = int64_t(dx) * dx + int64_t(dy) * dy;
+    const int64_t d = DistanceSquared(end, p);
     if (!best || d < bestDistance) {
       best = end;
       bestDistance = d;

@@ -4,11 +4,19 @@
 #include "pcb/circuit/pin_obj.h"
 #include "platform/types.h"
 
+#include <cstdint>
 #include <optional>
 
 namespace tsx {
 
 class TAfxDocumentView;
+
+// The square of the distance between the points: which of two points lies nearer.
+constexpr int64_t DistanceSquared(TPoint a, TPoint b)
+{
+  const int64_t dx = int64_t(a.x) - b.x, dy = int64_t(a.y) - b.y;
+  return dx * dx + dy * dy;
+}
 
 // The end of the circuit-diagram pin on the view's page nearest p, no further than reach from it
 // in x and in y, on the fine grid as the pins' own snapping gives it; nothing when the pins

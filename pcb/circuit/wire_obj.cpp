@@ -1,7 +1,9 @@
 #include "pcb/circuit/wire_obj.h"
 
 #include "framework/document/document.h"
+#include "framework/view/document_view.h"
 #include "pcb/circuit/circuit_analysis.h"
+#include "pcb/circuit/pin_reach.h"
 #include "pcb/copper/pcb_layers.h"
 #include "pcb/copper/pcb_units.h"
 #include "platform/canvas.h"
@@ -58,16 +60,26 @@ void TWireObj::SendToBack()
   TNodePathObj::SendToBack();
 }
 
-void TWireObj::StraightenSegment(TPoint& a, TPoint& b, bool coarse, TAfxDocumentView*)
+void TWireObj::StraightenSegment(TPoint& a, TPoint& b, bool coarse, TAfxDocumentView* view)
 {
   const int t = coarse ? CoarseStraightening : FineStraightening;
   const int dx = std::abs(b.x - a.x), dy = std::abs(b.y - a.y);
+  // Pins are looked for only where a squaring would move an end, and only in the page the wire
+  // lies on with its nodes as document points.
+  const bool pinsCount = coarse && view && view->Page && view->Page == Page && !GroupMember;
+  auto square = [&](int& u, int& v) {
+    if (u == v) return;
+    const bool keepU = pinsCount && NearestPinEnd(*view, a, MeetTolerance).has_value();
+    const bool keepV = pinsCount && NearestPinEnd(*view, b, MeetTolerance).has_value();
+    if (keepU && keepV) return;
+    u = v = keepU ? u : keepV ? v : std::min(u, v);
+  };
   // Squared across its run only: a segment short on both axes keeps its length, where squaring
   // both would leave a point of the short wire that joins two nearby pins.
   if (dx < t && (dy >= t || dx <= dy))
-    a.x = b.x = std::min(a.x, b.x);
+    square(a.x, b.x);
   else if (dy < t)
-    a.y = b.y = std::min(a.y, b.y);
+    square(a.y, b.y);
 }
 
 std::unique_ptr<TNodePathObj> TWireObj::CreateBreakPart(TPoint a, TPoint b, TAfxDocumentView*)

@@ -39,6 +39,9 @@ public:
   std::pair<TPoint, TPoint> SegmentEnds(const TRect& r, int i) const;
 
   // Ends within 20 (coarse) or 2 of each other on an axis both take the smaller coordinate.
+  // Squaring the nodes in the view's page, an end on a circuit-diagram pin keeps its place and
+  // the other end comes into line with it; a segment between two pins stays as drawn, so that
+  // squaring never takes a wire off a pin it was drawn to.
   void StraightenSegment(TPoint& a, TPoint& b, bool coarse, TAfxDocumentView* view) override;
   std::unique_ptr<TNodePathObj> CreateBreakPart(TPoint a, TPoint b,
                                                 TAfxDocumentView* view) override;

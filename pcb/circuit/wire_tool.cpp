@@ -32,20 +32,13 @@ TWireObj* TWireTool::Wire() const
   return static_cast<TWireObj*>(Track);
 }
 
-namespace {
-int64_t DistanceSquared(TPoint a, TPoint b)
-{
-  const int64_t dx = a.x - b.x, dy = a.y - b.y;
-  return dx * dx + dy * dy;
-}
-} // namespace
-
 TPoint TWireTool::Constrain(TPoint p) const
 {
   const TPoint q = TNodePathTool::Constrain(p);
   const TAfxDocumentView* view = ActiveDocumentView();
   if (!view) return q;
   const TPoint fine = SnapPointToFineGrid(q, *view);
+  if (!view->ObjectSnap) return fine;
   // While the first node is placed the anchor is not yet a segment's start.
   const std::optional<TPoint> start = NoTrack ? std::nullopt : std::optional<TPoint>(Anchor);
   if (start && fine == *start) return fine;
@@ -55,6 +48,7 @@ TPoint TWireTool::Constrain(TPoint p) const
 TPoint TWireTool::SnapPress(TAfxDocumentView& view, TPoint p) const
 {
   const TPoint snapped = TNodePathTool::SnapPress(view, p);
+  if (!view.ObjectSnap) return snapped;
   const std::optional<TPoint> end = NearestPinEnd(view, p);
   return end && DistanceSquared(*end, p) <= DistanceSquared(snapped, p) ? *end : snapped;
 }

@@ -1,8 +1,9 @@
 #pragma once
 // The wire tool: draws circuit-diagram wires node by node, as the track tool draws tracks, in
-// right angles unless another mode is chosen, with every point on the fine grid; every start,
-// corner and end within reach of a circuit-diagram pin lies on the nearest pin's end, so that a
-// wire that looks attached is; the junction dots follow each accepted click.
+// right angles unless another mode is chosen, with every point on the fine grid; while the view
+// snaps to objects, every start, corner and end within reach of a circuit-diagram pin lies on
+// the nearest pin's end, so that a wire that looks attached is; the junction dots follow each
+// accepted click.
 #include "pcb/copper/node_path_tool.h"
 
 #include <cstdint>

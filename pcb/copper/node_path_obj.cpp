@@ -298,10 +298,10 @@ void TNodePathObj::EditItem()
   AddNodeAtPointer(*this);
 }
 
-void TNodePathObj::RecalcBounds(TAfxDocumentView*, bool whole, int node)
+void TNodePathObj::RecalcBounds(TAfxDocumentView* view, bool whole, int node)
 {
   for (int i = 0; i + 1 < Path.NodeCount; ++i)
-    StraightenSegment(Path.Nodes[size_t(i)], Path.Nodes[size_t(i + 1)], true, nullptr);
+    StraightenSegment(Path.Nodes[size_t(i)], Path.Nodes[size_t(i + 1)], true, view);
   const bool inDocument = Document && Page;
   if (inDocument) {
     if (whole)

@@ -69,7 +69,8 @@ public:
   int SegmentAt(TPoint p, TAfxDocumentView* view);
 
   // Kind hooks.
-  // Squares up a segment nearly on an axis; tracks keep their segments as drawn.
+  // Squares up a segment nearly on an axis; tracks keep their segments as drawn. Coarse squaring
+  // gets the document points of the nodes and the view that RecalcBounds was given (or nil).
   virtual void StraightenSegment(TPoint& a, TPoint& b, bool coarse, TAfxDocumentView* view) {}
   // A new two-node line of this kind from a to b with document-point nodes, for the second
   // half of a broken line; not in a document.

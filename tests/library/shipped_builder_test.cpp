@@ -211,6 +211,61 @@ TEST_F(ShippedBuilder, ABlockIsAGroupOfPartsAndConnectionPins)
   }
 }
 
+// A circuit symbol is dropped, pasted and turned by its origin pin, which sits nearest the middle
+// of its drawing on the 0.1" grid of its first pin; a shape that places its own keeps that one.
+TEST_F(ShippedBuilder, CircuitSymbolsTurnAboutAnOriginPinOnTheirPinsGrid)
+{
+  ParseLibrarySource("shape own\n  line 0 0 300 0\n  pin A 0 0\n  pin B 300 0\n"
+                     "  pin origin 300 0\nend\n"
+                     "shape half\n  line 50 50 450 50\n  pin A 50 50\n  pin B 450 50\nend\n"
+                     "in CCT\npart \"Own\" shape=own pcb=X:PAIR pins=A:1,B:2\n"
+                     "part \"Half\" shape=half pcb=X:PAIR pins=A:1,B:2\n",
+                     "more.txt", set);
+  const struct
+  {
+    const char* name;
+    size_t item;
+    TPoint origin; // thou from the first circuit pin of the symbol
+  } cases[] = {
+      // The gate's drawing spans 0..500 by -200..0: its middle (250, -100) rounds to (300, -100).
+      {"each gate of a part", 3, {300, -100}},
+      {"a shape's own origin pin", 5, {300, 0}},
+      // Pins on the tenths of (50, 50): the middle (250, 50) is two tenths from the first pin.
+      {"pins off the shape's tenths", 6, {200, 0}},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    TAfxDocumentPage& page = Build(c.item);
+    int symbols = 0;
+    for (auto& o : page.Objects) {
+      auto* s = dynamic_cast<TAfxSymbolObj*>(o.get());
+      if (!s) continue;
+      ++symbols;
+      int origins = 0;
+      TPinObj* first = nullptr;
+      TPinObj* origin = nullptr;
+      for (auto& child : s->Children)
+        if (auto* pin = dynamic_cast<TPinObj*>(child.get())) {
+          if (pin->PinKind == pkOrigin) {
+            ++origins;
+            origin = pin;
+          } else if (!first) {
+            first = pin;
+          }
+        }
+      ASSERT_EQ(origins, 1);
+      ASSERT_NE(first, nullptr);
+      const TPoint from = first->Centre(), at = origin->Centre();
+      // Circuit drawings measure 914 units to the inch, as the inch grid does; each end is
+      // rounded to a unit.
+      EXPECT_NEAR(at.x - from.x, c.origin.x * 914 / 1000, 1);
+      EXPECT_NEAR(at.y - from.y, c.origin.y * 914 / 1000, 1);
+      EXPECT_EQ(s->GetRotatedAnchorOffset(), at) << "the symbol's reference point";
+    }
+    EXPECT_GT(symbols, 0);
+  }
+}
+
 // Parts that do not fit side by side would be drawn over one another: the build stops.
 TEST_F(ShippedBuilder, PartsWiderThanTheirBlockAreRefused)
 {

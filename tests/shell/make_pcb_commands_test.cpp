@@ -49,19 +49,6 @@ protected:
     CircuitDiagramOptions() = {};
     ShellFixture::TearDown();
   }
-  // The build's libraries and default document copied into the test's program folder, where
-  // the program reads them.
-  void InstallShippedLibraries()
-  {
-    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/DEFAULT.ZQZ",
-                            QString::fromStdString(ProgramDir() + "/DEFAULT.ZQZ")));
-    const QDir from(QCoreApplication::applicationDirPath() + "/LIBRARY");
-    ASSERT_TRUE(from.exists());
-    const QDir to(QString::fromStdString(ProgramDir()));
-    ASSERT_TRUE(to.mkpath("LIBRARY"));
-    for (const QString& name : from.entryList({"*.LIB"}, QDir::Files))
-      ASSERT_TRUE(QFile::copy(from.filePath(name), to.filePath("LIBRARY/" + name)));
-  }
   // A circuit file holding the circuit part with that title, saved beside the test.
   std::string CircuitWith(const std::string& title)
   {
@@ -136,17 +123,7 @@ TEST_F(MakePcbCommandsTest, TheLayoutOpensMaximisedInTheChosenStyle)
 {
   InstallShippedLibraries();
   TMainForm& f = Start({});
-  // The settings and libraries are read once per process: a test that is not the first reads
-  // those of its program folder again and refills the bin as the first activation does.
-  if (LibraryState().AllLibraries.empty() ||
-      LibraryState().AllLibraries.front()->FilePath.rfind(ProgramDir(), 0) != 0) {
-    ResetLibraryManager();
-    LoadConfigOptions();
-    BuildListedLibraries();
-    BuildLibraryMenu();
-    LibraryState().CurrentCategory = StartupCategory;
-    FillLibraryCombo();
-  }
+  RereadLibraries();
   const std::string path = CircuitWith("Resistor");
   // After start-up, which reads the stored options.
   TConversionOptions& o = CircuitDiagramOptions();

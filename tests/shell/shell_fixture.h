@@ -105,6 +105,20 @@ protected:
     return done();
   }
 
+  // The build's libraries and default document copied into the test's program folder, where
+  // the program reads them.
+  void InstallShippedLibraries()
+  {
+    ASSERT_TRUE(QFile::copy(QCoreApplication::applicationDirPath() + "/DEFAULT.ZQZ",
+                            QString::fromStdString(ProgramDir() + "/DEFAULT.ZQZ")));
+    const QDir from(QCoreApplication::applicationDirPath() + "/LIBRARY");
+    ASSERT_TRUE(from.exists()) << "the build writes the libraries beside the programs";
+    const QDir to(QString::fromStdString(ProgramDir()));
+    ASSERT_TRUE(to.mkpath("LIBRARY"));
+    for (const QString& name : from.entryList({"*.LIB"}, QDir::Files))
+      ASSERT_TRUE(QFile::copy(from.filePath(name), to.filePath("LIBRARY/" + name)));
+  }
+
   // The settings and libraries are read once per process: a test that is not the first reads
   // them again from its own program folder and refills the bin, as the first activation does.
   void RereadLibraries()

@@ -46,13 +46,7 @@ protected:
   void SetUp() override
   {
     ShellFixture::SetUp();
-    // The program folder of the test gets the shipped libraries.
-    const QDir shipped(QCoreApplication::applicationDirPath() + "/LIBRARY");
-    ASSERT_TRUE(shipped.exists()) << "the build writes the libraries beside the programs";
-    const QDir target(QString::fromStdString(ProgramDir() + "/LIBRARY"));
-    ASSERT_TRUE(QDir().mkpath(target.path()));
-    for (const QString& name : shipped.entryList({"*.LIB"}, QDir::Files))
-      ASSERT_TRUE(QFile::copy(shipped.filePath(name), target.filePath(name))) << name.toStdString();
+    InstallShippedLibraries();
   }
   void TearDown() override
   {
@@ -70,7 +64,7 @@ protected:
     TMainForm& f = Start({"-e"});
     RereadLibraries();
     if (!f.LibrarySplit->IsOpen()) f.LibrarySplit->ToggleOpen();
-    form->resize(1400, 1000);
+    form->resize(900, 700);
     f.OpenDocumentFile(path);
     view = ActiveDocumentView();
     if (!view) return nullptr;

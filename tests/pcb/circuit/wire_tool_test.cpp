@@ -175,6 +175,7 @@ TEST_F(WireToolTest, EveryNodeNearAPinLiesOnTheNearestPinsEnd)
     TPoint pinA, pinB; // each the end of a pin in a symbol of its own; B's symbol is added last
     std::vector<TPoint> clicks;
     std::vector<TPoint> nodes;
+    bool joinsA = true; // pin A is on the wire too
   } cases[] = {
       {"a short wire between pins closer than the reach, the later symbol's pin first",
        {1030, 1000},
@@ -196,13 +197,19 @@ TEST_F(WireToolTest, EveryNodeNearAPinLiesOnTheNearestPinsEnd)
        {1015, 1000},
        {{1000, 1000}, {1015, 1000}},
        {{1000, 1000}, {1015, 1000}}},
-      // The corner goes onto the pin, and squaring the nearly level segment then brings it back
-      // onto the row, still within the meeting tolerance of the pin.
-      {"a corner beside a pin joins it",
+      // A segment from pin to pin is left as drawn: squaring it would take it off one of them.
+      {"a corner beside a pin goes onto it",
        {600, 1000},
        {1000, 1010},
        {{600, 1000}, {980, 1000}, {1000, 1400}},
-       {{600, 1000}, {1000, 1000}, {1000, 1400}}},
+       {{600, 1000}, {1000, 1010}, {1000, 1400}}},
+      // Squaring brings the free start into line with the pin, not the pin's end onto the row.
+      {"an end on a pin out of line by more than the meeting tolerance stays on it",
+       {600, 1600},
+       {1000, 1015},
+       {{600, 1000}, {1000, 1015}},
+       {{600, 1015}, {1000, 1015}},
+       false},
   };
   f.view->ObjectSnap = true;
   f.view->GridSnap = false;
@@ -227,7 +234,7 @@ TEST_F(WireToolTest, EveryNodeNearAPinLiesOnTheNearestPinsEnd)
     TCircuitAnalysis analysis(f.view, true);
     analysis.Run(*f.doc);
     EXPECT_NE(wires[0]->NetId, 0);
-    EXPECT_EQ(pins[0]->NetId, wires[0]->NetId);
+    EXPECT_EQ(pins[0]->NetId == wires[0]->NetId, c.joinsA);
     EXPECT_EQ(pins[1]->NetId, wires[0]->NetId);
   }
 }
