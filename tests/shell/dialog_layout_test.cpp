@@ -49,6 +49,7 @@
 #include "shell/display/style_form.h"
 #include "shell/display/view_colour_dialog.h"
 
+#include <QApplication>
 #include <QDirIterator>
 #include <QRegularExpression>
 
@@ -267,6 +268,43 @@ TEST_F(DialogLayoutTest, EveryDialogShowsItsTextsWholeWithoutOverlapsAndWithWork
   ASSERT_GT(classes.size(), 30u) << "the sources were found";
   for (const std::string& c : classes)
     EXPECT_TRUE(made.count(c)) << c << " is a dialog the table does not make";
+}
+
+// The letter a label underlines, pressed with Alt as a user would, moves the focus to the field
+// the label names.
+TEST_F(DialogLayoutTest, EveryUnderlinedLetterOfALabelMovesTheFocusToItsField)
+{
+  int pressed = 0;
+  for (const TDialogMaker& d : Dialogs()) {
+    SCOPED_TRACE(d.name);
+    std::unique_ptr<QDialog> dialog = d.make();
+    dialog->show();
+    std::vector<QLabel*> labels;
+    for (QLabel* label : dialog->findChildren<QLabel*>())
+      if (label->buddy() && HasMnemonic(label->text()) && label->isVisibleTo(dialog.get()) &&
+          label->buddy()->isEnabled())
+        labels.push_back(label);
+    if (!labels.empty()) {
+      QApplication::setActiveWindow(dialog.get());
+      ASSERT_TRUE(QTest::qWaitForWindowActive(dialog.get())) << "keys reach an active window";
+    }
+    for (QLabel* label : labels) {
+      QWidget* buddy = label->buddy();
+      const QKeySequence key = QKeySequence::mnemonic(label->text());
+      ASSERT_FALSE(key.isEmpty());
+      dialog->setFocus();
+      QTest::keyClick(dialog.get(), Qt::Key(key[0].key()), Qt::AltModifier);
+      ++pressed;
+      QWidget* focus = QApplication::focusWidget();
+      EXPECT_TRUE(focus == buddy || (focus && buddy->isAncestorOf(focus)))
+          << Describe(label) << ": " << key.toString().toStdString() << " focused "
+          << (focus ? Describe(focus) : std::string("nothing"));
+    }
+    dialog->hide();
+    dialog.reset();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  EXPECT_GT(pressed, 20) << "the dialogs' labels were found";
 }
 
 } // namespace
