@@ -10,8 +10,6 @@
 #include "framework/controls/afx_label.h"
 
 #include <QAbstractButton>
-#include <QAbstractScrollArea>
-#include <QAbstractSpinBox>
 #include <QCheckBox>
 #include <QComboBox>
 #include <QDialog>
@@ -19,13 +17,11 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QListView>
-#include <QPushButton>
 #include <QRadioButton>
 #include <QStackedWidget>
 #include <QStyle>
 #include <QStyleOption>
 #include <QTabWidget>
-#include <QToolButton>
 
 #include <string>
 #include <vector>
