@@ -164,22 +164,47 @@ const TIniLine* FindKey(const std::vector<TIniLine>& lines, const std::string& s
 
 } // namespace
 
+namespace {
+
+TIniReadObserver& ReadObserver()
+{
+  static TIniReadObserver observer;
+  return observer;
+}
+
+std::optional<std::string> StoredValue(const std::string& fileName, const std::string& section,
+                                       const std::string& key, const std::string& def)
+{
+  if (ReadObserver()) ReadObserver()(TIniRead{fileName, section, key, def});
+  const auto lines = Load(fileName);
+  const TIniLine* l = FindKey(lines, section, key);
+  if (!l) return std::nullopt;
+  return l->value;
+}
+
+} // namespace
+
+TIniReadObserver SetIniReadObserver(TIniReadObserver observer)
+{
+  std::swap(ReadObserver(), observer);
+  return observer;
+}
+
 std::string TIniFile::ReadString(const std::string& section, const std::string& key,
                                  const std::string& def) const
 {
-  const auto lines = Load(fileName_);
-  const TIniLine* l = FindKey(lines, section, key);
-  return l ? l->value : def;
+  return StoredValue(fileName_, section, key, def).value_or(def);
 }
 
 int TIniFile::ReadInteger(const std::string& section, const std::string& key, int def) const
 {
-  return StrToIntDef(ReadString(section, key, ""), def);
+  return StrToIntDef(StoredValue(fileName_, section, key, std::to_string(def)).value_or(""), def);
 }
 
 bool TIniFile::ReadBool(const std::string& section, const std::string& key, bool def) const
 {
-  return ReadInteger(section, key, def ? 1 : 0) != 0;
+  const auto value = StoredValue(fileName_, section, key, def ? "1" : "0");
+  return StrToIntDef(value.value_or(""), def ? 1 : 0) != 0;
 }
 
 bool TIniFile::SectionExists(const std::string& section) const

@@ -9,10 +9,22 @@
 // folder, then a rename), so a failure never leaves a half-written file; the write functions
 // answer false when the file could not be written (the folder is never created). A rewrite
 // keeps the order of the other lines, sections and comments.
+#include <functional>
 #include <string>
 #include <vector>
 
 namespace tsx {
+
+// One ReadString, ReadInteger or ReadBool: the file, the names asked for, and the default as the
+// file would spell it (booleans as 1 or 0).
+struct TIniRead
+{
+  std::string File, Section, Key, Default;
+};
+using TIniReadObserver = std::function<void(const TIniRead&)>;
+// Sees every read before it is answered, so that a test can collect what the program reads; the
+// program installs none. Answers the observer it replaces.
+TIniReadObserver SetIniReadObserver(TIniReadObserver observer);
 
 class TIniFile
 {

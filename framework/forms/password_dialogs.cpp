@@ -72,7 +72,7 @@ TAfxPasswordDlg::TAfxPasswordDlg(QWidget* parent) : QDialog(parent)
   setWindowTitle("Password");
   setFixedSize(257, 97);
   SetHelpContext(this, PasswordHelpContext);
-  PasswordLabel = MakeLabel(this, "PasswordLabel", "&Enter password:", {8, 12, 90, 13});
+  PasswordLabel = MakeLabel(this, "PasswordLabel", "&Enter password:", {8, 12, 150, 16});
   Password = MakePasswordEdit(this, "Password", {8, 30, 150, 21}, PasswordLabel);
   OKBtn = MakeButton(this, "OKBtn", bkOK, "OK", {172, 8, 77, 25});
   // OK closes only once the password is right.
@@ -113,24 +113,24 @@ TAfxEditPasswordDlg::TAfxEditPasswordDlg(QWidget* parent) : QDialog(parent)
 {
   setObjectName("AfxEditPasswordDlg");
   setWindowTitle("Change Password");
-  setFixedSize(305, 137);
+  setFixedSize(325, 137);
   SetHelpContext(this, EditPasswordHelpContext);
-  OldPasswordLabel = MakeLabel(this, "OldPasswordLabel", "&Old Password:", {8, 14, 110, 13});
-  OldPassword = MakePasswordEdit(this, "OldPassword", {124, 10, 90, 21}, OldPasswordLabel);
-  NewPasswordLabel = MakeLabel(this, "NewPasswordLabel", "&New Password:", {8, 46, 110, 13});
-  NewPassword = MakePasswordEdit(this, "NewPassword", {124, 42, 90, 21}, NewPasswordLabel);
+  OldPasswordLabel = MakeLabel(this, "OldPasswordLabel", "&Old Password:", {8, 13, 132, 16});
+  OldPassword = MakePasswordEdit(this, "OldPassword", {144, 10, 90, 21}, OldPasswordLabel);
+  NewPasswordLabel = MakeLabel(this, "NewPasswordLabel", "&New Password:", {8, 45, 132, 16});
+  NewPassword = MakePasswordEdit(this, "NewPassword", {144, 42, 90, 21}, NewPasswordLabel);
   NewPasswordAgainLabel =
-      MakeLabel(this, "NewPasswordAgainLabel", "New Password &Again:", {8, 78, 110, 13});
+      MakeLabel(this, "NewPasswordAgainLabel", "New Password &Again:", {8, 77, 132, 16});
   NewPasswordAgain =
-      MakePasswordEdit(this, "NewPasswordAgain", {124, 74, 90, 21}, NewPasswordAgainLabel);
+      MakePasswordEdit(this, "NewPasswordAgain", {144, 74, 90, 21}, NewPasswordAgainLabel);
   ClearBtn = MakeButton(this, "ClearBtn", bkCustom, "&Clear", {8, 106, 77, 25});
   ClearBtn->setEnabled(false);
   connect(ClearBtn, &TAfxBitBtn::OnClick, this, &TAfxEditPasswordDlg::ClearBtnClick);
-  OKBtn = MakeButton(this, "OKBtn", bkOK, "OK", {222, 8, 77, 25});
+  OKBtn = MakeButton(this, "OKBtn", bkOK, "OK", {242, 8, 77, 25});
   OKBtn->SetModalResult(0);
   connect(OKBtn, &TAfxBitBtn::OnClick, this, &TAfxEditPasswordDlg::OKBtnClick);
-  CancelBtn = MakeButton(this, "CancelBtn", bkCancel, "Cancel", {222, 37, 77, 25});
-  BtnHelp = MakeButton(this, "BtnHelp", bkHelp, "&Help", {222, 74, 77, 25});
+  CancelBtn = MakeButton(this, "CancelBtn", bkCancel, "Cancel", {242, 37, 77, 25});
+  BtnHelp = MakeButton(this, "BtnHelp", bkHelp, "&Help", {242, 74, 77, 25});
 
   connect(OldPassword, &QLineEdit::textChanged, this, [this] {
     SetPairs(true, !OldPassword->text().isEmpty(), !NewPassword->text().isEmpty());

@@ -61,47 +61,47 @@ TDlgOptionsLib::TDlgOptionsLib(QWidget* parent) : QDialog(parent)
   ManageDialogShowing(*this);
   setObjectName("DlgOptionsLib");
   setWindowTitle("Options - Library");
-  setFixedSize(404, 401);
+  setFixedSize(448, 401);
   SetHelpContext(this, LibraryOptionsHelp);
   MakeLabel(this, "Choose how Tessarix's component library is both displayed and accessed.",
-            {8, 8, 300, 30});
+            {8, 8, 344, 30});
 
   auto* libraries = new QGroupBox("Libraries", this);
-  libraries->setGeometry(8, 44, 300, 230);
-  MakeLabel(libraries, "Specify which libraries are made available to users.", {10, 18, 280, 16});
-  auto* listLabel = MakeLabel(libraries, "&Available Libraries:", {10, 38, 280, 16});
+  libraries->setGeometry(8, 44, 344, 230);
+  MakeLabel(libraries, "Specify which libraries are made available to users.", {10, 18, 324, 16});
+  auto* listLabel = MakeLabel(libraries, "&Available Libraries:", {10, 38, 324, 16});
   LibraryList = new QListWidget(libraries);
   LibraryList->setObjectName("LibraryList");
-  LibraryList->setGeometry(10, 56, 280, 164);
+  LibraryList->setGeometry(10, 56, 324, 164);
   listLabel->setBuddy(LibraryList);
 
   auto* lock = new QGroupBox("Lock", this);
-  lock->setGeometry(8, 280, 300, 50);
-  MakeLabel(lock, "You can prevent changes being made to the library.", {10, 16, 280, 14});
+  lock->setGeometry(8, 280, 344, 50);
+  MakeLabel(lock, "You can prevent changes being made to the library.", {10, 16, 324, 14});
   OptLibLock = new QCheckBox("&Lock Library Against Changes", lock);
   OptLibLock->setObjectName("OptLibLock");
-  OptLibLock->setGeometry(10, 30, 280, 17);
+  OptLibLock->setGeometry(10, 30, 324, 17);
 
   auto* display = new QGroupBox("Display", this);
-  display->setGeometry(8, 336, 300, 58);
-  MakeLabel(display, "Specify how the items in the library are displayed.", {10, 16, 280, 14});
+  display->setGeometry(8, 336, 344, 58);
+  MakeLabel(display, "Specify how the items in the library are displayed.", {10, 16, 324, 14});
   auto* styleLabel = MakeLabel(display, "&Style:", {10, 34, 40, 16});
   cboIcon = new QComboBox(display);
   cboIcon->setObjectName("cboIcon");
-  cboIcon->setGeometry(54, 31, 236, 21);
+  cboIcon->setGeometry(54, 31, 280, 21);
   cboIcon->addItems({"Text Only", "Text With Group Icon", "Text With Thumbnail"});
   styleLabel->setBuddy(cboIcon);
 
-  OKBtn = MakeButton(this, "OKBtn", "OK", {318, 8, 77, 23});
+  OKBtn = MakeButton(this, "OKBtn", "OK", {362, 8, 77, 23});
   OKBtn->setDefault(true);
-  BtnCancel = MakeButton(this, "BtnCancel", "Cancel", {318, 35, 77, 23});
+  BtnCancel = MakeButton(this, "BtnCancel", "Cancel", {362, 35, 77, 23});
   HelpBtn = new TAfxBitBtn(this);
   HelpBtn->setObjectName("HelpBtn");
   HelpBtn->SetKind(bkHelp);
   HelpBtn->setText("&Help");
-  HelpBtn->setGeometry(318, 70, 77, 23);
+  HelpBtn->setGeometry(362, 70, 77, 23);
   HelpBtn->SetTag(HelpButtonTag);
-  DefaultBtn = MakeButton(this, "DefaultBtn", "&Default", {318, 105, 77, 23});
+  DefaultBtn = MakeButton(this, "DefaultBtn", "&Default", {362, 105, 77, 23});
 
   // The current settings, as the dialog shows them.
   OptLibLock->setChecked(LibraryState().LockUpdate);

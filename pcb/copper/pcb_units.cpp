@@ -96,11 +96,18 @@ int16_t TextToLength(const std::string& text)
   return r.thou;
 }
 
-bool CheckTrackWidth(int16_t thou)
+bool CheckCopperLength(int16_t thou, const std::string& what)
 {
   if (thou >= MinTrackWidth && thou <= MaxTrackWidth) return true;
-  ShowMessageBox("The track width must be between 0.010\" and 1\"", mkError, mbCancel);
+  ShowMessageBox("The " + what + " must be between " + LengthToText(MinTrackWidth) + "\" and " +
+                     std::to_string(MaxTrackWidth / 1000) + "\"",
+                 mkError, mbCancel);
   return false;
+}
+
+bool CheckTrackWidth(int16_t thou)
+{
+  return CheckCopperLength(thou, "track width");
 }
 
 } // namespace tsx

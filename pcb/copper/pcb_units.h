@@ -36,7 +36,10 @@ TLengthReading ReadLengthText(const std::string& text);
 // dialogs then clamp to their limits like any other unusable text.
 int16_t TextToLength(const std::string& text);
 
-// Shows "The track width must be between 0.010" and 1"" and answers false outside 10..1000.
+// Outside 10..1000 shows "The <what> must be between 0.010" and 1"" (error, Cancel) and answers
+// false.
+bool CheckCopperLength(int16_t thou, const std::string& what);
+// CheckCopperLength of a "track width".
 bool CheckTrackWidth(int16_t thou);
 
 } // namespace tsx

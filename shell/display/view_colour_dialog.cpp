@@ -122,7 +122,7 @@ TViewColourDlg::TViewColourDlg(QWidget* parent) : QDialog(parent)
   setWindowTitle("Colours");
   auto* layout = new QVBoxLayout(this);
   auto* schemeRow = new QHBoxLayout;
-  auto* schemeLabel = new QLabel("&Scheme:", this);
+  auto* schemeLabel = new QLabel("Sch&eme:", this);
   cboColourQuick = new QComboBox(this);
   cboColourQuick->setObjectName("cboColourQuick");
   cboColourQuick->addItems({"(Custom)", "Normal (Default)", "Real World", "Corvane Classic",

@@ -387,6 +387,68 @@ TEST_F(PcbDialogsTest, PadDialogOnTheSelectionStoresOneUndoStepOnlyWhenItChanges
   }
 }
 
+// A custom length out of range, typed and confirmed as a user would: one message, the dialog stays
+// open, and nothing changes (no undo step, no default).
+TEST_F(PcbDialogsTest, OutOfRangeCustomLengthsGiveOneMessageAndChangeNothing)
+{
+  ASSERT_TRUE(OpenView());
+  TPCBTrackObj* track = AddTrack(40);
+  const TPadSettings pad{0, 80, 80, 40, true};
+  AddPad<TPCBPadObj>(pad.Style, pad.Width, pad.Height, pad.Hole, pad.HasHole);
+  StoreUndo(view->Document, "Earlier");
+  view->Document->Modified = false;
+  const int16_t defaultWidth = PcbDefaults().DefaultTrackWidth;
+  const TPadSettings defaultPad = DefaultPadSettings();
+  const std::string lengthRange = "The length must be between -32.768\" and 32.767\"";
+  const struct
+  {
+    bool track; // the track dialog, else the pad dialog
+    const char* field;
+    const char* typed;
+    std::string message;
+  } cases[] = {
+      {true, "CustomWEdit", "40", lengthRange},
+      {true, "CustomWEdit", "2", "The track width must be between 0.010\" and 1\""},
+      {true, "CustomWEdit", ".005", "The track width must be between 0.010\" and 1\""},
+      {false, "CustomWEdit", "40", lengthRange},
+      {false, "CustomWEdit", "2", "The pad width must be between 0.010\" and 1\""},
+      {false, "CustomHEdit", ".005", "The pad height must be between 0.010\" and 1\""},
+      {false, "CustomHoleEdit", "40", lengthRange},
+      {false, "CustomHoleEdit", "1.5", "The hole size must be between 0.010\" and 1\""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.track ? "track " : "pad ") + c.field + " " + c.typed);
+    said.clear();
+    bool open = false;
+    const auto type = [&](QDialog& d, QPushButton* ok) {
+      auto* edit = d.findChild<QLineEdit*>(c.field);
+      ASSERT_TRUE(edit && edit->isEnabled());
+      QTest::mouseClick(edit, Qt::LeftButton);
+      QTest::keyClick(edit, Qt::Key_A, Qt::ControlModifier);
+      QTest::keyClicks(edit, c.typed);
+      ASSERT_EQ(edit->text(), c.typed);
+      QTest::mouseClick(ok, Qt::LeftButton);
+      open = d.isVisible() && d.result() == 0;
+    };
+    if (c.track)
+      ASSERT_TRUE(Drive<TEditTrackDlg>("EditPropertiesTrack", [&](TEditTrackDlg& d) {
+        QTest::mouseClick(d.optCustom, Qt::LeftButton);
+        type(d, d.OKBtn);
+      }));
+    else
+      ASSERT_TRUE(Drive<TEditPadDlg>("EditPropertiesPad",
+                                     [&](TEditPadDlg& d) { type(d, d.OKBtn); }));
+    EXPECT_EQ(said, std::vector<std::string>{c.message}) << "exactly one message";
+    EXPECT_TRUE(open) << "the dialog stays open for a corrected value";
+    EXPECT_EQ(track->Width, 40);
+    EXPECT_EQ(PagePads(), std::vector<TPadSettings>{pad});
+    EXPECT_EQ(UndoCaption(), "&Undo Earlier") << "no undo step";
+    EXPECT_FALSE(view->Document->Modified);
+    EXPECT_EQ(PcbDefaults().DefaultTrackWidth, defaultWidth);
+    EXPECT_EQ(DefaultPadSettings(), defaultPad);
+  }
+}
+
 TEST_F(PcbDialogsTest, PadDialogChecksHoleAndEdgeConnectorSizes)
 {
   ASSERT_TRUE(OpenView());

@@ -82,10 +82,10 @@ TPCBPrintOptionsDlg::TPCBPrintOptionsDlg(QWidget* parent) : QDialog(parent)
       MakeLabel(ScaleGroup, "ScaleGroupText",
                 "Specify the scale at which the circuit is to be printed.", {8, 18, 229, 28});
   ScaleGroupText->setWordWrap(true);
-  SmallerLabel = MakeLabel(ScaleGroup, "SmallerLabel", "Smaller", {8, 52, 44, 16});
+  SmallerLabel = MakeLabel(ScaleGroup, "SmallerLabel", "Smaller", {8, 52, 50, 16});
   ScaleSlider = new QSlider(Qt::Horizontal, ScaleGroup);
   ScaleSlider->setObjectName("ScaleSlider");
-  ScaleSlider->setGeometry(54, 48, 120, 24);
+  ScaleSlider->setGeometry(60, 48, 114, 24);
   ScaleSlider->setRange(MinPrintScaleIndex, MaxPrintScaleIndex);
   ScaleSlider->setPageStep(1);
   ScaleSlider->setTickPosition(QSlider::TicksBelow);

@@ -72,37 +72,37 @@ TEditPolygonForm::TEditPolygonForm(TAfxPolygonObj& polygon, QWidget* parent)
 {
   setObjectName("EditPolygonForm");
   setWindowTitle("Edit Polygon");
-  setFixedSize(348, 254);
+  setFixedSize(348, 264);
   SetHelpContext(this, EditPolygonHelpContext);
 
   Intro = MakeLabel(this, "Intro", "Choose the details of the polygon.", {8, 8, 240, 16});
   StyleGroup = new QGroupBox("Style", this);
   StyleGroup->setObjectName("StyleGroup");
-  StyleGroup->setGeometry(8, 30, 240, 126);
+  StyleGroup->setGeometry(8, 30, 240, 136);
   StyleText = MakeLabel(StyleGroup, "StyleText", "Specify the style of the selected polygon.",
-                        {8, 18, 224, 16});
+                        {8, 18, 224, 30});
   optOpen = new QRadioButton("&Open", StyleGroup);
   optOpen->setObjectName("optOpen");
-  optOpen->setGeometry(60, 44, 170, 20);
+  optOpen->setGeometry(60, 54, 170, 20);
   optClosed = new QRadioButton("&Closed", StyleGroup);
   optClosed->setObjectName("optClosed");
-  optClosed->setGeometry(60, 84, 170, 20);
+  optClosed->setGeometry(60, 94, 170, 20);
   i1 = new QLabel(StyleGroup);
   i1->setObjectName("i1");
   i1->setPixmap(StylePicture(false));
-  i1->setGeometry(10, 38, 40, 32);
+  i1->setGeometry(10, 48, 40, 32);
   i1->setToolTip("...a series of connected lines");
   i2 = new QLabel(StyleGroup);
   i2->setObjectName("i2");
   i2->setPixmap(StylePicture(true));
-  i2->setGeometry(10, 78, 40, 32);
+  i2->setGeometry(10, 88, 40, 32);
   i2->setToolTip("...a hollow or filled polygon");
   for (QWidget* w : std::initializer_list<QWidget*>{optOpen, optClosed, i1, i2})
     w->installEventFilter(this);
 
   ReshapeGroup = new QGroupBox("Reshape", this);
   ReshapeGroup->setObjectName("ReshapeGroup");
-  ReshapeGroup->setGeometry(8, 162, 240, 84);
+  ReshapeGroup->setGeometry(8, 172, 240, 84);
   ReshapeText =
       MakeLabel(ReshapeGroup, "ReshapeText",
                 "You can prevent each point on the shape from being edited.", {8, 18, 224, 30});

@@ -98,7 +98,9 @@ TStdLineStyleDlg::TStdLineStyleDlg(QWidget* parent) : QDialog(parent)
   };
   int y = 18;
   for (const auto& w : widths) {
-    *w.radio = MakeRadio(WidthGroup, w.name, w.width == 0 ? "  Thin    " : "", {8, y, 64, 16});
+    // A radio without a caption is only its circle, so that it stays clear of its sample.
+    *w.radio = MakeRadio(WidthGroup, w.name, w.width == 0 ? "  Thin    " : "",
+                         {8, y, w.width == 0 ? 100 : 20, 16});
     widthButtons_->addButton(*w.radio, w.width);
     widthRadio_[w.width] = *w.radio;
     (*w.radio)->installEventFilter(this);
@@ -224,7 +226,11 @@ void TStdLineStyleDlg::FormShow()
   const TShapeStyleState& st = ShapeStyleState();
   setWindowTitle(st.EditingDefaultSettings ? "Default Settings - Line Properties"
                                            : "Line Properties");
-  if (NewShellLook) lblRound->move(optRound->x() + 15, lblRound->y());
+  // The caption follows the box's own text, whatever the font, so that the two never overprint.
+  if (NewShellLook) {
+    optRound->resize(optRound->sizeHint().width(), optRound->height());
+    lblRound->move(optRound->geometry().right() + 3, lblRound->y());
+  }
   ApplyCtl3D(this);
   bool roundSeen = false;
   if (st.EditingDefaultSettings) {

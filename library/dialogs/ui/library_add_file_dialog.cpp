@@ -69,36 +69,36 @@ TAfxLibraryAddFile::TAfxLibraryAddFile(bool copyMode, TAfxLibrary* preselected, 
   ManageDialogShowing(*this, false);
   setObjectName("AfxLibraryAddFile");
   setWindowTitle(copyMode ? "Copy Library Item" : "Add to Library");
-  setFixedSize(388, 281);
+  setFixedSize(468, 281);
   const TModeTexts& texts = copyMode ? CopyTexts : AddTexts;
   SetHelpContext(this, copyMode ? CopyHelpContext : AddHelpContext);
-  l3 = MakeDialogLabel(this, "l3", texts.top, {8, 8, 372, 30});
+  l3 = MakeDialogLabel(this, "l3", texts.top, {8, 8, 452, 30});
   l3->setWordWrap(true);
 
   LibraryGroup = new QGroupBox("Library", this);
-  LibraryGroup->setGeometry(8, 42, 372, 114);
+  LibraryGroup->setGeometry(8, 42, 452, 114);
   MakeDialogLabel(LibraryGroup, nullptr, "Decide in which library the item should be placed.",
-                  {12, 18, 350, 16});
+                  {12, 18, 430, 16});
   optPartsBin = MakeRadio(LibraryGroup, "optPartsBin", {12, 40, 150, 18});
   optPartsBin->setText(texts.partsBin);
-  lBin = MakeDialogLabel(LibraryGroup, "lBin", {}, {166, 41, 196, 16});
+  lBin = MakeDialogLabel(LibraryGroup, "lBin", {}, {166, 41, 276, 16});
   optLib = MakeRadio(LibraryGroup, "optLib", {12, 62, 150, 18});
   optLib->setText(texts.library);
-  LibList = MakeCombo(LibraryGroup, "LibList", {30, 84, 332, 22});
+  LibList = MakeCombo(LibraryGroup, "LibList", {30, 84, 412, 22});
   LibList->setItemDelegate(new TLibraryRowDelegate(LibList, AddRowTextTop));
 
   LocationGroup = new QGroupBox("Location", this);
-  LocationGroup->setGeometry(8, 162, 372, 80);
-  l2 = MakeDialogLabel(LocationGroup, "l2", texts.location, {12, 18, 350, 16});
+  LocationGroup->setGeometry(8, 162, 452, 80);
+  l2 = MakeDialogLabel(LocationGroup, "l2", texts.location, {12, 18, 430, 16});
   optAtEnd = MakeRadio(LocationGroup, "optAtEnd", {12, 38, 200, 18});
   optAtEnd->setText("&Place at End of Library");
   optInsert = MakeRadio(LocationGroup, "optInsert", {12, 58, 110, 18});
   optInsert->setText("&Insert Before:");
-  cboInsert = MakeCombo(LocationGroup, "cboInsert", {126, 56, 236, 22});
+  cboInsert = MakeCombo(LocationGroup, "cboInsert", {126, 56, 316, 22});
 
-  OKBtn = MakeStyleButton(this, "OKBtn", bkOK, "OK", {132, 250, 80, 25});
-  CancelBtn = MakeStyleButton(this, "CancelBtn", bkCancel, "Cancel", {216, 250, 80, 25});
-  HelpBtn = MakeStyleButton(this, "HelpBtn", bkHelp, "&Help", {300, 250, 80, 25});
+  OKBtn = MakeStyleButton(this, "OKBtn", bkOK, "OK", {212, 250, 80, 25});
+  CancelBtn = MakeStyleButton(this, "CancelBtn", bkCancel, "Cancel", {296, 250, 80, 25});
+  HelpBtn = MakeStyleButton(this, "HelpBtn", bkHelp, "&Help", {380, 250, 80, 25});
 
   const TAfxLibrary* current = LibraryState().CurrentLibrary;
   lBin->setText(current ? StringToQString(current->Title) : QString());

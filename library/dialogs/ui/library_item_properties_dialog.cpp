@@ -34,10 +34,10 @@ TAfxLibraryItemProperties::TAfxLibraryItemProperties(const TItemPropertiesEdit& 
       "Choose the title and/or description of the item to appear in the library and parts bin.",
       {8, 8, 270, 30});
   info->setWordWrap(true);
-  TitleEdit = MakeCaptionedEdit(this, "TitleEdit", "&Title:", int(MaxItemName), {8, 50, 70, 16},
+  TitleEdit = MakeCaptionedEdit(this, "TitleEdit", "&Title:", int(MaxItemName), {8, 50, 74, 16},
                                 {84, 46, 196, 21});
   DescEdit = MakeCaptionedEdit(this, "DescEdit", "&Description:", int(MaxItemDescription),
-                               {8, 78, 70, 16}, {84, 74, 196, 21});
+                               {8, 78, 74, 16}, {84, 74, 196, 21});
   imgIcon = MakeDialogLabel(this, "imgIcon", {}, {84, 108, 32, 32});
   lblIcon = MakeDialogLabel(this, "lblIcon", {}, {124, 116, 156, 16});
   BtnIcon = MakeStyleButton(this, "BtnIcon", bkCustom, "&Group...", {292, 112, 80, 25});

@@ -144,9 +144,15 @@ void TLibraryRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& o
   }
 }
 
-QSize TLibraryRowDelegate::sizeHint(const QStyleOptionViewItem& option, const QModelIndex&) const
+QSize TLibraryRowDelegate::sizeHint(const QStyleOptionViewItem& option,
+                                    const QModelIndex& index) const
 {
-  return {option.rect.width(), std::max(LibraryRowHeight, QFontMetrics(option.font).height())};
+  // The width that paint needs: the indent of the row's kind, the text and a small margin.
+  const QFontMetrics fm(option.font);
+  const bool enabled = index.flags() & Qt::ItemIsEnabled;
+  const int indent = !enabled ? 4 : index.data(HeaderRole).toBool() ? 22 : 34;
+  return {indent + fm.horizontalAdvance(index.data().toString()) + 4,
+          std::max(LibraryRowHeight, fm.height())};
 }
 
 } // namespace tsx

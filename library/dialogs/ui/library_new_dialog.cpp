@@ -40,7 +40,7 @@ TAfxLibraryNew::TAfxLibraryNew(TLibraryPathFor pathFor, QWidget* parent)
   ManageDialogShowing(*this, true);
   setObjectName("AfxLibraryNew");
   setWindowTitle("New Library");
-  setFixedSize(315, 101);
+  setFixedSize(335, 101);
   SetHelpContext(this, NewLibraryHelpContext);
   QLabel* info = MakeDialogLabel(
       this, "LblInfo",
@@ -49,12 +49,12 @@ TAfxLibraryNew::TAfxLibraryNew(TLibraryPathFor pathFor, QWidget* parent)
   info->setWordWrap(true);
   Directory = MakeCaptionedEdit(this, "Directory", "&Name:", LibraryNameLength, {8, 64, 44, 16},
                                 {56, 60, 90, 21});
-  MakeDialogLabel(this, nullptr, "(max 8 chars)", {152, 64, 70, 16});
-  OKBtn = MakeStyleButton(this, "OKBtn", bkOK, "OK", {228, 8, 80, 25});
+  MakeDialogLabel(this, nullptr, "(max 8 chars)", {152, 64, 90, 16});
+  OKBtn = MakeStyleButton(this, "OKBtn", bkOK, "OK", {248, 8, 80, 25});
   // OK closes the dialog itself once the name has passed.
   OKBtn->SetModalResult(mrNone);
-  CancelBtn = MakeStyleButton(this, "CancelBtn", bkCancel, "Cancel", {228, 38, 80, 25});
-  HelpBtn = MakeStyleButton(this, "HelpBtn", bkHelp, "&Help", {228, 68, 80, 25});
+  CancelBtn = MakeStyleButton(this, "CancelBtn", bkCancel, "Cancel", {248, 38, 80, 25});
+  HelpBtn = MakeStyleButton(this, "HelpBtn", bkHelp, "&Help", {248, 68, 80, 25});
   connect(OKBtn, &TAfxBitBtn::OnClick, this, [this] { OKBtnClick(); });
 }
 

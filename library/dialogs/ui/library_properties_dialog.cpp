@@ -37,15 +37,15 @@ TAfxLibraryProperties::TAfxLibraryProperties(const TLibraryPropertiesEdit& value
       "Choose the title and/or description of the library to appear in the parts bin and menu.",
       {8, 8, 270, 30});
   info->setWordWrap(true);
-  MakeDialogLabel(this, nullptr, "Library:", {8, 46, 70, 16});
+  MakeDialogLabel(this, nullptr, "Library:", {8, 46, 74, 16});
   LblFileName =
       MakeDialogLabel(this, "LblFileName", StringToQString(values.fileName), {84, 46, 196, 16});
-  TitleEdit = MakeCaptionedEdit(this, "TitleEdit", "&Title:", int(MaxLibraryTitle), {8, 72, 70, 16},
+  TitleEdit = MakeCaptionedEdit(this, "TitleEdit", "&Title:", int(MaxLibraryTitle), {8, 72, 74, 16},
                                 {84, 68, 196, 21});
   AuthorEdit = MakeCaptionedEdit(this, "AuthorEdit", "&Author:", int(MaxLibraryAuthor),
-                                 {8, 100, 70, 16}, {84, 96, 196, 21});
+                                 {8, 100, 74, 16}, {84, 96, 196, 21});
   DescEdit = MakeCaptionedEdit(this, "DescEdit", "&Description:", LibraryDescriptionEditLength,
-                               {8, 128, 70, 16}, {84, 124, 288, 21});
+                               {8, 128, 74, 16}, {84, 124, 288, 21});
   imgIcon = MakeDialogLabel(this, "imgIcon", {}, {84, 156, 32, 32});
   lblIcon = MakeDialogLabel(this, "lblIcon", {}, {124, 164, 156, 16});
   BtnIcon = MakeStyleButton(this, "BtnIcon", bkCustom, "&Group...", {292, 158, 80, 25});

@@ -103,70 +103,74 @@ TGroupPropertyAdvDlg::TGroupPropertyAdvDlg(QWidget* parent) : QDialog(parent)
 {
   setObjectName("GroupPropertyAdvDlg");
   setWindowTitle("Symbol Properties - Advanced");
-  setFixedSize(393, 297);
+  setFixedSize(393, 323);
   SetHelpContext(this, SymbolPropertiesHelpContext);
   MakeDialogLabel(this, "", "Specify the details for this symbol or component.", {8, 8, 377, 17});
   optProperties = MakeDialogRadio(this, "optProperties", "&Properties", {8, 30, 100, 17});
   optBoM = MakeDialogRadio(this, "optBoM", "&Bill of Materials", {116, 30, 140, 17});
   Notebook = new QStackedWidget(this);
   Notebook->setObjectName("Notebook");
-  Notebook->setGeometry(8, 52, 377, 206);
+  Notebook->setGeometry(8, 52, 377, 232);
 
+  // A caption's underlined letter moves the focus to the field it names.
+  const auto caption = [](QWidget* page, const char* text, QRect place, QWidget* field) {
+    MakeDialogLabel(page, "", text, place)->setBuddy(field);
+  };
   auto* props = new QWidget(Notebook);
   MakeDialogLabel(props, "", "Symbol Identification", {0, 0, 377, 17});
-  MakeDialogLabel(props, "", "Specify how the symbol is referenced by Tessarix.", {0, 16, 377, 17});
-  MakeDialogLabel(props, "", "&Name:", {0, 38, 120, 17});
-  NameEdit = MakeDialogEdit(props, "NameEdit", int(SymbolNameLength), {128, 36, 240, 21});
-  MakeDialogLabel(props, "", "Unique &Symbol ID:", {0, 62, 120, 17});
-  SymbolIdEdit = MakeDialogEdit(props, "SymbolIdEdit", int(SymbolIdLength), {128, 60, 240, 21});
-  MakeDialogLabel(props, "", "C&omponent Prefix:", {0, 86, 120, 17});
-  PrefixEdit = MakeDialogEdit(props, "PrefixEdit", int(PrefixLength), {128, 84, 60, 21});
-  MakeDialogLabel(props, "", "(eg. R, IC and Q)", {196, 86, 170, 17});
-  MakeDialogLabel(props, "", "Circuit Schematic", {0, 110, 377, 17});
+  MakeDialogLabel(props, "", "Specify how the symbol is referenced by Tessarix.", {0, 18, 377, 17});
+  NameEdit = MakeDialogEdit(props, "NameEdit", int(SymbolNameLength), {128, 40, 240, 21});
+  caption(props, "&Name:", {0, 42, 124, 17}, NameEdit);
+  SymbolIdEdit = MakeDialogEdit(props, "SymbolIdEdit", int(SymbolIdLength), {128, 64, 240, 21});
+  caption(props, "Unique &Symbol ID:", {0, 66, 124, 17}, SymbolIdEdit);
+  PrefixEdit = MakeDialogEdit(props, "PrefixEdit", int(PrefixLength), {128, 88, 60, 21});
+  caption(props, "C&omponent Prefix:", {0, 90, 124, 17}, PrefixEdit);
+  MakeDialogLabel(props, "", "(eg. R, IC and Q)", {196, 90, 170, 17});
+  MakeDialogLabel(props, "", "Circuit Schematic", {0, 116, 377, 17});
   MakeDialogLabel(props, "", "Control how a circuit diagram symbol is used and converted.",
-                  {0, 126, 377, 17});
-  MakeDialogLabel(props, "", "&Make PCB Symbol:", {0, 148, 120, 17});
-  MakePcbEdit = MakeDialogEdit(props, "MakePcbEdit", int(MakePcbSymbolLength), {128, 146, 240, 21});
-  MakeDialogLabel(props, "", "Ro&tate By:", {0, 172, 120, 17});
+                  {0, 134, 377, 17});
+  MakePcbEdit = MakeDialogEdit(props, "MakePcbEdit", int(MakePcbSymbolLength), {128, 156, 240, 21});
+  caption(props, "&Make PCB Symbol:", {0, 158, 124, 17}, MakePcbEdit);
   RotationCombo = new QComboBox(props);
   RotationCombo->setObjectName("RotationCombo");
   RotationCombo->addItems({QString::fromLatin1("0\xB0"), QString::fromLatin1("90\xB0"),
                            QString::fromLatin1("180\xB0"), QString::fromLatin1("270\xB0")});
-  RotationCombo->setGeometry(128, 170, 70, 21);
-  MakeDialogLabel(props, "", "(relative to schematic)", {206, 172, 160, 17});
+  RotationCombo->setGeometry(128, 180, 70, 21);
+  caption(props, "Ro&tate By:", {0, 182, 124, 17}, RotationCombo);
+  MakeDialogLabel(props, "", "(relative to schematic)", {206, 182, 160, 17});
   optGate = new QCheckBox("Multiple &Gate:", props);
   optGate->setObjectName("optGate");
-  optGate->setGeometry(0, 194, 120, 17);
-  GateEdit = MakeDialogEdit(props, "GateEdit", 1, {128, 192, 33, 21});
+  optGate->setGeometry(0, 206, 124, 17);
+  GateEdit = MakeDialogEdit(props, "GateEdit", 1, {128, 204, 33, 21});
   GateSpin = new TNumberSpinButton(*GateEdit, 1, MaxGate, props);
   GateSpin->setObjectName("GateSpin");
-  GateSpin->setGeometry(161, 192, 16, 21);
-  GateRangeLabel = MakeDialogLabel(props, "", "(from 1 to 8)", {184, 194, 120, 17});
+  GateSpin->setGeometry(161, 204, 16, 21);
+  GateRangeLabel = MakeDialogLabel(props, "", "(from 1 to 8)", {184, 206, 120, 17});
   Notebook->addWidget(props);
 
   auto* bom = new QWidget(Notebook);
   MakeDialogLabel(bom, "", "Specify how the symbol links to the Bill of Materials spreadsheet.",
-                  {0, 0, 377, 17});
-  optNone = MakeDialogRadio(bom, "optNone", "&None", {0, 24, 140, 17});
-  MakeDialogLabel(bom, "", "The symbol does not appear on the spreadsheet.", {150, 24, 227, 17});
-  optDBase = MakeDialogRadio(bom, "optDBase", "Use &Database", {0, 46, 140, 17});
+                  {0, 0, 377, 30});
+  optNone = MakeDialogRadio(bom, "optNone", "&None", {0, 34, 140, 17});
+  MakeDialogLabel(bom, "", "The symbol does not appear on the spreadsheet.", {150, 34, 227, 30});
+  optDBase = MakeDialogRadio(bom, "optDBase", "Use &Database", {0, 68, 140, 17});
   MakeDialogLabel(bom, "", "Links to the component supplier database using the symbol ID.",
-                  {150, 46, 227, 30});
-  optCustom = MakeDialogRadio(bom, "optCustom", "C&ustom:", {0, 82, 140, 17});
+                  {150, 68, 227, 30});
+  optCustom = MakeDialogRadio(bom, "optCustom", "C&ustom:", {0, 102, 140, 17});
   MakeDialogLabel(bom, "", "Use the specific information supplied for this symbol.",
-                  {150, 82, 227, 17});
-  MakeDialogLabel(bom, "", "Un&it Cost:", {16, 106, 100, 17});
-  CostEdit = MakeDialogEdit(bom, "CostEdit", 12, {128, 104, 90, 21});
-  MakeDialogLabel(bom, "", "&Supplier:", {16, 130, 100, 17});
-  SupplierEdit = MakeDialogEdit(bom, "SupplierEdit", int(SupplierLength), {128, 128, 200, 21});
-  MakeDialogLabel(bom, "", "Stoc&k Code:", {16, 154, 100, 17});
-  StockCodeEdit = MakeDialogEdit(bom, "StockCodeEdit", int(StockCodeLength), {128, 152, 200, 21});
-  MakeDialogLabel(bom, "", "N&otes:", {16, 178, 100, 17});
-  NotesEdit = MakeDialogEdit(bom, "NotesEdit", int(SymbolNotesLength), {128, 176, 240, 21});
+                  {150, 102, 227, 30});
+  CostEdit = MakeDialogEdit(bom, "CostEdit", 12, {128, 134, 90, 21});
+  caption(bom, "Un&it Cost:", {16, 136, 108, 17}, CostEdit);
+  SupplierEdit = MakeDialogEdit(bom, "SupplierEdit", int(SupplierLength), {128, 158, 200, 21});
+  caption(bom, "&Supplier:", {16, 160, 108, 17}, SupplierEdit);
+  StockCodeEdit = MakeDialogEdit(bom, "StockCodeEdit", int(StockCodeLength), {128, 182, 200, 21});
+  caption(bom, "Stoc&k Code:", {16, 184, 108, 17}, StockCodeEdit);
+  NotesEdit = MakeDialogEdit(bom, "NotesEdit", int(SymbolNotesLength), {128, 206, 240, 21});
+  caption(bom, "N&otes:", {16, 208, 108, 17}, NotesEdit);
   Notebook->addWidget(bom);
 
-  CloseBtn = MakeDialogButton(this, "CloseBtn", bkCustom, "&Close", {226, 266, 77, 23});
-  HelpBtn = MakeDialogButton(this, "HelpBtn", bkHelp, "&Help", {308, 266, 77, 23});
+  CloseBtn = MakeDialogButton(this, "CloseBtn", bkCustom, "&Close", {226, 292, 77, 23});
+  HelpBtn = MakeDialogButton(this, "HelpBtn", bkHelp, "&Help", {308, 292, 77, 23});
   HelpBtn->SetTag(HelpButtonTag);
   connect(CloseBtn, &TAfxBitBtn::OnClick, this, [this] { done(QDialog::Accepted); });
   connect(optProperties, &QRadioButton::clicked, this, [this] { ShowPage(0); });
@@ -250,36 +254,36 @@ TGroupPropertyDlg::TGroupPropertyDlg(TAfxSymbolObj& symbol, TSymbolEditFocus foc
 {
   setObjectName("GroupPropertyDlg");
   setWindowTitle(SymbolPropertiesCaption);
-  setFixedSize(377, 225);
+  setFixedSize(417, 225);
   SetHelpContext(this, SymbolPropertiesHelpContext);
-  MakeDialogLabel(this, "", "Choose the details for this symbol.", {8, 8, 270, 17});
+  MakeDialogLabel(this, "", "Choose the details for this symbol.", {8, 8, 310, 17});
   auto* group = new QGroupBox("Component", this);
   group->setObjectName("ComponentGroup");
-  group->setGeometry(8, 28, 270, 105);
-  MakeDialogLabel(group, "", "Specify a number and value for this component.", {12, 18, 250, 17});
-  MakeDialogLabel(group, "", "&Number:", {12, 44, 60, 17});
+  group->setGeometry(8, 28, 310, 105);
+  MakeDialogLabel(group, "", "Specify a number and value for this component.", {12, 18, 290, 17});
   NumberEdit = MakeDialogEdit(group, "NumberEdit", 3, {80, 42, 41, 21});
+  MakeDialogLabel(group, "", "&Number:", {12, 44, 66, 17})->setBuddy(NumberEdit);
   NumberSpin = new TNumberSpinButton(*NumberEdit, 1, MaxComponentNumber, group);
   NumberSpin->setObjectName("NumberSpin");
   NumberSpin->setGeometry(121, 42, 16, 21);
-  MakeDialogLabel(group, "", "(from 1 to 999)", {144, 44, 110, 17});
-  MakeDialogLabel(group, "", "&Value:", {12, 72, 60, 17});
-  ValueEdit = MakeDialogEdit(group, "ValueEdit", int(SymbolValueLength), {80, 70, 174, 21});
-  OKBtn = MakeDialogButton(this, "OKBtn", bkOK, "OK", {292, 8, 77, 23});
+  MakeDialogLabel(group, "", "(from 1 to 999)", {144, 44, 150, 17});
+  ValueEdit = MakeDialogEdit(group, "ValueEdit", int(SymbolValueLength), {80, 70, 214, 21});
+  MakeDialogLabel(group, "", "&Value:", {12, 72, 66, 17})->setBuddy(ValueEdit);
+  OKBtn = MakeDialogButton(this, "OKBtn", bkOK, "OK", {332, 8, 77, 23});
   OKBtn->SetModalResult(0); // OK closes the form itself once the fields pass
-  CancelBtn = MakeDialogButton(this, "CancelBtn", bkCancel, "Cancel", {292, 35, 77, 23});
-  HelpBtn = MakeDialogButton(this, "HelpBtn", bkHelp, "&Help", {292, 70, 77, 23});
+  CancelBtn = MakeDialogButton(this, "CancelBtn", bkCancel, "Cancel", {332, 35, 77, 23});
+  HelpBtn = MakeDialogButton(this, "HelpBtn", bkHelp, "&Help", {332, 70, 77, 23});
   HelpBtn->SetTag(HelpButtonTag);
   PickBtn = MakeDialogButton(this, "PickBtn", bkCustom, "&Pick...", {8, 142, 77, 23});
   MakeDialogLabel(this, "",
                   "To specify which component supplier and stock item is selected, click on the "
                   "Pick... button.",
-                  {92, 140, 277, 30});
+                  {92, 140, 317, 30});
   MoreBtn = MakeDialogButton(this, "MoreBtn", bkCustom, "&More...", {8, 182, 77, 23});
   MakeDialogLabel(
       this, "",
       "To change some of the more advanced symbol properties, click on the More... button.",
-      {92, 180, 277, 30});
+      {92, 180, 317, 30});
   Advanced = new TGroupPropertyAdvDlg(this);
   connect(OKBtn, &TAfxBitBtn::OnClick, this, [this] { ApplySymbolProperties(); });
   connect(MoreBtn, &TAfxBitBtn::OnClick, this, [this] {

@@ -1,5 +1,6 @@
 #include "pcb/copper/ui/length_field.h"
 
+#include "framework/app/message_box.h"
 #include "pcb/copper/pcb_units.h"
 
 #include <QLineEdit>
@@ -27,10 +28,29 @@ TLengthField::TLengthField(QWidget* parent, const char* name) : QObject(parent)
   connect(Down, &QToolButton::clicked, this, [this] { Step(-10); });
 }
 
+namespace {
+// The field's text as a length: "0" in front, so that ".5" reads as 0.5; empty reads as 0.010.
+std::string LengthTextOf(const QLineEdit& edit)
+{
+  const std::string text = edit.text().toStdString();
+  return text.empty() ? LengthToText(MinTrackWidth) : "0" + text;
+}
+} // namespace
+
 int16_t TLengthField::Value() const
 {
-  const std::string text = Edit->text().toStdString();
-  return TextToLength(text.empty() ? LengthToText(MinTrackWidth) : "0" + text);
+  return TextToLength(LengthTextOf(*Edit));
+}
+
+std::optional<int16_t> TLengthField::Checked(const std::string& what) const
+{
+  const TLengthReading r = ReadLengthText(LengthTextOf(*Edit));
+  if (!r.error.empty()) {
+    ShowMessageBox(r.error, mkError, mbCancel);
+    return std::nullopt;
+  }
+  if (!CheckCopperLength(r.thou, what)) return std::nullopt;
+  return r.thou;
 }
 
 void TLengthField::SetValue(int16_t thou)

@@ -54,7 +54,7 @@ TDlgNet::TDlgNet(TAfxDocumentView& view, QWidget* parent) : QDialog(parent), Vie
 {
   setObjectName("DlgNet");
   setWindowTitle("Edit Net");
-  setFixedSize(297, 81);
+  setFixedSize(297, 93);
   NetGroup = new QGroupBox("Net", this);
   NetGroup->setObjectName("NetGroup");
   NetGroup->setGeometry(8, 8, 193, 65);
@@ -63,7 +63,7 @@ TDlgNet::TDlgNet(TAfxDocumentView& view, QWidget* parent) : QDialog(parent), Vie
       MakeCheckBox(NetGroup, "optPriority", "Net has Routing &Priority", {12, 40, 175, 17});
   OKBtn = MakeButton(this, "OKBtn", bkOK, "OK", {212, 8, 77, 23});
   CancelBtn = MakeButton(this, "CancelBtn", bkCancel, "Cancel", {212, 35, 77, 23});
-  HelpBtn = MakeButton(this, "HelpBtn", bkHelp, "&Help", {212, 50, 77, 23});
+  HelpBtn = MakeButton(this, "HelpBtn", bkHelp, "&Help", {212, 62, 77, 23});
   HelpBtn->SetTag(HelpButtonTag);
   connect(OKBtn, &TAfxBitBtn::OnClick, this, [this] { OKBtnClick(); });
 }

@@ -29,6 +29,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 
 namespace tsx {
 
@@ -260,15 +261,22 @@ void TEditPadDlg::OKBtnClick()
       !ValidateDecimalNumber(CustomH->Edit->text().toStdString(), "pad height") ||
       !ValidateDecimalNumber(CustomHole->Edit->text().toStdString(), "hole size"))
     return;
-  const auto limited = [](int16_t v) { return std::clamp(v, MinTrackWidth, MaxTrackWidth); };
+  // A length outside what a pad can take refuses the whole OK with one message; a field the
+  // style leaves disabled is not read.
+  const std::optional<int16_t> width = CustomW->Checked("pad width");
+  if (!width) return;
+  const std::optional<int16_t> height =
+      CustomH->Edit->isEnabled() ? CustomH->Checked("pad height") : width;
+  if (!height) return;
+  const std::optional<int16_t> hole =
+      CustomHole->Edit->isEnabled() ? CustomHole->Checked("hole size") : int16_t(0);
+  if (!hole) return;
   TPadSettings s;
-  s.Width = limited(CustomW->Value());
-  s.Height = limited(CustomH->Value());
-  s.Hole = limited(CustomHole->Value());
+  s.Width = *width;
+  s.Height = *height;
+  s.Hole = *hole;
   s.HasHole = chkHole->isChecked();
   s.Style = uint8_t(std::max(0, cboStyle->currentIndex()));
-  if (!CustomH->Edit->isEnabled()) s.Height = s.Width;
-  if (!CustomHole->Edit->isEnabled()) s.Hole = 0;
 
   if (s.Hole > 0 && s.HasHole &&
       (MulDiv(s.Hole, 8, 7) >= s.Width || MulDiv(s.Hole, 8, 7) >= s.Height)) {

@@ -28,6 +28,7 @@
 #include <QToolButton>
 #include <QVBoxLayout>
 #include <algorithm>
+#include <optional>
 
 namespace tsx {
 
@@ -155,8 +156,10 @@ void TEditTrackDlg::OKBtnClick()
     w = PresetTrackWidths[size_t(id)];
   } else {
     if (!ValidateDecimalNumber(CustomW->Edit->text().toStdString(), "track width")) return;
-    w = CustomW->Value();
-    if (!CheckTrackWidth(w)) return;
+    // One message for a refused width, whichever check refuses it.
+    const std::optional<int16_t> custom = CustomW->Checked("track width");
+    if (!custom) return;
+    w = *custom;
   }
   w = std::clamp(w, MinTrackWidth, MaxTrackWidth);
 
