@@ -3,6 +3,8 @@
 #include <QList>
 
 #include <array>
+#include <cctype>
+#include <cstdio>
 
 namespace tsx {
 
@@ -21,6 +23,10 @@ char ByteOf(uint c)
     if (kHighControls[i] == c) return char(0x80 + i);
   return '?';
 }
+
+// Begins a character of native text that Windows-1252 lacks, inside a message.
+constexpr unsigned char NativeEscape = 0x81;
+constexpr uint MaxCodePoint = 0x10FFFF;
 
 } // namespace
 
@@ -41,6 +47,50 @@ std::string QStringToString(const QString& text)
   out.reserve(size_t(text.size()));
   for (const uint c : text.toUcs4())
     out.push_back(ByteOf(c));
+  return out;
+}
+
+std::string NativeTextToString(const std::string& native)
+{
+  std::string out;
+  out.reserve(native.size());
+  for (const uint c : QString::fromStdString(native).toUcs4()) {
+    const char b = ByteOf(c);
+    if ((b != '?' || c == '?') && static_cast<unsigned char>(b) != NativeEscape) {
+      out.push_back(b);
+      continue;
+    }
+    char hex[12];
+    std::snprintf(hex, sizeof hex, "%X;", c);
+    out.push_back(char(NativeEscape));
+    out += hex;
+  }
+  return out;
+}
+
+QString MessageToQString(const std::string& message)
+{
+  QString out;
+  out.reserve(qsizetype(message.size()));
+  size_t plain = 0; // start of the Windows-1252 text not yet taken
+  for (size_t i = 0; i < message.size(); ++i) {
+    if (static_cast<unsigned char>(message[i]) != NativeEscape) continue;
+    // Up to six hex digits and ';'; anything else is the byte itself.
+    uint c = 0;
+    size_t j = i + 1;
+    for (; j < message.size() && j - i <= 6; ++j) {
+      const char d = message[j];
+      if (!std::isxdigit(static_cast<unsigned char>(d))) break;
+      c = c * 16 + uint(d <= '9' ? d - '0' : (d | 0x20) - 'a' + 10);
+    }
+    if (j == i + 1 || j >= message.size() || message[j] != ';' || c > MaxCodePoint) continue;
+    out += StringToQString(message.substr(plain, i - plain));
+    const char32_t code = c;
+    out += QString::fromUcs4(&code, 1);
+    i = j;
+    plain = j + 1;
+  }
+  out += StringToQString(message.substr(plain));
   return out;
 }
 

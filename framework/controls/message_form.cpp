@@ -146,7 +146,7 @@ std::unique_ptr<TAfxMessageForm> BuildMessageForm(const std::string& text, TMess
   form->setFont(font);
 
   // The text shows as given: an "&" in a file name is not an accelerator.
-  const QString message = StringToQString(text);
+  const QString message = MessageToQString(text);
   const int textFlags = Qt::AlignLeft | Qt::TextWordWrap | Qt::TextExpandTabs;
   const QRect textRect = QFontMetrics(font).boundingRect(
       QRect(0, 0, ScreenRect().width() / 2, 0), textFlags, message.isEmpty() ? " " : message);

@@ -17,6 +17,7 @@
 #include "framework/stream/stream_primitives.h"
 #include "framework/view/document_view.h"
 #include "platform/muldiv.h"
+#include "platform/text_codec.h"
 
 #include <QFileInfo>
 
@@ -170,8 +171,8 @@ public:
               const std::string& caption, bool progress, bool allowSilent)
       : progress_(progress), silent_(allowSilent && caption == "%%")
   {
-    const std::string text =
-        caption.empty() ? fileWord + fileName + "..." : verb + " " + caption + "...";
+    const std::string text = caption.empty() ? fileWord + NativeTextToString(fileName) + "..."
+                                             : verb + " " + caption + "...";
     if (progress_) {
       BeginProgress(verb);
       SetProgressText(text);
@@ -217,7 +218,8 @@ TAfxDocument* TAfxDocument::LoadFromFile(const std::string& fileName, const TLoa
   } catch (const ETsxError&) {
     ResetWaitCursor();
     if (st.ShowLoadErrors)
-      ShowMessageBox("Unable to locate file '" + fileName + "'", mkError, mbCancel);
+      ShowMessageBox("Unable to locate file '" + NativeTextToString(fileName) + "'", mkError,
+                     mbCancel);
     throw EAbort();
   }
 
@@ -340,7 +342,7 @@ void TAfxDocument::InsertFile(const std::string& fileName)
   // and the program's) keeps what the user copied; they arrive where the file had them, as one
   // undoable "Insert", selected.
   TLoadOptions o;
-  o.caption = "Inserting file '" + fileName + "'...";
+  o.caption = "Inserting file '" + NativeTextToString(fileName) + "'...";
   o.setFileName = true;
   o.showProgress = true;
   std::unique_ptr<TAfxDocument> loaded(LoadFromFile(fileName, o));
@@ -382,9 +384,10 @@ std::string TAfxDocument::GetTypeName()
 bool TAfxDocument::CanClose()
 {
   if (!Modified) return true;
-  const int16_t answer = ShowMessageBox(FrameworkString(fsSaveQuestionStart) + GetDisplayTitle() +
-                                            FrameworkString(fsSaveQuestionEnd),
-                                        mkQuestion, mbYes | mbNo | mbCancel);
+  const int16_t answer =
+      ShowMessageBox(FrameworkString(fsSaveQuestionStart) + NativeTextToString(GetDisplayTitle()) +
+                         FrameworkString(fsSaveQuestionEnd),
+                     mkQuestion, mbYes | mbNo | mbCancel);
   if (answer == mrNo) return true;
   if (answer != mrYes) return false;
   try {

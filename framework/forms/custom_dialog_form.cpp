@@ -4,6 +4,7 @@
 #include "framework/app/message_box.h"
 #include "framework/controls/afx_bit_btn.h"
 #include "framework/controls/help_context.h"
+#include "platform/text_codec.h"
 
 #include <QComboBox>
 #include <QDir>
@@ -142,18 +143,19 @@ void TCustomDlgForm::OKBtnClick()
   }
   const std::string path = ResolveTypedFileName(typed, folder_.toStdString(), Dialog.DefaultExt);
   const QFileInfo file(QString::fromStdString(path));
+  const std::string shown = NativeTextToString(path);
   if ((Dialog.Options & fdPathMustExist) && !file.dir().exists()) {
-    ShowMessageBox(path + "\nPath does not exist.\nPlease verify the correct path was given.",
+    ShowMessageBox(shown + "\nPath does not exist.\nPlease verify the correct path was given.",
                    mkWarning, mbOK);
     return;
   }
   if (Dialog.Kind == fdkOpen && (Dialog.Options & fdFileMustExist) && !file.isFile()) {
-    ShowMessageBox(path + "\nFile not found.\nPlease verify the correct file name was given.",
+    ShowMessageBox(shown + "\nFile not found.\nPlease verify the correct file name was given.",
                    mkWarning, mbOK);
     return;
   }
   if (Dialog.Kind == fdkSave && (Dialog.Options & fdOverwritePrompt) && file.exists() &&
-      ShowMessageBox(path + " already exists.\nDo you want to replace it?", mkWarning,
+      ShowMessageBox(shown + " already exists.\nDo you want to replace it?", mkWarning,
                      mbYes | mbNo) != mrYes)
     return;
   Dialog.FileName = path;

@@ -12,6 +12,7 @@
 #include "framework/view/document_view.h"
 #include "platform/exceptions.h"
 #include "platform/muldiv.h"
+#include "platform/text_codec.h"
 
 #include <QtGlobal>
 
@@ -30,11 +31,11 @@ const char* const UnknownPort = "<unknown port>";
 TPrintStatusText StatusTextFor(const TAfxDocument* document, const TPrinterDocument* printer)
 {
   TPrintStatusText t;
-  t.document = document ? document->GetDisplayTitle() : std::string();
+  t.document = document ? NativeTextToString(document->GetDisplayTitle()) : std::string();
   const std::string device = printer ? printer->DeviceName() : std::string();
   const std::string port = printer ? printer->PortName() : std::string();
-  t.printer = device.empty() ? UnknownPrinter : device;
-  t.port = port.empty() ? UnknownPort : FrameworkString(fsPrinterOn) + port;
+  t.printer = device.empty() ? UnknownPrinter : NativeTextToString(device);
+  t.port = port.empty() ? UnknownPort : FrameworkString(fsPrinterOn) + NativeTextToString(port);
   return t;
 }
 
@@ -110,8 +111,8 @@ void PrintDocumentView(TAfxDocumentView& view)
     return;
   }
   TWaitCursorScope wait;
-  std::unique_ptr<TPrinterDocument> printer =
-      PrintPlatform().BeginDocument(ApplicationTitle() + " - " + document->GetDisplayTitle());
+  std::unique_ptr<TPrinterDocument> printer = PrintPlatform().BeginDocument(
+      ApplicationTitle() + " - " + NativeTextToString(document->GetDisplayTitle()));
   if (!printer) return;
   TPrinterScope printerScope(*printer);
   job.Canvas = &printer->Canvas();
@@ -222,7 +223,7 @@ void PrintViewPages()
       // A half-printed job is worth nothing: drop it and say which page failed.
       printer->Abort();
       throw ETsxError("Unable to print page " + std::to_string(page) + " of '" +
-                      document->GetDisplayTitle() + "': " + e.what());
+                      NativeTextToString(document->GetDisplayTitle()) + "': " + e.what());
     }
     if (step == 0 || page == to) break;
   }

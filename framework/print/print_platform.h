@@ -35,7 +35,7 @@ public:
   virtual void EndDoc() = 0;
   // Abandons the document: a printer drops the job, a file is not left behind.
   virtual void Abort() = 0;
-  // Empty when the printer cannot tell.
+  // Native text (UTF-8), as the system names them; empty when the printer cannot tell.
   virtual std::string DeviceName() const = 0;
   virtual std::string PortName() const = 0;
 };
@@ -52,7 +52,7 @@ struct TPrintDialogSetup
   int32_t HelpContext = 0;
 };
 
-// What the status window shows besides the page number.
+// What the status window shows besides the page number: messages (MessageToQString).
 struct TPrintStatusText
 {
   std::string document;

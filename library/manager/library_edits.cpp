@@ -12,6 +12,7 @@
 #include "library/manager/library_manager.h"
 #include "library/manager/library_messages.h"
 #include "library/manager/library_text.h"
+#include "platform/text_codec.h"
 
 #include <QDir>
 #include <QFile>
@@ -130,7 +131,7 @@ void InstallLibraryCommand()
   const std::string destination = FindFileIgnoringCase(LibraryFolder(), fileName);
   TAfxLibrary* replaced = nullptr;
   if (QFileInfo::exists(QString::fromStdString(destination))) {
-    if (AskLibraryQuestion("Library name '" + DoubleAmpersands(fileName) +
+    if (AskLibraryQuestion("Library name '" + DoubleAmpersands(NativeTextToString(fileName)) +
                                "' already in use. Do you wish to replace the existing library?",
                            mbYes | mbNo | mbHelp, InstallLibraryHelp) != mrYes)
       return;
@@ -188,8 +189,9 @@ bool DeleteLibrary(TAfxLibrary* library, bool quiet)
     PartsBinViews().ClearItemSelection();
     QFile file(QString::fromStdString(library->FilePath));
     if (file.exists() && !file.remove()) {
-      ReportLibraryError("Unable to delete library file '" + UpperCaseKey(library->FileName()) +
-                         "' (" + file.errorString().toStdString() + ").");
+      ReportLibraryError("Unable to delete library file '" +
+                         NativeTextToString(UpperCaseKey(library->FileName())) + "' (" +
+                         file.errorString().toStdString() + ").");
       return false;
     }
     DropLibrary(library);

@@ -11,6 +11,7 @@
 #include "framework/document/document.h"
 #include "framework/print/print_job.h"
 #include "platform/ini_file.h"
+#include "platform/text_codec.h"
 #include "shell/hook/print_job.h"
 #include "shell/hook/user_hook.h"
 #include "shell/main_window/main_form.h"
@@ -165,7 +166,7 @@ void TUserHook::PrintCustom()
   TAfxDocument* doc = ActiveDocument();
   if (!view || !doc) return;
   TWaitCursorScope wait;
-  RunPrintJob(ApplicationTitle() + " - " + doc->GetDisplayTitle(),
+  RunPrintJob(ApplicationTitle() + " - " + NativeTextToString(doc->GetDisplayTitle()),
               [view] { BomServices().PrintBillOfMaterials(*view); });
 }
 

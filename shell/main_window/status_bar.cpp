@@ -73,13 +73,13 @@ void TMainStatusBar::ShowStatusText(const std::string& text)
   palette.setColor(QPalette::WindowText,
                    warning ? QColor(Qt::red) : this->palette().color(QPalette::WindowText));
   lblStatus->setPalette(palette);
-  lblStatus->setText(StringToQString(shown));
+  lblStatus->setText(MessageToQString(shown));
   lblStatus->repaint();
 }
 
 void TMainStatusBar::ShowProgress(const std::string& title)
 {
-  LblProgressTitle->setText(StringToQString(title + ":"));
+  LblProgressTitle->setText(MessageToQString(title + ":"));
   LblProgressMsg->clear();
   ProgressGauge->setRange(0, 100);
   ProgressGauge->setValue(0);
@@ -94,7 +94,7 @@ void TMainStatusBar::SetProgressMax(int16_t maximum)
 
 void TMainStatusBar::SetProgressPosition(int16_t position, const std::string& text)
 {
-  LblProgressMsg->setText(StringToQString(text));
+  LblProgressMsg->setText(MessageToQString(text));
   ProgressGauge->setValue(position);
   RepaintProgress();
 }
@@ -114,13 +114,13 @@ void TMainStatusBar::StepProgress()
 
 void TMainStatusBar::StepProgressText(const std::string& text)
 {
-  LblProgressMsg->setText(StringToQString(text));
+  LblProgressMsg->setText(MessageToQString(text));
   StepProgress();
 }
 
 void TMainStatusBar::SetProgressText(const std::string& text)
 {
-  LblProgressMsg->setText(StringToQString(text));
+  LblProgressMsg->setText(MessageToQString(text));
   RepaintProgress();
 }
 

@@ -40,4 +40,57 @@ TEST(TextCodec, UnmappableCharactersBecomeOneQuestionMarkEach)
   EXPECT_EQ(QStringToString(QString(QChar(0xD800))), "?"); // lone surrogate
 }
 
+// A path in a message: the characters Windows-1252 has are its bytes (so a message of such names
+// reads as before), the others come back whole where the message is shown.
+TEST(TextCodec, NativeTextInAMessageShowsAsTheSystemWritesIt)
+{
+  const struct
+  {
+    const char* name;
+    const char* native; // UTF-8
+    const char* bytes;  // in the message
+  } cases[] = {
+      {"plain", "/home/u/board.zqz", "/home/u/board.zqz"},
+      {"Windows-1252 letters", "/b/\xC3\xA4rger \xE2\x82\xAC.zqz", "/b/\xE4rger \x80.zqz"},
+      {"Japanese", "/b/\xE6\x97\xA5\xE6\x9C\xAC.zqz",
+       "/b/\x81"
+       "65E5;\x81"
+       "672C;.zqz"},
+      {"outside the BMP", "\xF0\x9F\x98\x80",
+       "\x81"
+       "1F600;"},
+      {"the escape's own character",
+       "a\xC2\x81"
+       "b",
+       "a\x81"
+       "81;b"},
+      {"a question mark", "why?.zqz", "why?.zqz"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.name);
+    const std::string message = "File '" + NativeTextToString(c.native) + "' \xE4";
+    EXPECT_EQ(message, std::string("File '") + c.bytes + "' \xE4");
+    EXPECT_EQ(MessageToQString(message),
+              "File '" + QString::fromUtf8(c.native) + "' " + QString(QChar(0xE4)))
+        << "the name and the Windows-1252 text around it";
+  }
+}
+
+TEST(TextCodec, BytesThatAreNoEscapeShowAsThemselves)
+{
+  for (const char* text : {"\x81",
+                           "\x81"
+                           "41",
+                           "\x81;",
+                           "\x81"
+                           "ZZ;",
+                           "\x81"
+                           "110000;",
+                           "\x81"
+                           "1234567;"}) {
+    SCOPED_TRACE(text);
+    EXPECT_EQ(MessageToQString(text), StringToQString(text));
+  }
+}
+
 } // namespace tsx

@@ -54,9 +54,9 @@ TAfxPrintStatusForm::TAfxPrintStatusForm(QWidget* parent) : QDialog(parent)
 
 void TAfxPrintStatusForm::Run(const TPrintStatusText& text, const std::function<void()>& pageLoop)
 {
-  DocumentNameLabel->setText(StringToQString(text.document));
-  PrinterNameLabel->setText(StringToQString(text.printer));
-  PortNameLabel->setText(StringToQString(text.port));
+  DocumentNameLabel->setText(MessageToQString(text.document));
+  PrinterNameLabel->setText(MessageToQString(text.printer));
+  PortNameLabel->setText(MessageToQString(text.port));
   PageNumLabel->clear();
   pageLoop_ = pageLoop;
   failure_ = nullptr;

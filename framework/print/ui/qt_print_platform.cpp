@@ -75,7 +75,7 @@ public:
       QPrintDialog dialog(&printer, nullptr);
       if (dialog.exec() != QDialog::Accepted || printer.outputFileName().isEmpty()) return nullptr;
     }
-    printer.setDocName(StringToQString(title));
+    printer.setDocName(MessageToQString(title));
     return std::make_unique<TQtPrinterDocument>(printer);
   }
 

@@ -23,7 +23,7 @@ TQtPrinterDocument::TQtPrinterDocument(QPrinter& printer) : printer_(printer)
   }
   if (!painter_.begin(&printer)) {
     DropPartialFile();
-    throw ETsxError("Unable to start printing on " + DeviceName());
+    throw ETsxError("Unable to start printing on " + NativeTextToString(DeviceName()));
   }
   printing_ = true;
   const int deviceDpi = std::max(1, printer.resolution());
@@ -75,7 +75,7 @@ void TQtPrinterDocument::EndDoc()
   QFile::remove(finalName_);
   if (!QFile::rename(partialName_, finalName_)) {
     DropPartialFile();
-    throw ETsxError("Unable to write the file " + QStringToString(finalName_));
+    throw ETsxError("Unable to write the file " + NativeTextToString(finalName_.toStdString()));
   }
 }
 
@@ -98,13 +98,13 @@ void TQtPrinterDocument::DropPartialFile()
 std::string TQtPrinterDocument::DeviceName() const
 {
   if (printer_.outputFormat() == QPrinter::PdfFormat) return "PDF file";
-  return QStringToString(printer_.printerName());
+  return printer_.printerName().toStdString();
 }
 
 std::string TQtPrinterDocument::PortName() const
 {
-  if (!finalName_.isEmpty()) return QStringToString(QFileInfo(finalName_).fileName());
-  return QStringToString(QPrinterInfo::printerInfo(printer_.printerName()).location());
+  if (!finalName_.isEmpty()) return QFileInfo(finalName_).fileName().toStdString();
+  return QPrinterInfo::printerInfo(printer_.printerName()).location().toStdString();
 }
 
 } // namespace tsx

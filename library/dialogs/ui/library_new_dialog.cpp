@@ -76,12 +76,13 @@ void TAfxLibraryNew::OKBtnClick()
   if (!IsValidFileName(name)) return Refuse("Invalid library name");
   try {
     if (LibraryFileExists(PathFor(name)))
-      return Refuse("Library name '" + name + "' already in use");
+      return Refuse("Library name '" + NativeTextToString(name) + "' already in use");
   } catch (const std::exception& e) {
     qWarning("New library: %s", e.what());
     return;
   }
-  if (ShowMessageBox("Are you sure you wish to create new library '" + DoubleAmpersands(name) +
+  if (ShowMessageBox("Are you sure you wish to create new library '" +
+                         DoubleAmpersands(NativeTextToString(name)) +
                          "'?",
                      mkQuestion, mbYes | mbNo) == mrYes)
     done(mrOk);

@@ -3,6 +3,7 @@
 #include "framework/controls/afx_label.h"
 #include "framework/controls/help_context.h"
 #include "framework/controls/message_form.h"
+#include "framework/view/view_fixture.h"
 #include "message_box_driver.h"
 
 #include <QFileInfo>
@@ -218,6 +219,23 @@ TEST(MessageForm, GivenPositionReplacesTheComputedOneAndTheFlagShowsWhileUp)
   const QRect screen = QGuiApplication::primaryScreen()->geometry();
   EXPECT_EQ(at,
             QPoint(screen.width() / 2 - size.width() / 2, screen.height() / 2 - size.height() / 2));
+}
+
+// File names are the system's own text: the save question names a file as its folder shows it.
+TEST(MessageForm, AFileNamedInJapaneseIsNamedSoInTheSaveQuestion)
+{
+  TDialogsInstalled dialogs;
+  TViewFixture f;
+  f.doc->FileName = "/tmp/\xE6\x97\xA5\xE6\x9C\xAC.zqz"; // 日本.zqz
+  f.doc->Modified = true;
+  QString shown;
+  WhenBoxShows([&](QDialog* box) {
+    shown = box->findChild<QLabel*>("Message")->text();
+    box->reject();
+  });
+  EXPECT_FALSE(f.doc->CanClose());
+  EXPECT_EQ(shown, QString::fromUtf8("File '\xE6\x97\xA5\xE6\x9C\xAC.zqz' has been modified but "
+                                     "not saved. Do you wish to save it now?"));
 }
 
 } // namespace

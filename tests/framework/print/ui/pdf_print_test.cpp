@@ -156,6 +156,22 @@ TEST_F(PdfPrintTest, TheStatusWindowShowsBeforeTheFirstPagePrints)
   EXPECT_FALSE(PrintStatusForm().isVisible()) << "closed after the last page";
 }
 
+TEST_F(PdfPrintTest, TheStatusWindowNamesFilesAsTheSystemWritesThem)
+{
+  const QString japanese = QString::fromUtf8("\xE6\x97\xA5\xE6\x9C\xAC"); // 日本
+  ProgramPrinter().setOutputFileName(QDir(folder.path()).filePath(japanese + ".pdf"));
+  f.doc->FileName = QDir(folder.path()).filePath(japanese + ".zqz").toStdString();
+  QString document, port;
+  AddBlock()->BeforePrint = [&] {
+    document = PrintStatusForm().DocumentNameLabel->text();
+    port = PrintStatusForm().PortNameLabel->text();
+  };
+  PrintWithHookedOptions(*f.view);
+  EXPECT_EQ(document, japanese + ".zqz");
+  EXPECT_EQ(port, "on " + japanese + ".pdf");
+  EXPECT_TRUE(QFile::exists(QDir(folder.path()).filePath(japanese + ".pdf")));
+}
+
 TEST_F(PdfPrintTest, CancelStopsThePrintBetweenPagesAndLeavesNoFile)
 {
   int printed = 0;
