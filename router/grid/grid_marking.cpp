@@ -287,13 +287,22 @@ void TGridMarker::ClaimPadAreas(const TRouteLayout& layout)
 bool TGridMarker::IsEndClear(const TRouteLayout& layout, TGridCell cell, int16_t net) const
 {
   if (!FGrid.Contains(cell.row, cell.column)) return false;
+  // The keep-outs are rectangles about the pads, so a pad's diagonal neighbour (as on a TO-18)
+  // may block the cell without being near it: the cell's centre is measured against the pad.
+  const TPoint c = FGeometry.CellCentre(cell);
+  const int reach = HalfWidth(ThouToUnits(FPass.trackWidth)) + MinCopperGap;
   for (int side = 0; side < (FPass.bothSides ? 2 : 1); ++side) {
     const TBlockers& b = Blockers(cell.row, cell.column, side);
-    for (const int32_t shape : {b.first, b.second})
-      if (shape >= 0 && size_t(shape) < layout.shapes.size() &&
-          layout.shapes[size_t(shape)].kind == TRouteShapeKind::Pad &&
-          (size_t(shape) >= FPadNets.size() || FPadNets[size_t(shape)] != net))
-        return false;
+    for (const int32_t shape : {b.first, b.second}) {
+      if (shape < 0 || size_t(shape) >= layout.shapes.size()) continue;
+      const TRouteShape& s = layout.shapes[size_t(shape)];
+      if (s.kind != TRouteShapeKind::Pad ||
+          (size_t(shape) < FPadNets.size() && FPadNets[size_t(shape)] == net))
+        continue;
+      const double dx = std::max({s.rect.left - c.x, 0, c.x - s.rect.right});
+      const double dy = std::max({s.rect.top - c.y, 0, c.y - s.rect.bottom});
+      if (std::hypot(dx, dy) < reach) return false;
+    }
   }
   return true;
 }

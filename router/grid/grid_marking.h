@@ -51,8 +51,9 @@ public:
   // edge stays closed to it.
   void ClaimPadAreas(const TRouteLayout& layout);
   // Whether a connection of the net can leave its end's cell without coming closer to another
-  // net's pad than the least gap: false when such a pad keeps out of the cell on a routed side (a
-  // pad off the grid whose nearest cell lies beside its neighbour). After ClaimPadAreas.
+  // net's pad than the least gap: false when a track through the cell's centre would come within
+  // the gap of such a pad on a routed side (a pad off the grid whose nearest cell lies beside its
+  // neighbour). After ClaimPadAreas.
   bool IsEndClear(const TRouteLayout& layout, TGridCell cell, int16_t net) const;
 
   // How far beyond a pad's copper its cells are blocked.
