@@ -232,7 +232,7 @@ bool TRouteSession::Pass(const TRoutePassSettings& settings, const TRouteLayoutO
     ++FTotal;
   }
   // The pads' areas once every end is known: a net shares no cell with another net's pads, and
-  // a connection whose end cell lies in another net's pad keep-out is left as it is.
+  // a connection whose end cell lies within the gap of another net's pad is left as it is.
   marker.ClaimPadAreas(layout);
   for (const TConnectionEntry& e : prepared) {
     TNetObj* net = connections[size_t(e.index)].net;

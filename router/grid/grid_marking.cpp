@@ -216,13 +216,6 @@ int TGridMarker::FindPadShapeAt(const TRouteLayout& layout, TPoint p) const
   return -1;
 }
 
-std::optional<TCellArea> TGridMarker::FindPadAt(const TRouteLayout& layout, TPoint p) const
-{
-  const int i = FindPadShapeAt(layout, p);
-  if (i < 0) return std::nullopt;
-  return PadArea(layout.shapes[size_t(i)]);
-}
-
 TCellArea TGridMarker::PadArea(const TRouteShape& s) const
 {
   // Only the pad's own cells: the keep-out beyond them may reach other pads' cells, which the

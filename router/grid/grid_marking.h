@@ -7,7 +7,6 @@
 #include "router/options/router_options.h"
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 namespace tsx {
@@ -36,9 +35,8 @@ public:
 
   // Which grid sides an object of `layer` covers (side 1 first).
   std::pair<bool, bool> SidesOf(int layer) const;
-  // The cells owned with a connection end at p: its pad's, or none without a pad on a routed side.
-  std::optional<TCellArea> FindPadAt(const TRouteLayout& layout, TPoint p) const;
-  // The index in the layout's shapes of the pad FindPadAt takes for p, or -1.
+  // The index in the layout's shapes of the pad a connection end at p lies on (its centre within
+  // 10 units, on a routed side), or -1.
   int FindPadShapeAt(const TRouteLayout& layout, TPoint p) const;
   static bool IsInsideBoard(const TGridGeometry& geometry, const TRouteLayout& layout, TPoint p);
 
