@@ -6,6 +6,7 @@
 #include "platform/muldiv.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace tsx {
 
@@ -55,6 +56,35 @@ void TNodePath::CacheIn(const TRect& r)
     CachedNodes[size_t(i)] = NodeIn(r, i);
 }
 
+void TNodePath::ScaleToExtent(TSize size)
+{
+  size = {std::max(size.cx, 1), std::max(size.cy, 1)};
+  if (NodesAbsolute || (size.cx == Extent.cx && size.cy == Extent.cy)) return;
+  for (int i = 0; i < NodeCount; ++i) {
+    TPoint& n = Nodes[size_t(i)];
+    n = {MulDiv(n.x, size.cx, Extent.cx), MulDiv(n.y, size.cy, Extent.cy)};
+  }
+  Extent = size;
+}
+
+TRect TNodePath::AtLeastOneUnit(TRect r)
+{
+  // Grown towards the inside of the coordinate range, which ends at the 16-bit limit.
+  if (r.right - r.left < 1) {
+    if (r.left < INT16_MAX)
+      r.right = r.left + 1;
+    else
+      r.left = r.right - 1;
+  }
+  if (r.bottom - r.top < 1) {
+    if (r.top < INT16_MAX)
+      r.bottom = r.top + 1;
+    else
+      r.top = r.bottom - 1;
+  }
+  return r;
+}
+
 void TNodePath::TurnLeft()
 {
   for (int i = 0; i < NodeCount; ++i) {
@@ -100,7 +130,8 @@ void TNodePath::Write(TStream& s, int16_t drawingWidth, int16_t width) const
 
 void TNodePath::Read(TStream& s, const TRect& bounds, int16_t& drawingWidth, int16_t& width)
 {
-  // The offsets are scaled by the bounds' size: a flat or inverted bounds cannot hold a path.
+  // The offsets are scaled by the bounds' size: a flat or inverted bounds cannot hold a path
+  // (a path's own bounds are never made so, AtLeastOneUnit).
   if (bounds.Width() < 1 || bounds.Height() < 1) throw EAfxFileLoadFailed();
   const auto count = int16_t(ReadStreamWord(s));
   if (count < 0 || count > MaxPathNodes) throw EAfxFileLoadFailed();
