@@ -2,6 +2,7 @@
 // undo step for the selection; texts with nothing to outline are kept and the user is told.
 #include "drawing/groups/convert_text.h"
 #include "drawing/groups/group_test_support.h"
+#include "drawing/shapes/relative_frame.h"
 #include "drawing/shapes/shape_test_support.h"
 #include "drawing/shapes/text_shape_obj.h"
 #include "drawing/text/text_classes.h"
@@ -131,6 +132,19 @@ TEST(ConvertText, TheOutlinesCoverWhatTheTextDraws)
     EXPECT_NEAR(outlined.right, drawn.right, slack);
     EXPECT_NEAR(outlined.Height(), drawn.Height(), slack);
   }
+}
+
+TEST(ConvertText, CharactersBeyondTheLargestFrameOfAGroupAreLeftOut)
+{
+  TConvertFixture f;
+  TAfxTextObj* text = f.Text("WWWWWWWW", {-32000, 0}, MaxDrawnFontSize);
+  text->UpdateBounds();
+  TAfxGroupObj* group = ConvertTextObject(*text, f.view, false);
+  ASSERT_NE(group, nullptr);
+  EXPECT_TRUE(FitsFrame(group->Bounds)) << group->Bounds.Width() << " units wide";
+  EXPECT_GE(group->Children.size(), 2u);
+  EXPECT_LT(group->Children.size(), text->Text.size()) << "the last characters are left out";
+  EXPECT_EQ(group->ReferenceSize(), (TPoint{group->Bounds.Width(), group->Bounds.Height()}));
 }
 
 TEST(ConvertText, TheCommandConvertsEverySelectedTextAsOneUndoStep)
