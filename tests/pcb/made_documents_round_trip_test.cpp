@@ -1,7 +1,7 @@
-// What the program makes, it reads back: pages of tracks, wires, polygons, text shapes and groups
-// scaled, squeezed, stretched, turned and pushed to the page's edges are written, read and written
-// again to the same bytes, their lines where they were drawn and no frame larger than a record
-// holds. A record whose frame is larger than that is refused.
+// What the program makes, it reads back: documents of tracks, wires, polygons, text shapes and
+// groups scaled, squeezed, stretched, turned and pushed to the page's edges are saved, reopened
+// and saved again to the same bytes, their lines where they were drawn and no frame larger than
+// a record holds. A record whose frame is larger than that is refused.
 #include "circuit/wire_fixture.h"
 
 #include "drawing/groups/group_classes.h"
@@ -10,9 +10,14 @@
 #include "drawing/shapes/relative_frame.h"
 #include "drawing/shapes/shape_classes.h"
 #include "drawing/shapes/text_shape_obj.h"
+#include "framework/document/document.h"
 #include "pcb/copper/pcb_units.h"
 
 #include <gtest/gtest.h>
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
 
 #include <functional>
 
@@ -21,9 +26,12 @@ namespace {
 
 using Bytes = std::vector<uint8_t>;
 
-Bytes PageBytes(TAfxDocumentPage& page)
+Bytes FileBytes(const std::string& path)
 {
-  return WrittenBytes([&](TStream& s) { page.Store(s); });
+  QFile file(QString::fromStdString(path));
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QByteArray data = file.readAll();
+  return Bytes(data.begin(), data.end());
 }
 
 std::unique_ptr<TPCBTrackObj> Track(TPoint a, TPoint b)
@@ -198,14 +206,20 @@ TEST(MadeDocuments, ReopenAndSaveToTheSameBytesWithTheirLinesWhereTheyWere)
       EXPECT_TRUE(FitsFrame(o.Bounds)) << o.GetKindName() << " reaches a frame of "
                                        << o.Bounds.Width() << " x " << o.Bounds.Height();
     });
-    const Bytes first = PageBytes(f.page());
     const std::vector<TPoint> drawn = PlacedNodes(f.page());
-    TMemoryStream s(first);
-    std::unique_ptr<TAfxDocumentPage> back;
-    EXPECT_NO_THROW(back = ReadRootObject<TAfxDocumentPage>(s)) << "the saved page opens";
+    QTemporaryDir dir;
+    const std::string path = QDir(dir.path()).filePath("made.zqz").toStdString();
+    const std::string again = QDir(dir.path()).filePath("again.zqz").toStdString();
+    f.doc->SaveToFile(path, "", true, 0, false);
+    TMessageRecorder messages;
+    std::unique_ptr<TAfxDocument> back;
+    EXPECT_NO_THROW(back.reset(TAfxDocument::LoadFromFile(path, {})));
+    EXPECT_TRUE(messages.messages.empty()) << messages.messages.front();
+    EXPECT_NE(back, nullptr) << "the saved file opens";
     if (!back) continue;
-    EXPECT_EQ(PageBytes(*back), first) << "and saves to the same bytes";
-    EXPECT_EQ(PlacedNodes(*back), drawn) << "its lines lie where they were drawn";
+    back->SaveToFile(again, "", true, 0, false);
+    EXPECT_EQ(FileBytes(again), FileBytes(path)) << "and saves to the same bytes";
+    EXPECT_EQ(PlacedNodes(*back->FirstPage()), drawn) << "its lines lie where they were drawn";
   }
 }
 
