@@ -77,7 +77,7 @@ void TAfxPolygonObj::UpdateBoundsFromNodes()
   box = LimitFrame(box, box);
   for (int i = 0; i < NodeCount; ++i) {
     TPoint& p = Nodes[size_t(i)];
-    p = {std::min(p.x, box.right), std::min(p.y, box.bottom)};
+    p = {std::clamp(p.x, box.left, box.right), std::clamp(p.y, box.top, box.bottom)};
   }
   ReferenceWidth = int16_t(box.Width());
   ReferenceHeight = int16_t(box.Height());

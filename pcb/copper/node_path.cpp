@@ -1,5 +1,6 @@
 #include "pcb/copper/node_path.h"
 
+#include "drawing/shapes/relative_frame.h"
 #include "framework/stream/persistent.h"
 #include "framework/stream/stream_primitives.h"
 #include "pcb/copper/pcb_units.h"
@@ -41,8 +42,14 @@ TRect TNodePath::FitToNodes()
     box = {std::min(box.left, n.x), std::min(box.top, n.y), std::max(box.right, n.x),
            std::max(box.bottom, n.y)};
   }
-  if (box.Width() == 0) box.right += 1;
-  if (box.Height() == 0) box.bottom += 1;
+  // Nodes beyond the largest frame from the top-left corner are pulled in to its edge: the
+  // record holds their offsets in 16-bit words.
+  box = LimitFrame(box, box);
+  for (int i = 0; i < NodeCount; ++i) {
+    TPoint& n = Nodes[size_t(i)];
+    n = {std::clamp(n.x, box.left, box.right), std::clamp(n.y, box.top, box.bottom)};
+  }
+  box = AtLeastOneUnit(box);
   Extent = {box.Width(), box.Height()};
   for (int i = 0; i < NodeCount; ++i)
     Nodes[size_t(i)] = Nodes[size_t(i)] - box.TopLeft();
@@ -131,8 +138,9 @@ void TNodePath::Write(TStream& s, int16_t drawingWidth, int16_t width) const
 void TNodePath::Read(TStream& s, const TRect& bounds, int16_t& drawingWidth, int16_t& width)
 {
   // The offsets are scaled by the bounds' size: a flat or inverted bounds cannot hold a path
-  // (a path's own bounds are never made so, AtLeastOneUnit).
-  if (bounds.Width() < 1 || bounds.Height() < 1) throw EAfxFileLoadFailed();
+  // (a path's own bounds are never made so, AtLeastOneUnit), and the offsets of a larger frame
+  // than a record holds were written wrapped.
+  if (bounds.Width() < 1 || bounds.Height() < 1 || !FitsFrame(bounds)) throw EAfxFileLoadFailed();
   const auto count = int16_t(ReadStreamWord(s));
   if (count < 0 || count > MaxPathNodes) throw EAfxFileLoadFailed();
   NodeCount = count;

@@ -1,5 +1,6 @@
 #include "pcb/copper/node_path_obj.h"
 
+#include "drawing/shapes/relative_frame.h"
 #include "framework/app/geometry_utils.h"
 #include "framework/document/document.h"
 #include "framework/document/drawing_state.h"
@@ -91,8 +92,8 @@ void TNodePathObj::Store(TStream& s)
 
 void TNodePathObj::SetBounds(const TRect& r, TAfxDocumentView* view)
 {
-  // However far a group shrinks the line, it stays as large as the reader takes it.
-  TAfxDocumentObj::SetBounds(TNodePath::AtLeastOneUnit(ClampRect(NormalizeRect(r))), view);
+  // However far a group shrinks or stretches the line, it stays as the reader takes it.
+  TAfxDocumentObj::SetBounds(TNodePath::AtLeastOneUnit(LimitFrame(r, Bounds)), view);
 }
 
 void TNodePathObj::StoreCopy(TStream& s)

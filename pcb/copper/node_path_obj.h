@@ -45,7 +45,7 @@ public:
   void EndNodeDrag(THandleCode code, TAfxDocumentView* view) override;
   void StoreCopy(TStream& s) override;
   void LoadCopy(TStream& s) override;
-  // At least 1 x 1, as the record's reader requires.
+  // At least 1 x 1 and at most the largest frame, as the record's reader requires.
   void SetBounds(const TRect& r, TAfxDocumentView* view) override;
   void EditItem() override;
   int GetLineWidth(TAfxDocumentView* view) override;

@@ -170,10 +170,12 @@ TEST(MadeDocuments, ReopenAndSaveToTheSameBytesWithTheirLinesWhereTheyWere)
          s->SetBounds({0, 0, 400, 32000}, nullptr);
          s->SetBounds({0, -32000, 400, 32000}, nullptr);
        }},
-      {"a polygon and a text shape drawn across the whole page",
+      {"a polygon, a text shape, a track and a wire drawn across the whole page",
        [](TMadeFixture& f) {
          f.Add(Triangle({-32768, -32768}, {Edge, 0}, {0, Edge}));
          f.Add(Shape({-32768, -32768}, {Edge, 0}, {0, Edge}));
+         f.Add(Track({-32768, -32768}, {Edge, Edge}));
+         f.Add(MakeWire({{-32768, 0}, {Edge, 0}, {Edge, Edge}}));
        }},
       {"groups turned and mirrored, one inside another",
        [](TMadeFixture& f) {
@@ -236,14 +238,9 @@ TEST(MadeDocuments, ARecordWhoseFrameIsLargerThanARecordHoldsIsRefused)
        [] {
          return Triangle({0, 0}, {400, 50}, {200, 300});
        }},
-      {"text shape",
-       [] {
-         return Shape({0, 0}, {400, 50}, {200, 300});
-       }},
-      {"group",
-       [] {
-         return Mixed({0, 0});
-       }},
+      {"text shape", [] { return Shape({0, 0}, {400, 50}, {200, 300}); }},
+      {"group", [] { return Mixed({0, 0}); }},
+      {"track", [] { return Track({0, 0}, {400, 300}); }},
   };
   for (const TCase& c : cases)
     for (const TRect& frame : {TRect{-16384, 0, 16384, 300}, TRect{0, -16384, 400, 16384},
