@@ -2,6 +2,7 @@
 
 #include "drawing/groups/group_obj.h"
 #include "drawing/outline/character_outline.h"
+#include "drawing/shapes/relative_frame.h"
 #include "drawing/shapes/text_shape_obj.h"
 #include "drawing/text/text_obj.h"
 #include "drawing/text/text_style.h"
@@ -50,12 +51,22 @@ std::vector<std::unique_ptr<TAfxPolyPolygonObj>> TextOutlineShapes(const TAfxTex
   font.strikeout = text.FontStyle & fsStrikeOut;
   conv.SetFont(font);
   conv.SetPrecision(ConvertTextPrecision);
-  TPoint pen{text.Bounds.left + ConvertTextPenOffset.x,
-             text.Bounds.bottom + ConvertTextPenOffset.y};
+  const TPoint start{text.Bounds.left + ConvertTextPenOffset.x,
+                     text.Bounds.bottom + ConvertTextPenOffset.y};
+  TPoint pen = start;
+  // The outlines take the size the text is drawn at.
+  const int size = DrawnFontSize(text.FontSize);
+  TRect frame;
   for (const char ch : text.Text) {
     const auto c = uint8_t(ch);
     if (c == SkippedCharacter) continue;
-    const TCharacterOutline outline = OutlineCharacter(conv, c, text.FontSize, pen);
+    if (c == '\t') {
+      // On to the drawn text's next tab stop, which has no outline.
+      constexpr int stop = TextTabStopPixels * TextUnitsPerPixel;
+      pen.x = start.x + ((pen.x - start.x) / stop + 1) * stop;
+      continue;
+    }
+    const TCharacterOutline outline = OutlineCharacter(conv, c, size, pen);
     pen.x += outline.Advance;
     if (outline.Polygons.empty()) continue;
     auto shape = std::make_unique<TAfxPolyPolygonObj>();
@@ -71,6 +82,10 @@ std::vector<std::unique_ptr<TAfxPolyPolygonObj>> TextOutlineShapes(const TAfxTex
     }
     if (shape->PointCount == 0) continue;
     shape->UpdateBoundsFromPoints();
+    // The group of the shapes holds no larger a frame: the characters beyond it are left out.
+    const TRect widened = shapes.empty() ? shape->Bounds : Union(frame, shape->Bounds);
+    if (!FitsFrame(widened)) break;
+    frame = widened;
     shape->Layer = text.Layer;
     shape->PenStyle = 0;
     shape->PenWidth = 0;

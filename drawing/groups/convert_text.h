@@ -12,8 +12,10 @@ class TAfxPolyPolygonObj;
 class TAfxTextObj;
 
 // The shapes of the text's characters, in character order, not yet in a document; empty when no
-// character has an outline (an empty text, only spaces). A character whose outline needs more
-// than a shape holds keeps only its polygons that fit whole.
+// character has an outline (an empty text, only spaces). They lie where the text draws its
+// characters: at the size it is drawn at, a TAB moving on to its tab stop. A character whose
+// outline needs more than a shape holds keeps only its polygons that fit whole; the characters
+// beyond the largest frame a group holds are left out.
 std::vector<std::unique_ptr<TAfxPolyPolygonObj>> TextOutlineShapes(const TAfxTextObj& text);
 // Groups the text's shapes and adds the group to the text's document, selecting it in the view
 // (extending the selection) when select is set. Nil, and nothing added, when there are no shapes.

@@ -162,6 +162,8 @@ void TAfxCustomGroupObj::WriteChildren(TStream& s, bool fresh)
 void TAfxCustomGroupObj::Load(TStream& s)
 {
   TAfxDocumentObj::Load(s);
+  // The members of a wider frame cannot have been held: they were written wrapped.
+  if (!FitsFrame(Bounds)) throw EAfxFileLoadFailed();
   ReferenceWidth = int16_t(Bounds.Width());
   ReferenceHeight = int16_t(Bounds.Height());
   ReadChildren(s, false);
@@ -185,6 +187,7 @@ void TAfxCustomGroupObj::StoreCopy(TStream& s)
 void TAfxCustomGroupObj::LoadCopy(TStream& s)
 {
   TAfxDocumentObj::LoadCopy(s);
+  if (!FitsFrame(Bounds)) throw EAfxFileLoadFailed();
   ReferenceWidth = int16_t(Bounds.Width());
   ReferenceHeight = int16_t(Bounds.Height());
   UpdateGroupFlags();
@@ -490,7 +493,7 @@ void TAfxCustomGroupObj::SetSymbolFlags(bool symbolMember, bool hasPcbSymbol)
 
 void TAfxCustomGroupObj::SetBounds(const TRect& r, TAfxDocumentView* view)
 {
-  TAfxDocumentObj::SetBounds(r, view);
+  TAfxDocumentObj::SetBounds(LimitFrame(r, Bounds), view);
   const TPoint size = SizeOf(Bounds);
   if (size == ReferenceSize()) return;
   const TRect frame{0, 0, size.x, size.y};

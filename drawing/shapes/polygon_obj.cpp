@@ -73,7 +73,12 @@ void TAfxPolygonObj::UpdateBoundsFromNodes()
   }
   if (box.right == box.left) box.right += FlatPolygonExtent;
   if (box.bottom == box.top) box.bottom += FlatPolygonExtent;
-  box = ClampRect(box);
+  // Nodes beyond the largest frame from the top-left corner are pulled in to its edge.
+  box = LimitFrame(box, box);
+  for (int i = 0; i < NodeCount; ++i) {
+    TPoint& p = Nodes[size_t(i)];
+    p = {std::clamp(p.x, box.left, box.right), std::clamp(p.y, box.top, box.bottom)};
+  }
   ReferenceWidth = int16_t(box.Width());
   ReferenceHeight = int16_t(box.Height());
   for (int i = 0; i < NodeCount; ++i) {
@@ -118,7 +123,7 @@ void TAfxPolygonObj::FitNodesToBounds()
 
 void TAfxPolygonObj::SetBounds(const TRect& r, TAfxDocumentView* view)
 {
-  TAfxDrawingObj::SetBounds(r, view);
+  TAfxDrawingObj::SetBounds(LimitFrame(r, Bounds), view);
   if (!UnderConstruction) FitNodesToBounds();
 }
 
@@ -134,6 +139,8 @@ void TAfxPolygonObj::ReadNodes(TStream& s)
   NodeCount = int16_t(count);
   for (int i = 0; i < count; ++i)
     Nodes[size_t(i)] = ReadStreamPoint(s);
+  // The nodes of a wider frame cannot have been held: they were written wrapped.
+  if (!FitsFrame(Bounds)) throw EAfxFileLoadFailed();
   ReferenceWidth = int16_t(Bounds.Width());
   ReferenceHeight = int16_t(Bounds.Height());
   UnderConstruction = 0;

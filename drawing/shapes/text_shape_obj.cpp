@@ -47,6 +47,12 @@ void TAfxPolyPolygonObj::UpdateBoundsFromPoints()
     box = {std::min(box.left, p.x), std::min(box.top, p.y), std::max(box.right, p.x),
            std::max(box.bottom, p.y)};
   }
+  // Points beyond the largest frame from the top-left corner are pulled in to its edge.
+  box = LimitFrame(box, box);
+  for (int i = 0; i < PointCount; ++i) {
+    TPoint& p = Points[size_t(i)];
+    p = {std::clamp(p.x, box.left, box.right), std::clamp(p.y, box.top, box.bottom)};
+  }
   ReferenceWidth = int16_t(box.Width());
   ReferenceHeight = int16_t(box.Height());
   if (box.right == box.left) box.right += FlatShapeExtent;
@@ -77,7 +83,7 @@ void TAfxPolyPolygonObj::FitPointsToBounds()
 
 void TAfxPolyPolygonObj::SetBounds(const TRect& r, TAfxDocumentView* view)
 {
-  TAfxDrawingObj::SetBounds(r, view);
+  TAfxDrawingObj::SetBounds(LimitFrame(r, Bounds), view);
   FitPointsToBounds();
 }
 
@@ -98,6 +104,8 @@ void TAfxPolyPolygonObj::ReadShape(TStream& s)
     if (size < 0 || (sum += size) > points) throw EAfxFileLoadFailed();
     PolygonSizes[size_t(i)] = int16_t(size);
   }
+  // The points of a wider frame cannot have been held: they were written wrapped.
+  if (!FitsFrame(Bounds)) throw EAfxFileLoadFailed();
   PointCount = int16_t(points);
   PolygonCount = int16_t(polygons);
   ReferenceWidth = int16_t(Bounds.Width());

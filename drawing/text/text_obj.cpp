@@ -27,11 +27,6 @@ namespace {
 // The escapement of each quarter turn, in tenths of a degree.
 constexpr int TurnEscapement[4] = {0, 2700, 1800, 900};
 
-int DrawnSize(int16_t fontSize)
-{
-  return std::clamp<int>(fontSize, MinDrawnFontSize, MaxDrawnFontSize);
-}
-
 // A length byte and the characters, padded with zeros to capacity + 1 bytes.
 void WriteFixedString(TStream& s, const std::string& v, size_t capacity)
 {
@@ -81,7 +76,7 @@ void TAfxTextObj::UpdateBounds()
 {
   const TSize e = MeasuredExtent();
   // Whole-number arithmetic that cannot wrap; SetBounds keeps the result inside the page range.
-  const int w = 10 * e.cx, h = 10 * e.cy;
+  const int w = TextUnitsPerPixel * e.cx, h = TextUnitsPerPixel * e.cy;
   const TRect& b = Bounds;
   TRect r;
   switch (QuarterTurns & 3) {
@@ -121,7 +116,7 @@ void TAfxTextObj::SetText(const std::string& text)
 int TAfxTextObj::ScreenFontSize(int zoom) const
 {
   // Whole-number arithmetic: the product of the largest size and zoom does not fit 16 bits.
-  const int product = DrawnSize(FontSize) * zoom;
+  const int product = DrawnFontSize(FontSize) * zoom;
   const int v = product / 100;
   const int ppi = ScreenPixelsPerInch;
   return MulDiv(v, 96, MulDiv(ppi - 96, 6, 7) + 96) - (product % 100 != 0 ? 1 : 0);
@@ -193,8 +188,8 @@ void TAfxTextObj::Draw(TCanvas& canvas, TAfxDocumentView* view, uint8_t mode, co
   const int zoom = view ? view->Zoom : 100;
   TFont font;
   if (PageImageState().MakingMetafile) {
-    font =
-        TextFont(FontName, MulDiv(DrawnSize(FontSize), zoom, 100), FontStyle, ScreenPixelsPerInch);
+    font = TextFont(FontName, MulDiv(DrawnFontSize(FontSize), zoom, 100), FontStyle,
+                    ScreenPixelsPerInch);
   } else {
     const int requested = ScreenFontSize(zoom);
     const std::string& first = Lines->empty() ? Text : Lines->front();
@@ -240,7 +235,7 @@ void TAfxTextObj::Print(TCanvas& canvas, TAfxDocumentView* view, uint8_t mode, c
 {
   if (!Lines) UpdateLineCache();
   const TRatio& scale = DrawingState().PrintScale;
-  const int size = MulDiv(DrawnSize(FontSize), scale.numerator, scale.denominator);
+  const int size = MulDiv(DrawnFontSize(FontSize), scale.numerator, scale.denominator);
   const int ppi =
       job && job->DeviceResolution.y > 1 ? job->DeviceResolution.y : ScreenPixelsPerInch;
   DrawLines(canvas, view, NormalizeRect(r), TextFont(FontName, size, FontStyle, ppi), true, false);

@@ -12,11 +12,16 @@ TTextStyle& DefaultTextStyle()
   return style;
 }
 
+int DrawnFontSize(int pointSize)
+{
+  return std::clamp(pointSize, MinDrawnFontSize, MaxDrawnFontSize);
+}
+
 TFont TextFont(const std::string& name, int pointSize, uint8_t style, int pixelsPerInch)
 {
   TFont f;
   f.name = name;
-  const int size = std::clamp(pointSize, MinDrawnFontSize, MaxDrawnFontSize);
+  const int size = DrawnFontSize(pointSize);
   f.height = -std::max(1, MulDiv(size, pixelsPerInch, 72));
   f.bold = style & fsBold;
   f.italic = style & fsItalic;

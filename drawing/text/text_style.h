@@ -22,8 +22,16 @@ constexpr size_t TextCapacity = 255;
 // any 16-bit value, and neither a negative size nor a page-sized glyph means anything.
 constexpr int MinDrawnFontSize = 1, MaxDrawnFontSize = 999;
 
+// The size a text of the point size is drawn and measured at.
+int DrawnFontSize(int pointSize);
+
 // Screen pixels per inch; fixed, as the platform layer's logical resolution.
 constexpr int ScreenPixelsPerInch = 96;
+// Document units of a screen pixel of a text measured at 100 per cent, as its bounds are.
+constexpr int TextUnitsPerPixel = 10;
+// TextOut moves on after a TAB to the next multiple of this many pixels from where the text
+// starts (the canvas's tab stops).
+constexpr int TextTabStopPixels = 80;
 
 struct TTextStyle
 {

@@ -1,6 +1,7 @@
 #include "pcb/circuit/symbol_commands.h"
 
 #include "drawing/groups/group_obj.h"
+#include "drawing/shapes/relative_frame.h"
 #include "drawing/text/text_obj.h"
 #include "framework/app/message_box.h"
 #include "framework/document/document.h"
@@ -73,6 +74,13 @@ void MakeSymbolFromSelection()
   if (members.empty()) return;
   if (HoldsSymbol(members)) {
     ShowMessageBox(SymbolOfSymbolsMessage, mkError, mbCancel);
+    return;
+  }
+  TRect frame = members.front()->Bounds;
+  for (TAfxDocumentObj* o : members)
+    frame = WidenRect(frame, o->Bounds);
+  if (!FitsFrame(frame)) {
+    ShowMessageBox(FrameTooLargeMessage, mkError, mbCancel);
     return;
   }
 

@@ -1,11 +1,13 @@
 #include "pcb/copper/node_path.h"
 
+#include "drawing/shapes/relative_frame.h"
 #include "framework/stream/persistent.h"
 #include "framework/stream/stream_primitives.h"
 #include "pcb/copper/pcb_units.h"
 #include "platform/muldiv.h"
 
 #include <algorithm>
+#include <cstdint>
 
 namespace tsx {
 
@@ -40,8 +42,14 @@ TRect TNodePath::FitToNodes()
     box = {std::min(box.left, n.x), std::min(box.top, n.y), std::max(box.right, n.x),
            std::max(box.bottom, n.y)};
   }
-  if (box.Width() == 0) box.right += 1;
-  if (box.Height() == 0) box.bottom += 1;
+  // Nodes beyond the largest frame from the top-left corner are pulled in to its edge: the
+  // record holds their offsets in 16-bit words.
+  box = LimitFrame(box, box);
+  for (int i = 0; i < NodeCount; ++i) {
+    TPoint& n = Nodes[size_t(i)];
+    n = {std::clamp(n.x, box.left, box.right), std::clamp(n.y, box.top, box.bottom)};
+  }
+  box = AtLeastOneUnit(box);
   Extent = {box.Width(), box.Height()};
   for (int i = 0; i < NodeCount; ++i)
     Nodes[size_t(i)] = Nodes[size_t(i)] - box.TopLeft();
@@ -53,6 +61,35 @@ void TNodePath::CacheIn(const TRect& r)
 {
   for (int i = 0; i < NodeCount; ++i)
     CachedNodes[size_t(i)] = NodeIn(r, i);
+}
+
+void TNodePath::ScaleToExtent(TSize size)
+{
+  size = {std::max(size.cx, 1), std::max(size.cy, 1)};
+  if (NodesAbsolute || (size.cx == Extent.cx && size.cy == Extent.cy)) return;
+  for (int i = 0; i < NodeCount; ++i) {
+    TPoint& n = Nodes[size_t(i)];
+    n = {MulDiv(n.x, size.cx, Extent.cx), MulDiv(n.y, size.cy, Extent.cy)};
+  }
+  Extent = size;
+}
+
+TRect TNodePath::AtLeastOneUnit(TRect r)
+{
+  // Grown towards the inside of the coordinate range, which ends at the 16-bit limit.
+  if (r.right - r.left < 1) {
+    if (r.left < INT16_MAX)
+      r.right = r.left + 1;
+    else
+      r.left = r.right - 1;
+  }
+  if (r.bottom - r.top < 1) {
+    if (r.top < INT16_MAX)
+      r.bottom = r.top + 1;
+    else
+      r.top = r.bottom - 1;
+  }
+  return r;
 }
 
 void TNodePath::TurnLeft()
@@ -100,8 +137,10 @@ void TNodePath::Write(TStream& s, int16_t drawingWidth, int16_t width) const
 
 void TNodePath::Read(TStream& s, const TRect& bounds, int16_t& drawingWidth, int16_t& width)
 {
-  // The offsets are scaled by the bounds' size: a flat or inverted bounds cannot hold a path.
-  if (bounds.Width() < 1 || bounds.Height() < 1) throw EAfxFileLoadFailed();
+  // The offsets are scaled by the bounds' size: a flat or inverted bounds cannot hold a path
+  // (a path's own bounds are never made so, AtLeastOneUnit), and the offsets of a larger frame
+  // than a record holds were written wrapped.
+  if (bounds.Width() < 1 || bounds.Height() < 1 || !FitsFrame(bounds)) throw EAfxFileLoadFailed();
   const auto count = int16_t(ReadStreamWord(s));
   if (count < 0 || count > MaxPathNodes) throw EAfxFileLoadFailed();
   NodeCount = count;

@@ -36,12 +36,18 @@ struct TNodePath
   TRect FitToNodes();
   // Writes the cached positions for the reference rectangle.
   void CacheIn(const TRect& r);
+  // Relative offsets scaled into an extent of the size (at least 1 x 1), so that they stand
+  // where they did in a bounds of that size.
+  void ScaleToExtent(TSize size);
 
   // Quarter turns and mirrors of the offsets within the extent.
   void TurnLeft();
   void TurnRight();
   void TurnHalf();
   void Mirror(bool flipX, bool flipY);
+
+  // The smallest bounds a path is read with.
+  static TRect AtLeastOneUnit(TRect r);
 
   // The record's fields: count, nodes, drawing width and width. Reading refuses a count outside
   // 0..200 and widths outside their limits as a damaged record (EAfxFileLoadFailed), and sets the

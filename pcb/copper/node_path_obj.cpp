@@ -1,5 +1,6 @@
 #include "pcb/copper/node_path_obj.h"
 
+#include "drawing/shapes/relative_frame.h"
 #include "framework/app/geometry_utils.h"
 #include "framework/document/document.h"
 #include "framework/document/drawing_state.h"
@@ -37,18 +38,28 @@ TRect SegmentBox(TPoint a, TPoint b)
   return NormalizeRect({a, b});
 }
 
-// Swaps in the stored form of a line caught with document-point nodes (a save in the middle of
-// an edit): the rubber-band node left out and the nodes fitted, so that no file ever holds
-// absolute nodes. Everything is put back afterwards.
+// Swaps in the stored form of a line: the reader takes the bounds (at least 1 x 1) as the nodes'
+// extent. A line caught with document-point nodes (a save in the middle of an edit) has the
+// rubber-band node left out and its nodes fitted, so that no file ever holds absolute nodes; one
+// stretched or flattened since its nodes were fitted (a group's resize) has them scaled into its
+// bounds, where they are drawn. Everything is put back afterwards.
 class TStoredForm
 {
 public:
   explicit TStoredForm(TNodePathObj& t) : object_(t), path_(t.Path), bounds_(t.Bounds)
   {
-    if (!t.Path.NodesAbsolute) return;
+    if (t.Path.NodesAbsolute) {
+      active_ = true;
+      if (t.Path.PendingLastNode && t.Path.NodeCount > 0) --t.Path.NodeCount;
+      t.Bounds = t.Path.FitToNodes();
+      return;
+    }
+    const TRect fitted = TNodePath::AtLeastOneUnit(t.Bounds);
+    const TSize size{fitted.Width(), fitted.Height()};
+    if (fitted == t.Bounds && size == t.Path.Extent) return;
     active_ = true;
-    if (t.Path.PendingLastNode && t.Path.NodeCount > 0) --t.Path.NodeCount;
-    t.Bounds = t.Path.FitToNodes();
+    t.Bounds = fitted;
+    t.Path.ScaleToExtent(size);
   }
   ~TStoredForm()
   {
@@ -77,6 +88,12 @@ void TNodePathObj::Store(TStream& s)
   TStoredForm form(*this);
   TAfxDocumentObj::Store(s);
   Path.Write(s, DrawingWidth, Width);
+}
+
+void TNodePathObj::SetBounds(const TRect& r, TAfxDocumentView* view)
+{
+  // However far a group shrinks or stretches the line, it stays as the reader takes it.
+  TAfxDocumentObj::SetBounds(TNodePath::AtLeastOneUnit(LimitFrame(r, Bounds)), view);
 }
 
 void TNodePathObj::StoreCopy(TStream& s)

@@ -45,6 +45,8 @@ public:
   void EndNodeDrag(THandleCode code, TAfxDocumentView* view) override;
   void StoreCopy(TStream& s) override;
   void LoadCopy(TStream& s) override;
+  // At least 1 x 1 and at most the largest frame, as the record's reader requires.
+  void SetBounds(const TRect& r, TAfxDocumentView* view) override;
   void EditItem() override;
   int GetLineWidth(TAfxDocumentView* view) override;
   bool SnapToNearPoint(TAfxDocumentView* view, TPoint& p, int layer, std::string& hint,

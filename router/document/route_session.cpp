@@ -207,6 +207,7 @@ bool TRouteSession::Pass(const TRoutePassSettings& settings, const TRouteLayoutO
   TDocumentMonitor monitor(FFeedbackView, connections);
   TConnectionQueue queue;
   FTotal = FUnreachable = 0;
+  std::vector<TConnectionEntry> prepared;
   for (int i = 0; i < int(connections.size()); ++i) {
     const TLayoutConnection& c = connections[i];
     monitor.BeginConnection(i);
@@ -224,13 +225,22 @@ bool TRouteSession::Pass(const TRoutePassSettings& settings, const TRouteLayoutO
       e.endPoint = c.end;
       e.net = c.net->NetNumber;
       e.priority = c.net->Priority != 0;
-      queue.Queue(e, c.net->Routed, FCosts[c.net].current, order, costs);
+      prepared.push_back(e);
     } else {
       ++FUnreachable;
     }
     ++FTotal;
   }
+  // The pads' areas once every end is known: a net shares no cell with another net's pads, and
+  // a connection whose end cell lies within the gap of another net's pad is left as it is.
   marker.ClaimPadAreas(layout);
+  for (const TConnectionEntry& e : prepared) {
+    TNetObj* net = connections[size_t(e.index)].net;
+    if (marker.IsEndClear(layout, e.first, e.net) && marker.IsEndClear(layout, e.second, e.net))
+      queue.Queue(e, net->Routed, FCosts[net].current, order, costs);
+    else
+      ++FUnreachable;
+  }
   BeginProgress(settings.showStrategyCaption ? "Attempting Routing Strategy" + settings.caption
                                              : "Auto Routing");
   SetProgressMax(int16_t(std::min(2 * FTotal, int(INT16_MAX))));

@@ -17,6 +17,13 @@ int ThouToUnits(int thou)
   return MulDiv(thou, DocUnitsPerInch, 1000);
 }
 
+// Half a width in document units, rounded up: a 0.040" track (37 units) reaches 18.5 units from
+// its centre line, and a keep-out of 18 would leave half a unit less than the gap.
+int HalfWidth(int units)
+{
+  return (units + 1) / 2;
+}
+
 double SegmentDistance(TPoint p, TPoint a, TPoint b)
 {
   const double dx = b.x - a.x, dy = b.y - a.y;
@@ -51,7 +58,7 @@ void TGridMarker::WriteCell(int row, int column, int side, TCellWord word)
     b = {ManyBlockers, ManyBlockers};
 }
 
-bool TGridMarker::BlockedForNet(int row, int column, int side, int16_t net)
+bool TGridMarker::BlockedForNet(int row, int column, int side, int16_t net) const
 {
   const TBlockers& b = Blockers(row, column, side);
   for (const int32_t shape : {b.first, b.second}) {
@@ -92,8 +99,9 @@ void TGridMarker::MarkSegmentCells(TPoint p1, TPoint p2, int width, bool side1, 
     // A track blocks every cell whose centre a new track could not pass through without coming
     // closer than the least gap, and at least those within half a cell, so that no move between
     // two open cells can cross it.
-    const double reach = std::max(FGeometry.CellFraction(50),
-                                  width / 2 + ThouToUnits(FPass.trackWidth) / 2 + MinCopperGap);
+    const double reach =
+        std::max(FGeometry.CellFraction(50),
+                 HalfWidth(width) + HalfWidth(ThouToUnits(FPass.trackWidth)) + MinCopperGap);
     const int m = int(std::ceil(reach));
     const TPoint lo = FGeometry.ToGridPoint({std::min(p1.x, p2.x) - m, std::min(p1.y, p2.y) - m});
     const TPoint hi = FGeometry.ToGridPoint({std::max(p1.x, p2.x) + m, std::max(p1.y, p2.y) + m});
@@ -134,7 +142,7 @@ void TGridMarker::MarkBoards(const TRouteLayout& layout)
     if (s.kind != TRouteShapeKind::Board) continue;
     if (first) {
       FGrid.FillCells(HoleBit);
-      std::fill(FBlockers.begin(), FBlockers.end(), TBlockers{ManyBlockers, ManyBlockers});
+      std::fill(FBlockers.begin(), FBlockers.end(), TBlockers{OutsideBoards, NoBlocker});
     }
     first = false;
     MarkCellRect(
@@ -153,7 +161,7 @@ std::pair<bool, bool> TGridMarker::SidesOf(int layer) const
 int TGridMarker::PadKeepOut() const
 {
   return std::max(FGeometry.CellFraction(FPass.clearancePercent),
-                  ThouToUnits(FPass.trackWidth) / 2 + MinCopperGap);
+                  HalfWidth(ThouToUnits(FPass.trackWidth)) + MinCopperGap);
 }
 
 void TGridMarker::MarkExistingObjects(const TRouteLayout& layout)
@@ -206,13 +214,6 @@ int TGridMarker::FindPadShapeAt(const TRouteLayout& layout, TPoint p) const
     if (side1 || side0) return int(i);
   }
   return -1;
-}
-
-std::optional<TCellArea> TGridMarker::FindPadAt(const TRouteLayout& layout, TPoint p) const
-{
-  const int i = FindPadShapeAt(layout, p);
-  if (i < 0) return std::nullopt;
-  return PadArea(layout.shapes[size_t(i)]);
 }
 
 TCellArea TGridMarker::PadArea(const TRouteShape& s) const
@@ -274,6 +275,29 @@ void TGridMarker::ClaimPadAreas(const TRouteLayout& layout)
         }
   }
   FPadEnds.clear();
+}
+
+bool TGridMarker::IsEndClear(const TRouteLayout& layout, TGridCell cell, int16_t net) const
+{
+  if (!FGrid.Contains(cell.row, cell.column)) return false;
+  // The keep-outs are rectangles about the pads, so a pad's diagonal neighbour (as on a TO-18)
+  // may block the cell without being near it: the cell's centre is measured against the pad.
+  const TPoint c = FGeometry.CellCentre(cell);
+  const int reach = HalfWidth(ThouToUnits(FPass.trackWidth)) + MinCopperGap;
+  for (int side = 0; side < (FPass.bothSides ? 2 : 1); ++side) {
+    const TBlockers& b = Blockers(cell.row, cell.column, side);
+    for (const int32_t shape : {b.first, b.second}) {
+      if (shape < 0 || size_t(shape) >= layout.shapes.size()) continue;
+      const TRouteShape& s = layout.shapes[size_t(shape)];
+      if (s.kind != TRouteShapeKind::Pad ||
+          (size_t(shape) < FPadNets.size() && FPadNets[size_t(shape)] == net))
+        continue;
+      const double dx = std::max({s.rect.left - c.x, 0, c.x - s.rect.right});
+      const double dy = std::max({s.rect.top - c.y, 0, c.y - s.rect.bottom});
+      if (std::hypot(dx, dy) < reach) return false;
+    }
+  }
+  return true;
 }
 
 } // namespace tsx

@@ -7,7 +7,6 @@
 #include "router/options/router_options.h"
 
 #include <cstdint>
-#include <optional>
 #include <vector>
 
 namespace tsx {
@@ -36,9 +35,8 @@ public:
 
   // Which grid sides an object of `layer` covers (side 1 first).
   std::pair<bool, bool> SidesOf(int layer) const;
-  // The cells owned with a connection end at p: its pad's, or none without a pad on a routed side.
-  std::optional<TCellArea> FindPadAt(const TRouteLayout& layout, TPoint p) const;
-  // The index in the layout's shapes of the pad FindPadAt takes for p, or -1.
+  // The index in the layout's shapes of the pad a connection end at p lies on (its centre within
+  // 10 units, on a routed side), or -1.
   int FindPadShapeAt(const TRouteLayout& layout, TPoint p) const;
   static bool IsInsideBoard(const TGridGeometry& geometry, const TRouteLayout& layout, TPoint p);
 
@@ -50,6 +48,11 @@ public:
   // the hole test, so a cell in the keep-out of another net's pad, of a track or of the boards'
   // edge stays closed to it.
   void ClaimPadAreas(const TRouteLayout& layout);
+  // Whether a connection of the net can leave its end's cell without coming closer to another
+  // net's pad than the least gap: false when a track through the cell's centre would come within
+  // the gap of such a pad on a routed side (a pad off the grid whose nearest cell lies beside its
+  // neighbour). After ClaimPadAreas.
+  bool IsEndClear(const TRouteLayout& layout, TGridCell cell, int16_t net) const;
 
   // How far beyond a pad's copper its cells are blocked.
   int PadKeepOut() const;
@@ -59,9 +62,9 @@ private:
   const TGridGeometry& FGeometry;
   TPassLayout FPass;
   // By side and cell: the first two shapes that blocked the cell (indexes in the layout's
-  // shapes), NoBlocker or ManyBlockers. A cell blocked other than while a shape is marked (the
-  // outside of the boards) counts as blocked by many.
-  static constexpr int32_t NoBlocker = -1, ManyBlockers = -2;
+  // shapes), NoBlocker, OutsideBoards or ManyBlockers (more than two). A cell blocked other than
+  // while a shape is marked counts as blocked by many.
+  static constexpr int32_t NoBlocker = -1, ManyBlockers = -2, OutsideBoards = -3;
   struct TBlockers
   {
     int32_t first = NoBlocker, second = NoBlocker;
@@ -80,8 +83,12 @@ private:
   {
     return FBlockers[size_t(side) * FGrid.Rows() * FGrid.Columns() + FGrid.Index(row, column)];
   }
+  const TBlockers& Blockers(int row, int column, int side) const
+  {
+    return FBlockers[size_t(side) * FGrid.Rows() * FGrid.Columns() + FGrid.Index(row, column)];
+  }
   // Whether something other than the net's own pads blocks the cell on that side.
-  bool BlockedForNet(int row, int column, int side, int16_t net);
+  bool BlockedForNet(int row, int column, int side, int16_t net) const;
 };
 
 } // namespace tsx

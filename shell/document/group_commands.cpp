@@ -1,5 +1,7 @@
 #include "shell/document/group_commands.h"
 
+#include "drawing/shapes/relative_frame.h"
+#include "framework/app/message_box.h"
 #include "framework/document/document.h"
 #include "framework/view/document_view.h"
 #include "platform/muldiv.h"
@@ -47,6 +49,13 @@ TAfxDocumentObj* GroupObjectList(TAfxDocumentView& view, const std::vector<TAfxD
   for (TAfxDocumentObj* o : list)
     if (o && page->IndexOf(o) >= 0 && !Contains(members, o)) members.push_back(o);
   if (members.empty()) return nullptr;
+  TRect bounds = members.front()->Bounds;
+  for (TAfxDocumentObj* o : members)
+    bounds = Union(bounds, o->Bounds);
+  if (!FitsFrame(bounds)) {
+    ShowMessageBox(FrameTooLargeMessage, mkError, mbCancel);
+    return nullptr;
+  }
   std::unique_ptr<TAfxDocumentObj> made = DrawingServices().CreateGroup(TRect{});
   if (!made) return nullptr;
   TAfxDocumentObj& group = *made;
@@ -59,7 +68,6 @@ TAfxDocumentObj* GroupObjectList(TAfxDocumentView& view, const std::vector<TAfxD
       o->LabelOwner = nullptr;
     }
 
-  TRect bounds = members.front()->Bounds;
   for (TAfxDocumentObj* o : members) {
     // A member cannot stay selected in any view: it is no longer on the page.
     for (TAfxDocumentView* v : doc->Views)
@@ -67,7 +75,6 @@ TAfxDocumentObj* GroupObjectList(TAfxDocumentView& view, const std::vector<TAfxD
     std::unique_ptr<TAfxDocumentObj> owned = doc->RemoveObjectFromPage(page, o);
     o->GroupMember = true;
     o->Parent = &group;
-    bounds = Union(bounds, o->Bounds);
     DrawingServices().AppendGroupMember(group, std::move(owned));
   }
   group.Bounds = bounds;

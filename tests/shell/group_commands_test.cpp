@@ -2,6 +2,7 @@
 #include "shell/document/group_commands.h"
 
 #include "document_fixture.h"
+#include "framework/document/test_objects.h"
 
 #include <gtest/gtest.h>
 
@@ -56,6 +57,28 @@ TEST(GroupCommands, WithoutGroupObjectsNothingIsGrouped)
   EXPECT_EQ(f.doc->FirstPage()->Objects.size(), 2u);
   EXPECT_FALSE(f.doc->UndoBuffer.HasImage());
   EXPECT_EQ(f.view->Selection.size(), 2u);
+}
+
+TEST(GroupCommands, ObjectsTooFarApartForOneFrameAreLeftAsTheyAreAndTheUserIsTold)
+{
+  TShellViewFixture f;
+  TMessageRecorder messages;
+  TKindTestObj* a = f.Add({-20000, 100, -19900, 200});
+  TKindTestObj* b = f.Add({12768, 100, 12868, 200}); // 32868 units from a's left
+  f.view->Select(a, false);
+  f.view->Select(b, true);
+  EditGroupClick();
+  EXPECT_EQ(messages.messages,
+            std::vector<std::string>{"These objects lie too far apart to be gathered into one: "
+                                     "it can be at most 32767 units wide and high."});
+  EXPECT_EQ(f.doc->FirstPage()->Objects.size(), 2u);
+  EXPECT_FALSE(f.doc->UndoBuffer.HasImage());
+  EXPECT_EQ(f.view->Selection.size(), 2u);
+
+  b->Bounds = {12667, 100, 12767, 200}; // 32767 from a's left: one frame holds them
+  EditGroupClick();
+  EXPECT_EQ(messages.messages.size(), 1u);
+  EXPECT_EQ(f.doc->FirstPage()->Objects.size(), 1u);
 }
 
 TEST(GroupCommands, GroupThenUngroupGivesBackTheObjectsWhereTheyWere)

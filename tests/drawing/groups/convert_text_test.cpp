@@ -2,16 +2,21 @@
 // undo step for the selection; texts with nothing to outline are kept and the user is told.
 #include "drawing/groups/convert_text.h"
 #include "drawing/groups/group_test_support.h"
+#include "drawing/shapes/relative_frame.h"
 #include "drawing/shapes/shape_test_support.h"
 #include "drawing/shapes/text_shape_obj.h"
 #include "drawing/text/text_classes.h"
 #include "drawing/text/text_obj.h"
+#include "drawing/text/text_style.h"
 #include "framework/view/view_fixture.h"
 #include "platform/canvas_raster.h"
 
 #include <gtest/gtest.h>
 
 #include <QImage>
+
+#include <algorithm>
+#include <climits>
 
 namespace tsx {
 namespace {
@@ -66,6 +71,80 @@ TEST(ConvertText, EachCharacterBecomesAFilledShapeSideBySide)
   for (int i = 0; i < b->PolygonCount; ++i)
     sum += b->PolygonSizes[size_t(i)];
   EXPECT_EQ(sum, b->PointCount) << "the sizes add up to the points";
+}
+
+// The document rectangle that the text's drawn pixels cover, drawn at 100 per cent as its bounds
+// are measured.
+TRect DrawnExtent(TAfxTextObj& text)
+{
+  constexpr int margin = 20;
+  const TRect b = text.Bounds;
+  QImage image(b.Width() / TextUnitsPerPixel + 2 * margin,
+               b.Height() / TextUnitsPerPixel + 2 * margin, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    TRasterCanvas canvas(image);
+    text.Draw(canvas, nullptr, dmNormal,
+              {margin, margin, margin + b.Width() / TextUnitsPerPixel,
+               margin + b.Height() / TextUnitsPerPixel},
+              text.Layer);
+  }
+  TRect drawn{INT_MAX, INT_MAX, INT_MIN, INT_MIN};
+  for (int y = 0; y < image.height(); ++y)
+    for (int x = 0; x < image.width(); ++x)
+      if ((image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF)
+        drawn = {std::min(drawn.left, x), std::min(drawn.top, y), std::max(drawn.right, x + 1),
+                 std::max(drawn.bottom, y + 1)};
+  auto doc = [&](int px, int origin) { return origin + (px - margin) * TextUnitsPerPixel; };
+  return {doc(drawn.left, b.left), doc(drawn.top, b.top), doc(drawn.right, b.left),
+          doc(drawn.bottom, b.top)};
+}
+
+TEST(ConvertText, TheOutlinesCoverWhatTheTextDraws)
+{
+  struct TCase
+  {
+    const char* text;
+    int size;
+  };
+  const TCase cases[] = {
+      {"AB", 10},   {"AB", 40},       {"AB", 32767},  {"AB", -10},
+      {"A\tB", 10}, {"AB\tC\tD", 12}, {"A\t\tB", 20},
+  };
+  for (const TCase& c : cases) {
+    std::string shown = c.text;
+    for (size_t at; (at = shown.find('\t')) != std::string::npos;)
+      shown.replace(at, 1, "<TAB>");
+    SCOPED_TRACE(testing::Message() << '"' << shown << "\" at size " << c.size);
+    TConvertFixture f;
+    TAfxTextObj* text = f.Text(c.text, {100, 100}, c.size);
+    text->UpdateBounds();
+    const TRect drawn = DrawnExtent(*text);
+    ASSERT_LT(drawn.left, drawn.right) << "the text is drawn";
+    TAfxGroupObj* group = ConvertTextObject(*text, f.view, false);
+    ASSERT_NE(group, nullptr);
+    const TRect outlined = group->Bounds;
+    // The outlines are taken from the font's own curves, the drawn text from hinted pixels:
+    // they agree to a few per cent of its size. They stand on a baseline a fixed distance above
+    // the text's bottom, so only their height is compared.
+    const int slack = 3 * TextUnitsPerPixel + std::max(drawn.Width(), drawn.Height()) / 20;
+    EXPECT_NEAR(outlined.left, drawn.left, slack);
+    EXPECT_NEAR(outlined.right, drawn.right, slack);
+    EXPECT_NEAR(outlined.Height(), drawn.Height(), slack);
+  }
+}
+
+TEST(ConvertText, CharactersBeyondTheLargestFrameOfAGroupAreLeftOut)
+{
+  TConvertFixture f;
+  TAfxTextObj* text = f.Text("WWWWWWWW", {-32000, 0}, MaxDrawnFontSize);
+  text->UpdateBounds();
+  TAfxGroupObj* group = ConvertTextObject(*text, f.view, false);
+  ASSERT_NE(group, nullptr);
+  EXPECT_TRUE(FitsFrame(group->Bounds)) << group->Bounds.Width() << " units wide";
+  EXPECT_GE(group->Children.size(), 2u);
+  EXPECT_LT(group->Children.size(), text->Text.size()) << "the last characters are left out";
+  EXPECT_EQ(group->ReferenceSize(), (TPoint{group->Bounds.Width(), group->Bounds.Height()}));
 }
 
 TEST(ConvertText, TheCommandConvertsEverySelectedTextAsOneUndoStep)

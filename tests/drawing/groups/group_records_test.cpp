@@ -161,6 +161,23 @@ TEST(GroupRecord, AResizedGroupStoresItsMembersInTheNewFrame)
   EXPECT_EQ(back->ReferenceSize(), (TPoint{400, 100}));
 }
 
+TEST(GroupRecord, AResizeStopsAtTheLargestFrameARecordHolds)
+{
+  auto g = MakeGroup({0, 0, 200, 100});
+  AddChild(*g, {0, 0, 100, 50});
+  AddChild(*g, {100, 50, 200, 100});
+  g->SetBounds({-32600, 0, 200, 100}, nullptr);
+  EXPECT_EQ(g->Bounds, (TRect{200 - 32767, 0, 200, 100})) << "the dragged edge stops";
+  g->SetBounds({200 - 32767, -200, 200, 100}, nullptr);
+  g->SetBounds({200 - 32767, -200, 200, 32700}, nullptr);
+  EXPECT_EQ(g->Bounds, (TRect{200 - 32767, -200, 200, 32567})) << "the edge that stayed keeps";
+  EXPECT_EQ(g->ReferenceSize(), (TPoint{32767, 32767}));
+  auto back = ReadGroup(Stored(*g));
+  EXPECT_EQ(back->Bounds, g->Bounds);
+  EXPECT_EQ(back->Children[1]->Bounds, g->Children[1]->Bounds);
+  EXPECT_EQ(Stored(*back), Stored(*g));
+}
+
 TEST(GroupRecord, DamagedRecordsAreRefused)
 {
   RegisterGroupsForTest();

@@ -11,6 +11,7 @@
 #include "pcb/copper/pcb_layers.h"
 #include "router/document/route_session.h"
 #include "router/document/routed_copper_check.h"
+#include "router/grid/grid_marking.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
@@ -155,41 +156,45 @@ TEST_F(MakePcb, AutoRouteTurnsTheNetsIntoTracksJoiningTheWiredPadsWithoutShorts)
     int layer;     // as the router's options name the sides
     bool crossing; // more wires, across the others: the routing takes both sides
   };
-  for (const TCase c : {TCase{"solder side", 0, false}, TCase{"component side", 1, false},
-                        TCase{"both sides, vias allowed", 2, true}}) {
-    SCOPED_TRACE(c.name);
-    TearDown();
-    SetUp();
-    RoutingOptions().Layer = c.layer;
-    RoutingOptions().UseVias = c.layer == 2;
-    CircuitDiagramOptions().AutoRoute = true;
-    DrawCircuit();
-    if (c.crossing) {
-      Wire(*r1, 1, *gateB, 4);
-      Wire(*ic1, 8, *r2, 2);
-      Wire(*ic1, 4, *c1, 2);
-      Wire(*q1, 1, *gateA, 2);
-      Wire(*ic1, 5, *gateB, 5);
-    }
-    Convert();
-    EXPECT_TRUE(LastRouteComplete) << RoutingResultText;
-    EXPECT_EQ(Texts(), std::vector<std::string>{Success});
-    ASSERT_NE(Layout(), nullptr);
-    EXPECT_TRUE(LayoutObjects<TNetObj>().empty()) << "each connection replaced by its tracks";
-    std::set<int> sides;
-    for (TPCBTrackObj* t : LayoutObjects<TPCBTrackObj>())
-      sides.insert(t->Layer);
-    const std::set<int> expectedSides = c.layer == 0   ? std::set<int>{SolderLayer}
-                                        : c.layer == 1 ? std::set<int>{ComponentLayer}
-                                                       : std::set<int>{SolderLayer, ComponentLayer};
-    EXPECT_EQ(sides, expectedSides);
+  for (const int grid : {0, 1})
+    for (const TCase c : {TCase{"solder side", 0, false}, TCase{"component side", 1, false},
+                          TCase{"both sides, vias allowed", 2, true}}) {
+      SCOPED_TRACE(testing::Message() << c.name << (grid ? ", fine grid" : ", standard grid"));
+      TearDown();
+      SetUp();
+      RoutingOptions().Grid = grid;
+      RoutingOptions().Layer = c.layer;
+      RoutingOptions().UseVias = c.layer == 2;
+      CircuitDiagramOptions().AutoRoute = true;
+      DrawCircuit();
+      if (c.crossing) {
+        Wire(*r1, 1, *gateB, 4);
+        Wire(*ic1, 8, *r2, 2);
+        Wire(*ic1, 4, *c1, 2);
+        Wire(*q1, 1, *gateA, 2);
+        Wire(*ic1, 5, *gateB, 5);
+      }
+      Convert();
+      EXPECT_TRUE(LastRouteComplete) << RoutingResultText;
+      EXPECT_EQ(Texts(), std::vector<std::string>{Success});
+      ASSERT_NE(Layout(), nullptr);
+      EXPECT_TRUE(LayoutObjects<TNetObj>().empty()) << "each connection replaced by its tracks";
+      std::set<int> sides;
+      for (TPCBTrackObj* t : LayoutObjects<TPCBTrackObj>())
+        sides.insert(t->Layer);
+      const std::set<int> expectedSides = c.layer == 0 ? std::set<int>{SolderLayer}
+                                          : c.layer == 1
+                                              ? std::set<int>{ComponentLayer}
+                                              : std::set<int>{SolderLayer, ComponentLayer};
+      EXPECT_EQ(sides, expectedSides);
 
-    // The copper walked: each wired pair's pads are one net and every other pad a net of its
-    // own, so that a track touching a pad it was not routed to shows as a short.
-    const std::map<std::pair<int, int>, int> netOfPad = WiredNetOfPads();
-    EXPECT_EQ(CheckJoinedCopper(*Layout(), netOfPad), "") << "each wired pair joined pad to pad";
-    EXPECT_EQ(CheckRoutedCopper(*Layout(), netOfPad, 5.0), "") << "no short, the clearance kept";
-  }
+      // The copper walked: each wired pair's pads are one net and every other pad a net of its
+      // own, so that a track touching a pad it was not routed to shows as a short.
+      const std::map<std::pair<int, int>, int> netOfPad = WiredNetOfPads();
+      EXPECT_EQ(CheckJoinedCopper(*Layout(), netOfPad), "") << "each wired pair joined pad to pad";
+      EXPECT_EQ(CheckRoutedCopper(*Layout(), netOfPad, MinCopperGap), "")
+          << "no short, the clearance kept";
+    }
 }
 
 TEST_F(MakePcb, ACircuitWithoutFootprintsAsksNothing)
@@ -268,8 +273,8 @@ TEST_F(MakePcb, ComponentsThatCannotBeConvertedAreNamedAndLeftOut)
     EXPECT_EQ(messages[0].text, c.message);
     EXPECT_EQ(messages[0].kind, mkError);
     EXPECT_EQ(messages[0].buttons, mbCancel);
-    EXPECT_EQ(messages[1].text, std::string(Success) +
-                                    "\n\nThese components were left out:\nR&&D 'R2'");
+    EXPECT_EQ(messages[1].text,
+              std::string(Success) + "\n\nThese components were left out:\nR&&D 'R2'");
     EXPECT_EQ(r2->ConvertedSymbol, nullptr);
     EXPECT_EQ(LayoutSymbols().size(), 6u);
     std::set<TPinPair> expected;
@@ -290,9 +295,9 @@ TEST_F(MakePcb, AComponentWithoutAPcbSymbolIsListedAsLeftOut)
   for (auto& child : drawing->Children)
     if (auto* pin = dynamic_cast<TPinObj*>(child.get())) pin->PinNumber = 0;
   Convert();
-  EXPECT_EQ(Texts(), std::vector<std::string>{std::string(Success) +
-                                              "\n\nThese components were left out:\n"
-                                              "Resistor 'R2'\nResistor 'R3'"})
+  EXPECT_EQ(Texts(),
+            std::vector<std::string>{std::string(Success) + "\n\nThese components were left out:\n"
+                                                            "Resistor 'R2'\nResistor 'R3'"})
       << "no error box for them, one list at the end";
   EXPECT_EQ(LayoutSymbols().size(), 6u) << "the two gates share one package";
   EXPECT_EQ(r2->ConvertedSymbol, nullptr);
@@ -301,13 +306,13 @@ TEST_F(MakePcb, AComponentWithoutAPcbSymbolIsListedAsLeftOut)
 TEST_F(MakePcb, EveryComponentRemovedFailsWithoutABoard)
 {
   std::vector<int> boardRow, compactRow;
-  SetMessageBoxHandler([&](const std::string& text, TMessageKind kind, TMessageButtons buttons,
-                           int32_t, int, int) {
-    messages.push_back({text, kind, buttons});
-    compactRow.push_back(ConversionStepState(crCompactBoard));
-    boardRow.push_back(ConversionStepState(crBoard));
-    return int16_t(mrCancel);
-  });
+  SetMessageBoxHandler(
+      [&](const std::string& text, TMessageKind kind, TMessageButtons buttons, int32_t, int, int) {
+        messages.push_back({text, kind, buttons});
+        compactRow.push_back(ConversionStepState(crCompactBoard));
+        boardRow.push_back(ConversionStepState(crBoard));
+        return int16_t(mrCancel);
+      });
   AddPart("Resistor", {0, 0}, 1).front()->MakePcbSymbol = "RES:NONE";
   AddPart("LED (Red)", {900, 0}, 1).front()->MakePcbSymbol = "OUT:NONE";
   Convert();

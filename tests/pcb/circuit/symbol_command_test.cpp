@@ -1,6 +1,7 @@
 // Make Symbol, Break Symbol and the labels that stay with their symbols.
 #include "numbering_fixture.h"
 
+#include "drawing/shapes/relative_frame.h"
 #include "pcb/circuit/symbol_commands.h"
 
 #include <gtest/gtest.h>
@@ -112,6 +113,23 @@ TEST(SymbolCommands, MakeSymbolRefusesASelectionHoldingASymbol)
     EXPECT_FALSE(f.doc->Modified);
     EXPECT_TRUE(properties.calls.empty());
   }
+}
+
+TEST(SymbolCommands, MakeSymbolRefusesObjectsTooFarApartForOneFrame)
+{
+  TNumberingFixture f;
+  TAfxRectangleObj* a = AddRectangle(f, {-20000, 100, -19900, 200});
+  TAfxRectangleObj* b = AddRectangle(f, {12700, 100, 12800, 200});
+  f.view->Select(a, false);
+  f.view->Select(b, true);
+  const std::vector<TAfxDocumentObj*> before = PageObjects(f);
+  TPropertiesRecorder properties;
+  TMessageRecorder messages;
+  MakeSymbolFromSelection();
+  EXPECT_EQ(messages.messages, std::vector<std::string>{FrameTooLargeMessage});
+  EXPECT_EQ(PageObjects(f), before);
+  EXPECT_FALSE(f.doc->UndoBuffer.HasImage());
+  EXPECT_TRUE(properties.calls.empty());
 }
 
 TEST(SymbolCommands, MakeSymbolWithoutASelectionDoesNothing)

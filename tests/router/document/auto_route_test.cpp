@@ -100,25 +100,38 @@ TEST_P(AutoRouteTest, RoutesEveryConnectionIntoTracksWithoutShorts)
 
 TEST_P(AutoRouteTest, TracksLeavingTheCloseSetPinsOfChipsKeepTheGap)
 {
-  // Two DIL16 footprints: 0.065" pads 0.1" apart, rows 0.3" apart, a little off the grid, their
-  // pins joined in seeded random pairs. Between two neighbouring pins there is room for little
-  // more than a track and two gaps, so a track that cuts a corner beside its own pad comes too
-  // close to the next one. Orthogonal moves only, as the options allow.
-  RoutingOptions().UseDiagonal = false;
-  for (const unsigned seed : {3u, 32u}) {
-    SCOPED_TRACE(seed);
+  // Two DIL16 footprints: pads 0.1" apart (0.065", or 0.080" on both sides), rows 0.3" apart,
+  // off the grid by up to `off` units, their pins joined in seeded random pairs. Between two
+  // neighbouring pins there is room for little more than a track and two gaps: a track that cuts a
+  // corner beside its own pad, or leaves from a cell nearer the next pin than its own, comes too
+  // close to the next one.
+  const struct
+  {
+    unsigned seed;
+    int off;
+    bool diagonals;
+    int16_t size = 65;
+    bool bothSides = false;
+  } cases[] = {{3, 12, false}, {32, 12, false}, {6, 46, true},
+               {9, 46, true},  {25, 46, true},  {8, 46, true, 80, true}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(testing::Message()
+                 << "seed " << c.seed << ", off " << c.off << ", size " << c.size);
+    RoutingOptions().UseDiagonal = c.diagonals;
+    RoutingOptions().Layer = c.bothSides ? 2 : 0;
+    RoutingOptions().UseVias = c.bothSides;
     while (!page().Objects.empty())
       page().Objects.back()->Delete();
     netOfPad.clear();
-    std::mt19937 random(seed);
+    std::mt19937 random(c.seed);
     std::vector<TPoint> pins;
     for (int chip = 0; chip < 2; ++chip) {
       const int x0 = 3 + chip * 13 + int(random() % 3), y0 = 4 + int(random() % 8);
-      const int dx = int(random() % 12), dy = int(random() % 12);
+      const int dx = int(random() % unsigned(c.off)), dy = int(random() % unsigned(c.off));
       for (int i = 0; i < 8; ++i)
         for (int row = 0; row < 2; ++row) {
           const TPoint p = At(x0 + i, y0 + 3 * row) + TPoint(dx, dy);
-          AddPad(p, 65);
+          AddPad(p, c.size);
           pins.push_back(p);
         }
     }
@@ -127,7 +140,7 @@ TEST_P(AutoRouteTest, TracksLeavingTheCloseSetPinsOfChipsKeepTheGap)
     for (size_t i = 0; i + 1 < pins.size(); i += 2)
       Connect(pins[i], pins[i + 1], int(i / 2) + 1);
     AutoRouteDocument(*doc, false);
-    EXPECT_GT(Count<TPCBTrackObj>(), 4);
+    EXPECT_GT(Count<TPCBTrackObj>(), 0) << "the gaps measured are those of tracks laid";
     EXPECT_EQ(CheckRoutedCopper(*doc, netOfPad, MinCopperGap), "");
   }
 }

@@ -194,4 +194,40 @@ TEST(GridMarkingTest, ANetOwnsNoCellThatAnotherNetsCopperKeepsOutOf)
   }
 }
 
+TEST(GridMarkingTest, AnEndWhoseCellLiesInAnotherNetsPadKeepOutIsNotClear)
+{
+  // Two 0.065" pads 0.1" apart at the standard pitch, both half a cell off the grid: the cell
+  // nearest the right pad's centre lies 46 units from the left pad, within its keep-out, so a
+  // track leaving it would pass too close. On the grid each pad has its own cell.
+  const TGridGeometry g(100);
+  const struct
+  {
+    const char* name;
+    int offset;
+    int16_t leftNet;
+    bool clear;
+  } cases[] = {
+      {"on the grid", 0, 1, true},
+      {"half a cell off, beside another net", 42, 1, false},
+      {"half a cell off, beside a pad of no net", 42, 0, false},
+      {"half a cell off, beside a pad of its own net", 42, 2, true},
+  };
+  for (const auto& k : cases) {
+    SCOPED_TRACE(k.name);
+    TRouteGrid grid(5, 9);
+    TGridMarker marker(grid, g, Pass());
+    const TPoint left = g.CellCentre({2, 3}) + TPoint(k.offset, 0);
+    const TPoint right = left + TPoint(91, 0);
+    const TRouteLayout layout{{}, {Pad(left, 65, 65), Pad(right, 65, 65)}};
+    marker.MarkExistingObjects(layout);
+    ASSERT_TRUE(marker.PrepareEnds(layout, right, g.CellCentre({0, 8}), 2));
+    if (k.leftNet != 0)
+      ASSERT_TRUE(marker.PrepareEnds(layout, left, g.CellCentre({4, 0}), k.leftNet));
+    marker.ClaimPadAreas(layout);
+    EXPECT_EQ(marker.IsEndClear(layout, g.CellAt(right), 2), k.clear);
+    EXPECT_TRUE(marker.IsEndClear(layout, g.CellAt(g.CellCentre({0, 8})), 2))
+        << "an end without a pad";
+  }
+}
+
 } // namespace tsx
