@@ -11,8 +11,10 @@
 
 namespace tsx {
 
-// The least copper gap, in document units (0.010"), kept between a new track and what is there.
-constexpr int MinCopperGap = 9;
+// The least copper gap kept between a new track and what is there: 0.010" in document units,
+// rounded up (9.14 units round to 10), so that the copper as drawn never comes closer than 0.010".
+constexpr int MinCopperGapThou = 10;
+constexpr int MinCopperGap = (MinCopperGapThou * DocUnitsPerInch + 999) / 1000;
 
 struct TCellArea
 {
