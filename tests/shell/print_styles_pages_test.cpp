@@ -118,6 +118,16 @@ int InkAddedIn(const QImage& page, const QImage& base, const QRect& r)
   return n;
 }
 
+QRgb DarkestIn(const QImage& page, const QRect& r)
+{
+  QRgb darkest = qRgb(255, 255, 255);
+  const QRect clipped = r.intersected(page.rect());
+  for (int y = clipped.top(); y <= clipped.bottom(); ++y)
+    for (int x = clipped.left(); x <= clipped.right(); ++x)
+      if (qGray(page.pixel(x, y)) < qGray(darkest)) darkest = page.pixel(x, y);
+  return darkest;
+}
+
 QRect InkBounds(const QImage& page)
 {
   QRect r;
@@ -375,6 +385,15 @@ TEST_F(PrintStylesPagesTest, TheSampleBoardPrintsItsCaptionAndTracksWhereTheStyl
     ASSERT_FALSE(page.isNull());
     EXPECT_EQ(InkIn(page, captionOnPaper) > 30, c.caption) << "the caption";
     EXPECT_EQ(InkIn(page, trackOnPaper) > 10, c.tracks) << "the solder side's track";
+    if (c.tracks) {
+      // The Current View prints in the view's colours (solder side red); the artwork styles
+      // print in solid black.
+      const QRgb ink = DarkestIn(page, trackOnPaper);
+      if (c.style == 0)
+        EXPECT_TRUE(qRed(ink) > 150 && qGreen(ink) < 100 && qBlue(ink) < 100) << std::hex << ink;
+      else
+        EXPECT_TRUE(qRed(ink) < 60 && qGreen(ink) < 60 && qBlue(ink) < 60) << std::hex << ink;
+    }
     // Inside the board's corner marks, where the page shows it.
     EXPECT_TRUE(board.adjusted(-2, -2, 2, 2).contains(InkBounds(page)));
   }
