@@ -14,7 +14,8 @@ struct TRememberedPrintOptions
 {
   bool SoftenVazarAdiro = true;
   bool Invert = false;
-  bool Centre = true;
+  // At 1:1 the drawing prints where it lies on the page, as the view shows it.
+  bool Centre = false;
   bool Nets = false;
   int ScaleIndex = 0;
   // [General] is read once, at the print dialog's first showing.

@@ -320,11 +320,37 @@ void PlaceOnPage(TAfxDocument& doc, std::vector<std::unique_ptr<TAfxDocumentObj>
   doc.SetPageSize(size, TRect{0, 0, 0, 0});
 }
 
+// A footprint whose source draws no picture of the part on the real-world layer shows its
+// outline there instead: every component then appears in the real-world view and prints with
+// the real components. The outline is one group after the shape's own objects, so the children
+// that the program finds by their place (a resistor's bands) keep it.
+void AddRealWorldOutline(const TItemSource& item, const TShapeSource& shape, TObjects& objects)
+{
+  const auto drawsOutline = [](const TShapeStep& s) {
+    return s.Layer < 0 && (s.Kind == TShapeStep::TKind::Line ||
+                           s.Kind == TShapeStep::TKind::Rect ||
+                           s.Kind == TShapeStep::TKind::Ellipse);
+  };
+  if (std::any_of(shape.Steps.begin(), shape.Steps.end(),
+                  [](const TShapeStep& s) { return s.Layer == RealWorldLayer; }) ||
+      std::none_of(shape.Steps.begin(), shape.Steps.end(), drawsOutline))
+    return;
+  TShapeSource outline;
+  outline.Steps.push_back({.Kind = TShapeStep::TKind::GroupBegin});
+  for (const TShapeStep& s : shape.Steps)
+    if (drawsOutline(s)) outline.Steps.push_back(s);
+  outline.Steps.push_back({.Kind = TShapeStep::TKind::GroupEnd});
+  for (auto& o : ShapeObjects(item, outline, {}, {0, 0}, RealWorldLayer, Doc))
+    objects.push_back(std::move(o));
+}
+
 std::unique_ptr<TAfxDocument> BuildFootprint(const TLibrarySet& set, const TItemSource& item)
 {
   auto doc = NewItemDocument(item);
-  auto symbol =
-      MakeSymbol(item, ShapeObjects(item, ShapeOf(set, item), {}, {0, 0}, FrontSilkLayer, Doc));
+  const TShapeSource& shape = ShapeOf(set, item);
+  TObjects children = ShapeObjects(item, shape, {}, {0, 0}, FrontSilkLayer, Doc);
+  AddRealWorldOutline(item, shape, children);
+  auto symbol = MakeSymbol(item, std::move(children));
   TObjects objects;
   objects.push_back(std::move(symbol));
   PlaceOnPage(*doc, std::move(objects));

@@ -132,6 +132,29 @@ TEST_F(ShippedBuilder, AFootprintIsOneSymbolWhosePadsCarryTheirPins)
   EXPECT_EQ(body->BrushStyle, 0);
 }
 
+TEST_F(ShippedBuilder, AFootprintWithoutAPictureOfThePartShowsItsOutlineOnTheRealWorldLayer)
+{
+  // The dual package's source draws only its silk screen outline.
+  TAfxDocumentPage& page = Build(1);
+  ASSERT_EQ(page.Objects.size(), 1u);
+  auto* symbol = dynamic_cast<TAfxSymbolObj*>(page.Objects[0].get());
+  ASSERT_NE(symbol, nullptr);
+  std::vector<const TAfxClass*> silk;
+  for (auto& c : symbol->Children)
+    if (c->Layer == FrontSilkLayer) silk.push_back(&c->ClassType());
+  ASSERT_FALSE(silk.empty());
+  auto* outline = dynamic_cast<TAfxGroupObj*>(symbol->Children.back().get());
+  ASSERT_NE(outline, nullptr) << "the outline is one group after the shape's own objects";
+  std::vector<const TAfxClass*> drawn;
+  for (auto& c : outline->Children) {
+    EXPECT_EQ(c->Layer, RealWorldLayer);
+    drawn.push_back(&c->ClassType());
+  }
+  EXPECT_EQ(drawn, silk) << "the silk screen's drawings, once more";
+  // The pair draws its own picture there: it gets none besides (its 7 children, above).
+  EXPECT_EQ(dynamic_cast<TAfxSymbolObj*>(Build(0).Objects[0].get())->Children.size(), 7u);
+}
+
 TEST_F(ShippedBuilder, APartHasOneSymbolPerGateNumberedAsItsRowSays)
 {
   TAfxDocumentPage& page = Build(3);

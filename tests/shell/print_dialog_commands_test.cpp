@@ -145,9 +145,9 @@ TEST_F(PrintDialogCommandsTest, FilePrintPrintsTheStyleChosenInTheDialogToAPdfFi
   EXPECT_EQ(print->text(), "&Print...");
   EXPECT_EQ(print->shortcut(), QKeySequence("Ctrl+P"));
 
-  // Both blocks are 1 inch square; centred on the A4 page (8.27 x 11.69 inches) the 3-inch wide
-  // pair starts 2.63 inches from the left and 5.35 from the top.
-  const QPoint solder(157, 292), component(257, 292);
+  // Both blocks are 1 inch square; at 1:1 they print where they lie on the page, 1 and 3 inches
+  // from its left edge and 1 inch from its top.
+  const QPoint solder(75, 75), component(175, 75);
   const struct
   {
     const char* name;
@@ -189,7 +189,7 @@ TEST_F(PrintDialogCommandsTest, FilePrintPrintsTheStyleChosenInTheDialogToAPdfFi
     else
       EXPECT_GE(solderGrey, PaperGrey) << "the solder side is not printed";
     EXPECT_LE(componentGrey, c.componentGreyAtMost);
-    for (const QPoint& blank : {QPoint(50, 50), QPoint(207, 200), QPoint(207, 400)})
+    for (const QPoint& blank : {QPoint(25, 25), QPoint(125, 75), QPoint(75, 200)})
       EXPECT_GE(qGray(page.pixel(blank)), PaperGrey) << "nothing beside the blocks";
   }
 }

@@ -322,8 +322,7 @@ TEST_F(PrintDialogTest, TheScaleSliderForcesCentreAboveOneToOne)
   TPCBPrintOptionsDlg& o = ShowOptions();
   EXPECT_EQ(o.ScaleLabel->text(), "1:1");
   EXPECT_TRUE(o.optCentre->isEnabled());
-  ClickCheckBox(o.optCentre);
-  ASSERT_FALSE(o.optCentre->isChecked());
+  ASSERT_FALSE(o.optCentre->isChecked()) << "at 1:1 the drawing prints where it lies";
   o.ScaleSlider->setFocus();
   QTest::keyClick(o.ScaleSlider, Qt::Key_Right);
   QTest::keyClick(o.ScaleSlider, Qt::Key_Right);
