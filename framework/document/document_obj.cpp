@@ -157,7 +157,10 @@ void TAfxDocumentObj::CreateAtPoint(TAfxDocumentView* view, TPoint p)
 void TAfxDocumentObj::Delete()
 {
   if (LabelOwner) LabelOwner->RemoveLabel(this);
-  if (auto* view = ActiveDocumentView()) view->Deselect(this);
+  if (Document)
+    Document->DeselectInViews(this);
+  else if (auto* view = ActiveDocumentView())
+    view->Deselect(this);
   if (Document) Erase();
   if (Document && Page) {
     auto owned = Document->RemoveObjectFromPage(Page, this);
