@@ -182,7 +182,9 @@ protected:
   void ExpectSoundDocuments()
   {
     int n = 0;
-    for (TAfxDocument* doc : DocState().DocumentList) {
+    // A copy: reading a document back adds it to the program's list.
+    const std::vector<TAfxDocument*> documents = DocState().DocumentList;
+    for (TAfxDocument* doc : documents) {
       TAfxDocumentPage* page = doc->FirstPage();
       ASSERT_TRUE(page);
       for (const auto& o : page->Objects) {
