@@ -46,6 +46,14 @@ protected:
   {
     DocumentWindowFixture::SetUp();
     ASSERT_TRUE(OpenDocumentView("random.zqz"));
+    // Odd seeds also open the shipped sample board, with its pads, tracks and nets, and start
+    // in its window; a copy, so that a save reaches only the test's folder.
+    const QString sample = QCoreApplication::applicationDirPath() + "/Samples/board.zqz";
+    if (GetParam() % 2 == 1 && QFile::exists(sample)) {
+      const QString copy = dir.filePath("board.zqz");
+      ASSERT_TRUE(QFile::copy(sample, copy));
+      form->OpenDocumentFile(copy.toStdString());
+    }
     Activate();
     log = qEnvironmentVariableIsSet("TSX_RANDOM_INPUT_LOG");
   }
