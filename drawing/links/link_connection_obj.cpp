@@ -64,8 +64,8 @@ bool TAfxDocumentLinkConnectionObj::UpdateEnds()
 {
   const auto& a = LinkPoints[0];
   const auto& b = LinkPoints[1];
-  auto* pa = a ? dynamic_cast<TAfxDocumentLinkObj*>(a->Partner) : nullptr;
-  auto* pb = b ? dynamic_cast<TAfxDocumentLinkObj*>(b->Partner) : nullptr;
+  auto* pa = a ? dynamic_cast<TAfxDocumentLinkObj*>(LivePartner(*a)) : nullptr;
+  auto* pb = b ? dynamic_cast<TAfxDocumentLinkObj*>(LivePartner(*b)) : nullptr;
   if (!pa || !pb) return false;
   EndA = pa->LinkPointInDocument(a->PartnerPoint);
   EndB = pb->LinkPointInDocument(b->PartnerPoint);

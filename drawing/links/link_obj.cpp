@@ -1,5 +1,7 @@
 #include "drawing/links/link_obj.h"
 
+#include "framework/app/clipboard_objects.h"
+#include "framework/document/document.h"
 #include "framework/document/document_page.h"
 #include "framework/stream/stream_primitives.h"
 #include "framework/view/document_view.h"
@@ -55,14 +57,48 @@ void TAfxDocumentLinkObj::Load(TStream& s)
     entry = ReadOwnedStreamObject<TAfxDocumentObjLinkPoint>(s);
 }
 
+TAfxDocumentObj* TAfxDocumentLinkObj::LivePartner(const TAfxDocumentObjLinkPoint& entry) const
+{
+  // Found by address alone: a partner deleted since the link was made is not touched.
+  if (!entry.Partner || !Page) return nullptr;
+  for (const auto& o : Page->Objects)
+    if (o.get() == entry.Partner) return o.get();
+  return nullptr;
+}
+
 void TAfxDocumentLinkObj::Store(TStream& s)
 {
-  // A link whose partner has gone is not kept.
-  for (auto& entry : LinkPoints)
-    if (entry && !entry->Partner) entry.reset();
+  // A link whose partner has gone (never found, or deleted from the page) is not kept; the
+  // others name this page, where their partners are.
+  for (auto& entry : LinkPoints) {
+    if (!entry) continue;
+    if (!LivePartner(*entry)) {
+      entry.reset();
+      continue;
+    }
+    entry->PartnerPage = Page;
+  }
   TAfxDocumentObj::Store(s);
-  for (const auto& entry : LinkPoints)
-    WriteStreamObject(s, entry.get());
+  const TAfxClipboard* copy = DocState().ClipboardStreaming ? ClipboardBeingCopied() : nullptr;
+  for (const auto& entry : LinkPoints) {
+    if (!copy || !entry) {
+      WriteStreamObject(s, entry.get());
+      continue;
+    }
+    // In a copy the partner is found in the copy's own record; a link to an object that is not
+    // copied is left out of the copy (the original keeps it). Writing the page itself would pull
+    // the whole page into the copy.
+    const int place = copy->PlaceInRecord(entry->Partner);
+    if (place < 0) {
+      WriteStreamObject(s, nullptr);
+      continue;
+    }
+    TAfxDocumentObjLinkPoint copied;
+    copied.PartnerPage = const_cast<TAfxDocumentPage*>(copy->RecordPage());
+    copied.PartnerIndex = int16_t(place);
+    copied.PartnerPoint = entry->PartnerPoint;
+    WriteStreamObject(s, &copied);
+  }
 }
 
 void TAfxDocumentLinkObj::Initialize()
@@ -78,6 +114,14 @@ void TAfxDocumentLinkObj::SetBounds(const TRect& r, TAfxDocumentView* view)
   const TRect before = Bounds;
   TAfxDocumentObj::SetBounds(r, view);
   if (Bounds != before) PropagateLinkMove(0, -1, 1);
+}
+
+void TAfxDocumentLinkObj::AfterPaste()
+{
+  TAfxDocumentObj::AfterPaste();
+  // The record's page that the links were read against is gone; the partners came along.
+  for (auto& entry : LinkPoints)
+    if (entry) entry->PartnerPage = Page;
 }
 
 void TAfxDocumentLinkObj::AfterLoad()
@@ -162,8 +206,8 @@ void TAfxDocumentLinkObj::PropagateLinkMove(uint16_t stamp, int point, int depth
   LinkedObjectMoved(point);
   if (depth <= 0) return;
   for (const auto& entry : LinkPoints)
-    if (entry && entry->Partner)
-      if (auto* partner = dynamic_cast<TAfxDocumentLinkObj*>(entry->Partner))
+    if (entry)
+      if (auto* partner = dynamic_cast<TAfxDocumentLinkObj*>(LivePartner(*entry)))
         partner->PropagateLinkMove(stamp, point, depth - 1);
 }
 

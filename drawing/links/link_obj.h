@@ -52,6 +52,7 @@ public:
   void Initialize() override;
   void SetBounds(const TRect& r, TAfxDocumentView* view) override;
   void AfterLoad() override;
+  void AfterPaste() override;
 
   // Told on the object itself and on its partners when one of them moved; point -1 for all.
   virtual void LinkedObjectMoved(int point) {}
@@ -73,6 +74,9 @@ public:
   // Reaches the object and, depth levels deep, its partners, each once per stamp; stamp 0 asks
   // for a new one.
   void PropagateLinkMove(uint16_t stamp, int point, int depth);
+
+  // The entry's partner when it is still an object of this page, else nil.
+  TAfxDocumentObj* LivePartner(const TAfxDocumentObjLinkPoint& entry) const;
 
 private:
   TAfxDocumentObjLinkPoint& EntryFor(int point);

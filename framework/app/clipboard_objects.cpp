@@ -23,7 +23,18 @@ void AdoptOwned(TAfxDocumentObj& obj, TAfxDocument* doc, TAfxDocumentPage* page)
   });
 }
 
+const TAfxClipboard*& BeingCopied()
+{
+  static const TAfxClipboard* copying = nullptr;
+  return copying;
+}
+
 } // namespace
+
+const TAfxClipboard* ClipboardBeingCopied()
+{
+  return BeingCopied();
+}
 
 TAfxClipboard& AfxClipboard()
 {
@@ -42,14 +53,24 @@ void TAfxClipboard::ClearClipboardData()
   Objects.clear();
   Stream.Clear();
   CountAt = -1;
+  places_.clear();
 }
 
-void TAfxClipboard::BeginClipboardCopy()
+void TAfxClipboard::BeginClipboardCopy(const std::vector<TAfxDocumentObj*>& planned)
 {
   ClearClipboardData();
   DocState().ClipboardStreaming = true;
   BeginObjectStreaming();
   Copying = true;
+  BeingCopied() = this;
+  // The record's root is the first page met, as it is when the record is read.
+  if (!recordPage_) recordPage_ = std::make_unique<TAfxDocumentPage>();
+  StreamObjectIndex(recordPage_.get(), false);
+  // Each object gets the place CopyObjectToClipboard will give it; one listed twice keeps its
+  // first.
+  for (TAfxDocumentObj* obj : planned)
+    if (obj && StreamClassIdOf(obj->ClassType()) >= 0)
+      places_.try_emplace(obj, int(places_.size()));
   // The header of a page record with an empty name and origin; the count follows once known.
   WriteLongPadding(Stream);
   WriteStreamWord(Stream, uint16_t(StreamClassIdOf(TAfxDocumentPage::StaticClass())));
@@ -66,14 +87,23 @@ void TAfxClipboard::CopyObjectToClipboard(TAfxDocumentObj& obj)
   if (StreamClassIdOf(obj.ClassType()) < 0) return;
   if (Objects.size() >= MaxPageObjects) throw EAfxTooManyObjects();
   std::unique_ptr<TAfxDocumentObj> entry(static_cast<TAfxDocumentObj*>(obj.ClassType().create()));
+  places_.try_emplace(&obj, int(Objects.size()));
   WriteStreamObject(Stream, &obj);
   Objects.push_back(std::move(entry));
+}
+
+int TAfxClipboard::PlaceInRecord(const TAfxDocumentObj* obj) const
+{
+  const auto it = places_.find(obj);
+  return it == places_.end() ? -1 : it->second;
 }
 
 void TAfxClipboard::EndClipboardCopy()
 {
   if (!Copying) return;
   Copying = false;
+  if (BeingCopied() == this) BeingCopied() = nullptr;
+  places_.clear();
   EndObjectStreaming();
   DocState().ClipboardStreaming = false;
   if (CountAt < 0) return;
@@ -156,7 +186,7 @@ TAfxClipboard::AddPastedObjects(TAfxDocument& doc, TAfxDocumentView* view,
 void CopyObjectsToClipboard(TAfxClipboard& clipboard, const std::vector<TAfxDocumentObj*>& list)
 {
   clipboard.SetSourceObjects(list);
-  clipboard.BeginClipboardCopy();
+  clipboard.BeginClipboardCopy(list);
   try {
     // An object listed twice would be owned twice by the record, which the read refuses.
     std::unordered_set<const TAfxDocumentObj*> seen;

@@ -6,11 +6,13 @@
 #include "platform/byte_stream.h"
 
 #include <memory>
+#include <unordered_map>
 #include <vector>
 
 namespace tsx {
 
 class TAfxDocument;
+class TAfxDocumentPage;
 class TAfxDocumentView;
 
 class TAfxClipboard
@@ -27,14 +29,21 @@ public:
   const std::vector<TAfxDocumentObj*>& GetSourceObjects() const { return SourceObjects; }
 
   void ClearClipboardData();
-  // Opens the record and a streaming bracket, which EndClipboardCopy closes.
-  void BeginClipboardCopy();
+  // Opens the record and a streaming bracket, which EndClipboardCopy closes. The objects about to
+  // be copied, in their order, give each its place in the record before any is written.
+  void BeginClipboardCopy(const std::vector<TAfxDocumentObj*>& planned = {});
   // Objects of a class that cannot be stored are left out.
   void CopyObjectToClipboard(TAfxDocumentObj& obj);
   // Closes the record; throws EAfxTooManyObjects for more objects than a page record counts, and
   // then holds nothing.
   void EndClipboardCopy();
   bool HasClipboardObjects() const { return !Objects.empty(); }
+
+  // While a copy is written: the page record that owns the copied objects when it is read back,
+  // written once as the record's root (a link names it as its partner's page), and the place of
+  // a copied object in that record's list; -1 for an object that is not in the copy.
+  const TAfxDocumentPage* RecordPage() const { return recordPage_.get(); }
+  int PlaceInRecord(const TAfxDocumentObj* obj) const;
 
   // Adds fresh copies of the objects to the document's first page, every top-level one moved by
   // the paste offset, and selects them in the view when there is one. The whole record is read
@@ -54,10 +63,15 @@ private:
   std::vector<TAfxDocumentObj*> SourceObjects; // not owned
   int64_t CountAt = -1;                        // where the record's object count goes
   bool Copying = false;
+  std::unique_ptr<TAfxDocumentPage> recordPage_; // stands for the record's root while copying
+  std::unordered_map<const TAfxDocumentObj*, int> places_;
 };
 
 // The one store that Copy, Cut and Paste use.
 TAfxClipboard& AfxClipboard();
+// The store whose copy is being written, nil outside a copy: what an object writing itself asks
+// where its links' partners lie in the copy.
+const TAfxClipboard* ClipboardBeingCopied();
 
 // Copies the objects into the store in one streaming bracket: the body of Copy and Insert File.
 // Objects of the same pages that the copied ones link to are copied after them, so that every

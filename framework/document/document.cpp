@@ -588,6 +588,10 @@ TAfxDocumentObj* TAfxDocument::AddObjectToPage(TAfxDocumentPage* page,
 std::unique_ptr<TAfxDocumentObj> TAfxDocument::RemoveObjectFromPage(TAfxDocumentPage* page,
                                                                     TAfxDocumentObj* obj)
 {
+  // Callers deselect first, with the handles erased; an object freed directly (its destructor
+  // removes it) can no longer draw them, so any view still holding it only forgets it here.
+  for (TAfxDocumentView* v : Views)
+    if (v) std::erase(v->Selection, obj);
   auto owned = page ? page->Extract(obj) : nullptr;
   if (!Closing) SetModified();
   return owned;
@@ -633,6 +637,12 @@ void TAfxDocument::RefreshObjectInViews(int mode, TAfxDocumentObj* obj)
 {
   for (TAfxDocumentView* v : Views)
     if (v) v->Refresh(mode, obj);
+}
+
+void TAfxDocument::DeselectInViews(TAfxDocumentObj* obj)
+{
+  for (TAfxDocumentView* v : Views)
+    if (v) v->Deselect(obj);
 }
 
 void TAfxDocument::UpdateViewCaption(TAfxDocumentView* view)

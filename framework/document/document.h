@@ -135,6 +135,9 @@ public:
   void DetachView(TAfxDocumentView* view);
   void ForEachView(const std::function<void(TAfxDocumentView*)>& f);
   void RefreshObjectInViews(int mode, TAfxDocumentObj* obj);
+  // Every view that has the object selected deselects it (its handles erased): an object about to
+  // leave the page must stay selected in no view, the active one or another.
+  void DeselectInViews(TAfxDocumentObj* obj);
   void UpdateAllViewCaptions();
   void GetSummary(std::string& title, std::string& author, std::string& comments) const;
   void SetSummary(const std::string& title, const std::string& author, const std::string& comments);

@@ -157,6 +157,8 @@ void TAfxDocumentObj::CreateAtPoint(TAfxDocumentView* view, TPoint p)
 void TAfxDocumentObj::Delete()
 {
   if (LabelOwner) LabelOwner->RemoveLabel(this);
+  // Every view of the document, and the active view whatever it shows.
+  if (Document) Document->DeselectInViews(this);
   if (auto* view = ActiveDocumentView()) view->Deselect(this);
   if (Document) Erase();
   if (Document && Page) {

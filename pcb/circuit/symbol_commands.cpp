@@ -35,12 +35,6 @@ bool HoldsSymbol(const std::vector<TAfxDocumentObj*>& objects)
   return false;
 }
 
-void DeselectEverywhere(TAfxDocument& doc, TAfxDocumentObj* o)
-{
-  for (TAfxDocumentView* v : doc.Views)
-    if (v && v->IsSelected(o)) v->Deselect(o);
-}
-
 // Set while Make Symbol shows the properties dialog, which then stores no undo step of its own.
 struct TMakingSymbolScope
 {
@@ -92,7 +86,7 @@ void MakeSymbolFromSelection()
   DetachLabelsOutside(members);
   TRect bounds = members.front()->Bounds;
   for (TAfxDocumentObj* o : members) {
-    DeselectEverywhere(doc, o);
+    doc.DeselectInViews(o);
     bounds = WidenRect(bounds, o->Bounds);
     symbol.AppendChild(doc.RemoveObjectFromPage(page, o));
   }
@@ -129,7 +123,7 @@ void BreakOneSymbol(TAfxSymbolObj& symbol, TAfxDocumentView& view)
     doc->AddObjectToPage(view.Page ? view.Page : doc->FirstPage(), std::move(child));
     c->Select(&view, true);
   }
-  DeselectEverywhere(*doc, &symbol);
+  doc->DeselectInViews(&symbol);
   symbol.Delete();
 }
 

@@ -98,11 +98,12 @@ QImage SelectionBitmap(TDocument& doc, TDocumentView& view)
 }
 
 // What the clipboard keeps of the program's own copy: everything but the pictures it replaces.
+// The copy is known by the mark of this process, not by the system's word on who owns the
+// clipboard, which some platforms never give.
 void KeepOwnFormats(QMimeData& into)
 {
-  QClipboard* clipboard = QGuiApplication::clipboard();
-  const QMimeData* held = clipboard->mimeData();
-  if (!held || !clipboard->ownsClipboard()) return;
+  const QMimeData* held = QGuiApplication::clipboard()->mimeData();
+  if (!held || !ClipboardOffersPrivateFormat()) return;
   for (const QString& format : held->formats())
     if (!format.startsWith(QLatin1String("image/")) &&
         format != QLatin1String("application/x-qt-image"))
@@ -119,7 +120,12 @@ void TDocument::CopyPictureAsBitmap(bool forceRender, bool skipBitmap, bool skip
   TWaitCursorScope wait;
   if (!forceRender && view->Selection.size() == 1 &&
       ObjectKindOf(*view->Selection.front()) == TObjectKind::Picture) {
-    DrawingServices().CopyPictureToClipboard(*view->Selection.front());
+    // The picture joins the program's own copy (Edit > Copy made it just before) rather than
+    // replacing it: a paste here still gives the object, another program gets the picture.
+    auto data = std::make_unique<QMimeData>();
+    KeepOwnFormats(*data);
+    if (DrawingServices().AddPictureData(*view->Selection.front(), *data))
+      QGuiApplication::clipboard()->setMimeData(data.release());
     return;
   }
   // Everything is made before the clipboard changes: a failure leaves it as it was.

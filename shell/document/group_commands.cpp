@@ -70,8 +70,7 @@ TAfxDocumentObj* GroupObjectList(TAfxDocumentView& view, const std::vector<TAfxD
 
   for (TAfxDocumentObj* o : members) {
     // A member cannot stay selected in any view: it is no longer on the page.
-    for (TAfxDocumentView* v : doc->Views)
-      if (v->IsSelected(o)) v->Deselect(o);
+    doc->DeselectInViews(o);
     std::unique_ptr<TAfxDocumentObj> owned = doc->RemoveObjectFromPage(page, o);
     o->GroupMember = true;
     o->Parent = &group;

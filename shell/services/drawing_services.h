@@ -12,6 +12,7 @@
 
 class QByteArray;
 class QImage;
+class QMimeData;
 
 namespace tsx {
 
@@ -41,9 +42,9 @@ public:
   {
     return nullptr;
   }
-  // Puts a picture object's own bitmap or metafile on the system clipboard; false for any other
-  // object.
-  virtual bool CopyPictureToClipboard(TAfxDocumentObj& object) { return false; }
+  // Adds a picture object's own bitmap or metafile to what goes on the system clipboard; false
+  // (the data untouched) for any other object.
+  virtual bool AddPictureData(TAfxDocumentObj& object, QMimeData& data) { return false; }
 
   // A plain group with no members whose reference extent is the rectangle; nil without groups.
   virtual std::unique_ptr<TAfxDocumentObj> CreateGroup(const TRect& r) { return nullptr; }

@@ -8,8 +8,6 @@
 #include "framework/document/document_obj.h"
 
 #include <QByteArray>
-#include <QClipboard>
-#include <QGuiApplication>
 #include <QImage>
 #include <QMimeData>
 
@@ -48,21 +46,18 @@ TShellDrawingServices::CreatePictureFromMetafile(const QByteArray& metafile)
   }
 }
 
-bool TShellDrawingServices::CopyPictureToClipboard(TAfxDocumentObj& object)
+bool TShellDrawingServices::AddPictureData(TAfxDocumentObj& object, QMimeData& data)
 {
   auto* picture = dynamic_cast<TStdPictureObj*>(&object);
-  QClipboard* clipboard = QGuiApplication::clipboard();
-  if (!picture || !clipboard || !picture->Picture.HasGraphic()) return false;
-  auto data = std::make_unique<QMimeData>();
+  if (!picture || !picture->Picture.HasGraphic()) return false;
   if (picture->Picture.kind == pkBitmap) {
     if (picture->Bitmap().isNull()) return false;
-    data->setImageData(picture->Bitmap());
+    data.setImageData(picture->Bitmap());
   } else {
     const std::vector<uint8_t>& bytes = picture->Picture.bytes;
-    data->setData(QLatin1String(MetafileMimeType),
-                  QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
+    data.setData(QLatin1String(MetafileMimeType),
+                 QByteArray(reinterpret_cast<const char*>(bytes.data()), qsizetype(bytes.size())));
   }
-  clipboard->setMimeData(data.release());
   return true;
 }
 

@@ -15,7 +15,7 @@ public:
   // group_drawing_services.cpp
   std::unique_ptr<TAfxDocumentObj> CreatePictureFromBitmap(const QImage& bitmap) override;
   std::unique_ptr<TAfxDocumentObj> CreatePictureFromMetafile(const QByteArray& metafile) override;
-  bool CopyPictureToClipboard(TAfxDocumentObj& object) override;
+  bool AddPictureData(TAfxDocumentObj& object, QMimeData& data) override;
   std::unique_ptr<TAfxDocumentObj> CreateGroup(const TRect& r) override;
   std::vector<TAfxDocumentObj*> GroupMembers(TAfxDocumentObj& group) override;
   void AppendGroupMember(TAfxDocumentObj& group, std::unique_ptr<TAfxDocumentObj> member) override;

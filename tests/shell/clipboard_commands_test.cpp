@@ -2,6 +2,7 @@
 // window, within one document and between two, and what the system clipboard holds afterwards.
 #include "shell_fixture.h"
 
+#include "drawing/shapes/picture_obj.h"
 #include "framework/app/clipboard_objects.h"
 #include "framework/app/private_clipboard.h"
 #include "framework/document/test_objects.h"
@@ -100,6 +101,27 @@ TEST_F(ClipboardCommandsTest, CopyAndPasteByKeyboardGiveLinkedCopiesOneSnapStepA
 
   Press(Qt::Key_Z);
   EXPECT_EQ(first->FirstPage()->Objects.size(), 2u) << "undo takes the paste back";
+}
+
+TEST_F(ClipboardCommandsTest, CopyingOnePictureOffersThePictureAndStillPastesTheObject)
+{
+  QImage bitmap(8, 4, QImage::Format_RGB32);
+  bitmap.fill(Qt::blue);
+  std::unique_ptr<TAfxDocumentObj> made = CreatePictureFromBitmap(bitmap);
+  ASSERT_TRUE(made);
+  made->CreateRect({1000, 1000, 1800, 1400});
+  TAfxDocumentObj* picture = first->AddObjectToPage(first->FirstPage(), std::move(made));
+  ActiveDocumentView()->Select(picture, false);
+  ActiveDocumentView()->NotifySelectionChanged();
+  Press(Qt::Key_C);
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  ASSERT_TRUE(data);
+  EXPECT_TRUE(data->hasFormat(PrivateClipboardMimeType)) << "the program's own format stays";
+  ASSERT_TRUE(data->hasImage()) << "beside the picture itself";
+  EXPECT_EQ(qvariant_cast<QImage>(data->imageData()).size(), bitmap.size());
+  Press(Qt::Key_V);
+  EXPECT_EQ(first->FirstPage()->Objects.size(), 2u) << "the paste makes a picture object";
+  EXPECT_EQ(first->UndoBuffer.Caption, "Paste");
 }
 
 TEST_F(ClipboardCommandsTest, CutInOneDocumentPastesIntoAnotherWhereTheObjectsWere)

@@ -28,15 +28,21 @@ bool ClipboardUntouched()
 
 } // namespace
 
-TEST(CopyPicture, ASingleSelectedPictureGoesToTheClipboardAsItself)
+TEST(CopyPicture, ASingleSelectedPictureGoesToTheClipboardAsItselfBesideTheProgramsCopy)
 {
   TShellViewFixture f;
   TTestPictureObj* picture = f.Add<TTestPictureObj>({100, 100, 300, 200});
   f.view->Select(picture, false);
-  MarkClipboard();
+  // As Edit > Copy leaves it just before: the program's own format, announced with a picture.
+  SetPrivateClipboardData([] { return QImage(2, 2, QImage::Format_RGB32); });
   f.doc->CopyPicture(false);
   EXPECT_EQ(f.drawing->copiedPictures, std::vector<TAfxDocumentObj*>{picture});
-  EXPECT_TRUE(ClipboardUntouched()) << "the picture object puts its own data there";
+  const QMimeData* data = QGuiApplication::clipboard()->mimeData();
+  ASSERT_TRUE(data);
+  EXPECT_EQ(data->data(MetafileMimeType), TTestDrawingServices::PictureBytes)
+      << "the picture object's own data";
+  EXPECT_TRUE(ClipboardOffersPrivateFormat()) << "the program's own copy stays pasteable";
+  EXPECT_FALSE(data->hasImage()) << "the copy's drawn picture gives way to the picture itself";
 
   f.drawing->copiedPictures.clear();
   f.doc->CopyPicture(true);

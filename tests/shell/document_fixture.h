@@ -5,6 +5,7 @@
 // program's view class with the main window's menu bar and buttons.
 #include "framework/app/afx_app.h"
 #include "framework/app/afx_hook.h"
+#include "framework/app/private_clipboard.h"
 #include "framework/controls/toolbar_items.h"
 #include "framework/document/document.h"
 #include "framework/forms/document_form.h"
@@ -24,6 +25,7 @@
 #include <QAction>
 #include <QApplication>
 #include <QMainWindow>
+#include <QMimeData>
 #include <QTest>
 
 #include <map>
@@ -144,9 +146,12 @@ public:
   int groupsUpdated = 0;
   bool groupsExist = true;
 
-  bool CopyPictureToClipboard(TAfxDocumentObj& object) override
+  // The picture's own data stands as a metafile of these bytes.
+  static constexpr const char* PictureBytes = "picture";
+  bool AddPictureData(TAfxDocumentObj& object, QMimeData& data) override
   {
     copiedPictures.push_back(&object);
+    data.setData(QLatin1String(MetafileMimeType), PictureBytes);
     return true;
   }
   std::unique_ptr<TAfxDocumentObj> CreateGroup(const TRect& r) override

@@ -1,5 +1,6 @@
 #include "drawing/links/link_classes.h"
 #include "drawing/links/link_connection_obj.h"
+#include "framework/app/clipboard_objects.h"
 #include "framework/document/document.h"
 #include "framework/document/document_page.h"
 #include "framework/document/test_objects.h"
@@ -36,6 +37,27 @@ struct TLinkFixture : TDocFixture
 };
 
 using Bytes = std::vector<uint8_t>;
+
+// The page written out and read back as an undo image is.
+std::unique_ptr<TAfxDocumentPage> ReadBack(TAfxDocument& doc)
+{
+  TMemoryStream s;
+  {
+    TObjectStreamingScope scope;
+    doc.FirstPage()->Store(s);
+  }
+  s.SetPosition(0);
+  DocState().LoadingDocument = &doc;
+  auto page = ReadRootObject<TAfxDocumentPage>(s);
+  DocState().LoadingDocument = nullptr;
+  DocState().LoadingPage = nullptr;
+  return page;
+}
+
+TAfxDocumentObj* PartnerOf(TAfxDocumentLinkObj* o, int point)
+{
+  return o && o->LinkPoints[size_t(point)] ? o->LinkPoints[size_t(point)]->Partner : nullptr;
+}
 
 } // namespace
 
@@ -96,6 +118,72 @@ TEST(LinkedObjects, LinksAndConnectionsStoreAndLoadWithTheirPartners)
   EXPECT_EQ(rc->EndB, (TPoint{300, 0}));
   ASSERT_TRUE(rc->LineSupport);
   EXPECT_EQ(rc->LineSupport->LineOwner, rc);
+}
+
+// The copy holds what was copied and nothing of the rest of the page: a link between two copied
+// objects joins their pasted copies, a link to an object left behind is dropped from the copy,
+// and the originals keep all of theirs.
+TEST(LinkedObjects, CopiedLinkedObjectsPasteWithTheLinksBetweenThem)
+{
+  TAfxClipboard clipboard;
+  TLinkFixture source;
+  auto* a = source.Add<TCornerObj>({0, 0, 100, 100});
+  auto* b = source.Add<TCornerObj>({300, 0, 400, 100});
+  auto* c = source.Add<TAfxDocumentLinkConnectionObj>({0, 0, 1, 1});
+  auto* left = source.Add<TCornerObj>({600, 0, 700, 100});
+  c->Initialize();
+  c->LinkTo(0, 3, a);
+  c->LinkTo(1, 0, b);
+  a->LinkTo(2, 1, left);
+  // The connection comes first: its partner a is met through it before a's own entry.
+  CopyObjectsToClipboard(clipboard, {c, a});
+  ASSERT_EQ(clipboard.Objects.size(), 2u) << "only the copied objects travel";
+
+  TLinkFixture target;
+  for (int paste = 0; paste < 2; ++paste) {
+    SCOPED_TRACE(paste);
+    const auto pasted = clipboard.PasteFromClipboard(*target.doc, nullptr);
+    ASSERT_EQ(pasted.size(), 2u);
+    auto* pc = dynamic_cast<TAfxDocumentLinkConnectionObj*>(pasted[0]);
+    auto* pa = dynamic_cast<TCornerObj*>(pasted[1]);
+    ASSERT_TRUE(pc && pa);
+    EXPECT_EQ(PartnerOf(pc, 0), pa) << "the link inside the copy joins the copies";
+    EXPECT_EQ(pc->LinkPoints[0]->PartnerPoint, 3);
+    EXPECT_EQ(PartnerOf(pa, 3), pc);
+    EXPECT_EQ(PartnerOf(pc, 1), nullptr) << "b stayed behind";
+    EXPECT_EQ(PartnerOf(pa, 2), nullptr) << "so did the object a links to";
+  }
+  EXPECT_EQ(PartnerOf(c, 1), b) << "the originals keep their links";
+  EXPECT_EQ(PartnerOf(a, 2), left);
+
+  // What the paste made is written and read back with its links, the source long gone.
+  auto back = ReadBack(*target.doc);
+  ASSERT_EQ(back->Objects.size(), 4u);
+  for (int i : {0, 2}) {
+    auto* rc = dynamic_cast<TAfxDocumentLinkConnectionObj*>(back->Objects[size_t(i)].get());
+    auto* ra = dynamic_cast<TCornerObj*>(back->Objects[size_t(i + 1)].get());
+    ASSERT_TRUE(rc && ra);
+    EXPECT_EQ(PartnerOf(rc, 0), ra);
+    EXPECT_EQ(PartnerOf(ra, 3), rc);
+    EXPECT_FALSE(rc->LinkPoints[1]);
+  }
+}
+
+// A partner deleted from the page leaves a link that names nothing: it is neither followed by a
+// move nor written.
+TEST(LinkedObjects, ALinkToADeletedPartnerIsDroppedNotFollowed)
+{
+  TLinkFixture f;
+  auto* a = f.Add<TCornerObj>({0, 0, 100, 100});
+  auto* b = f.Add<TCornerObj>({300, 0, 400, 100});
+  a->LinkTo(0, 0, b);
+  b->Delete();
+  a->SetBounds({10, 10, 110, 110}, nullptr); // reaches a's partners
+  auto back = ReadBack(*f.doc);
+  ASSERT_EQ(back->Objects.size(), 1u);
+  auto* ra = dynamic_cast<TCornerObj*>(back->Objects[0].get());
+  ASSERT_TRUE(ra);
+  EXPECT_FALSE(ra->LinkPoints[0]);
 }
 
 TEST(LinkedObjects, AMoveReachesThePartnersOnceAndTheConnectionFollows)
