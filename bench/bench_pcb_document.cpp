@@ -1,6 +1,7 @@
 // A full page of mixed board and circuit objects (65,535: tracks, pads, texts and symbols with
-// their identifier and value labels): saving and loading it, and storing and restoring its undo
-// image. These are what every file command and every editing command pays on a large design.
+// their identifier and value labels): saving and loading it, storing and restoring its undo
+// image, and freeing the page an undo replaced. These are what every file command and every
+// editing command pays on a large design.
 #include "bench_main.h"
 #include "drawing/drawing_module.h"
 #include "drawing/shapes/rectangle_obj.h"
@@ -133,6 +134,22 @@ void BM_RestoreFullPageUndo(benchmark::State& state)
   FreeDocument(doc);
 }
 BENCHMARK(BM_RestoreFullPageUndo)->Unit(benchmark::kMillisecond);
+
+// What the undo above leaves for idle time, and what closing the document costs: freeing the
+// page that went, symbols and all.
+void BM_FreeReplacedFullPage(benchmark::State& state)
+{
+  TAfxDocument* doc = MakeFullPage();
+  StoreUndo(doc, "Move");
+  for (auto _ : state) {
+    state.PauseTiming();
+    PerformUndo(doc->UndoBuffer);
+    state.ResumeTiming();
+    FreeDeferredReleases();
+  }
+  FreeDocument(doc);
+}
+BENCHMARK(BM_FreeReplacedFullPage)->Unit(benchmark::kMillisecond);
 
 } // namespace
 } // namespace tsx
