@@ -13,6 +13,7 @@ inline int RunBenchmarks(int argc, char** argv)
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
   QGuiApplication app(argc, argv);
   benchmark::Initialize(&argc, argv);
+  // A flag the library does not take is refused with the usage, never silently ignored.
   if (benchmark::ReportUnrecognizedArguments(argc, argv)) {
     benchmark::PrintDefaultHelp();
     return 2;

@@ -15,6 +15,7 @@
 #include "pcb/copper/pcb_layers.h"
 #include "pcb/copper/pcb_pad.h"
 #include "pcb/copper/pcb_units.h"
+#include "platform/byte_stream.h"
 #include "platform/muldiv.h"
 
 #include <QDir>
@@ -538,9 +539,17 @@ int WriteLibraries(const TLibrarySet& set, const std::string& folder)
       }
     }
     WriteLibraryHeader(library, false);
-    QFile::remove(finalPath);
-    if (!QFile::rename(partPath, finalPath))
+    // The finished file replaces the earlier one through the safe-save stream, which keeps
+    // that one until every byte of the new one is written.
+    try {
+      TSafeFileStream out(finalPath.toStdString(), false);
+      out.Bytes() = ReadFileBytes(partPath.toStdString());
+      out.Commit();
+    } catch (const ETsxError&) {
+      QFile::remove(partPath);
       throw ELibrarySourceError(finalPath.toStdString() + ": cannot be written");
+    }
+    QFile::remove(partPath);
   }
   return written;
 }

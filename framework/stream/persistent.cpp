@@ -4,8 +4,6 @@
 #include "framework/stream/stream_primitives.h"
 
 #include <algorithm>
-#include <unordered_map>
-#include <unordered_set>
 
 namespace tsx {
 
@@ -18,28 +16,41 @@ struct TAfxObjectRegistration
   uint16_t id;
   const TAfxClass* cls;
   // The objects of this class met in the current load or save, in the order met. Owns nothing;
-  // an entry becomes nil when its object is freed during the load.
+  // an entry becomes nil when its object is freed during the load. Each object's first index
+  // is in its marks.
   std::vector<TAfxPersistent*> met;
-  // Each object's first index, so that finding an object met before stays constant-time.
-  std::unordered_map<const TAfxPersistent*, int> firstIndex;
 };
+
+// An object's marks from an outer bracket that the bracket inside it wrote over; they come back
+// when the inner bracket ends. The object is nil once it is freed.
+struct TShadowedMarks
+{
+  TAfxPersistent* obj;
+  uint32_t metIn;
+  int32_t index;
+  uint32_t entry;
+};
+
+uint32_t NextSerial()
+{
+  static uint32_t serial = 0;
+  return ++serial;
+}
 
 struct TRegistry
 {
   std::vector<TAfxObjectRegistration> entries;
-  std::unordered_map<const TAfxClass*, size_t> byClass; // first entry of each class
-  std::unordered_map<uint16_t, size_t> byId;            // first entry of each identifier
-  // The entry each object met was registered in. A destructor can't ask the object its class
-  // (the virtual call reaches only the base), so the clean-up of a freed object looks here.
-  std::unordered_map<const TAfxPersistent*, size_t> metIn;
+  std::vector<int32_t> byId; // first entry of each identifier, -1 for none
   int depth = 0;
+  uint32_t current = NextSerial(); // the innermost bracket's serial
+  std::vector<TShadowedMarks> shadowed;
   // The tables of the brackets that a nested bracket interrupted, outermost first; each comes
   // back when the bracket inside it ends.
   struct TTables
   {
+    uint32_t serial;
     std::vector<std::vector<TAfxPersistent*>> met;
-    std::vector<std::unordered_map<const TAfxPersistent*, int>> firstIndex;
-    std::unordered_map<const TAfxPersistent*, size_t> metIn;
+    std::vector<TShadowedMarks> shadowed;
   };
   std::vector<TTables> outer;
 };
@@ -52,9 +63,7 @@ TRegistry& Registry()
 
 TAfxObjectRegistration* FindRegistration(const TAfxClass& cls)
 {
-  auto& r = Registry();
-  auto it = r.byClass.find(&cls);
-  return it == r.byClass.end() ? nullptr : &r.entries[it->second];
+  return cls.streamEntry < 0 ? nullptr : &Registry().entries[size_t(cls.streamEntry)];
 }
 
 // Adds the object to its class's objects met and answers its index there.
@@ -63,18 +72,38 @@ int NoteObjectMet(TAfxObjectRegistration& reg, TAfxPersistent* obj)
   auto& r = Registry();
   reg.met.push_back(obj);
   const int index = int(reg.met.size());
-  if (reg.firstIndex.try_emplace(obj, index).second) r.metIn[obj] = size_t(&reg - r.entries.data());
+  TStreamMarks& m = obj->StreamMarks;
+  if (m.metIn != r.current) {
+    if (r.depth > 1 && m.metIn != 0) r.shadowed.push_back({obj, m.metIn, m.index, m.entry});
+    m.metIn = r.current;
+    m.index = index;
+    m.entry = uint32_t(&reg - r.entries.data());
+  }
   return index;
 }
 
-// The objects made by the root read in progress, and which of them an owner has taken over.
+// Clears the object's place in the tables of the bracket with the serial, if one is open.
+void ForgetMet(const TAfxPersistent* obj, uint32_t metIn, int32_t index, uint32_t entry)
+{
+  auto& r = Registry();
+  std::vector<TAfxPersistent*>* met = nullptr;
+  if (metIn == r.current) {
+    if (entry < r.entries.size()) met = &r.entries[entry].met;
+  } else {
+    for (TRegistry::TTables& t : r.outer)
+      if (t.serial == metIn && entry < t.met.size()) met = &t.met[entry];
+  }
+  if (met && index >= 1 && size_t(index) <= met->size() && (*met)[size_t(index - 1)] == obj)
+    (*met)[size_t(index - 1)] = nullptr;
+}
+
+// The objects made by a root read in progress; an entry becomes nil when its object is freed.
+// Which of them an owner has taken over, and which are being read, is in their marks.
 struct TReadTracker
 {
-  std::unordered_set<TAfxPersistent*> created;
-  std::unordered_set<TAfxPersistent*> owned;
-  // Objects whose record is being read: an owning reference to one of them would make an object
-  // own itself or one of its ancestors.
-  std::unordered_set<TAfxPersistent*> loading;
+  uint32_t serial = NextSerial();
+  TReadTracker* previous = nullptr;
+  std::vector<TAfxPersistent*> created;
 };
 TReadTracker* gTracker = nullptr;
 
@@ -88,34 +117,29 @@ const TAfxClass& TAfxPersistent::StaticClass()
 
 TAfxPersistent::~TAfxPersistent()
 {
-  if (gTracker) {
-    gTracker->created.erase(this);
-    gTracker->owned.erase(this);
-    gTracker->loading.erase(this);
+  const TStreamMarks& m = StreamMarks;
+  if (m.createdBy != 0) {
+    for (TReadTracker* t = gTracker; t; t = t->previous)
+      if (t->serial == m.createdBy && m.createdAt < t->created.size() &&
+          t->created[m.createdAt] == this)
+        t->created[m.createdAt] = nullptr;
   }
+  if (m.metIn == 0) return;
+  // A freed object can no longer be reached through a back-reference, nor its address,
+  // reused by a new object, be written as one: in its bracket or in any bracket around it.
   auto& r = Registry();
-  if (r.depth > 0) {
-    // A freed object can no longer be reached through a back-reference, nor its address,
-    // reused by a new object, be written as one: in its bracket or in any bracket around it.
-    if (const auto in = r.metIn.find(this); in != r.metIn.end()) {
-      TAfxObjectRegistration& reg = r.entries[in->second];
-      if (const auto it = reg.firstIndex.find(this); it != reg.firstIndex.end()) {
-        reg.met[size_t(it->second - 1)] = nullptr;
-        reg.firstIndex.erase(it);
+  ForgetMet(this, m.metIn, m.index, m.entry);
+  if (r.outer.empty()) return;
+  const auto forgetShadows = [this](std::vector<TShadowedMarks>& list) {
+    for (TShadowedMarks& sh : list)
+      if (sh.obj == this) {
+        ForgetMet(this, sh.metIn, sh.index, sh.entry);
+        sh.obj = nullptr;
       }
-      r.metIn.erase(in);
-    }
-    for (TRegistry::TTables& t : r.outer) {
-      const auto in = t.metIn.find(this);
-      if (in == t.metIn.end()) continue;
-      auto& index = t.firstIndex[in->second];
-      if (const auto it = index.find(this); it != index.end()) {
-        t.met[in->second][size_t(it->second - 1)] = nullptr;
-        index.erase(it);
-      }
-      t.metIn.erase(in);
-    }
-  }
+  };
+  forgetShadows(r.shadowed);
+  for (TRegistry::TTables& t : r.outer)
+    forgetShadows(t.shadowed);
 }
 
 void TAfxPersistent::Load(TStream&)
@@ -126,16 +150,19 @@ void TAfxPersistent::Load(TStream&)
 void TAfxPersistent::Store(TStream& s)
 {
   WriteLongPadding(s);
-  WriteStreamWord(s, uint16_t(StreamClassIdOf(ClassType())));
-  if (!IsStreamObjectKnown(this)) StreamObjectIndex(this, false);
+  auto* reg = FindRegistration(ClassType());
+  WriteStreamWord(s, reg ? reg->id : uint16_t(0xFFFF));
+  if (reg && StreamMarks.metIn != Registry().current) NoteObjectMet(*reg, this);
 }
 
 void RegisterStreamClass(uint16_t id, const TAfxClass& cls)
 {
   auto& r = Registry();
-  r.entries.push_back({id, &cls, {}, {}});
-  r.byClass.try_emplace(&cls, r.entries.size() - 1);
-  r.byId.try_emplace(id, r.entries.size() - 1);
+  r.entries.push_back({id, &cls, {}});
+  const int32_t entry = int32_t(r.entries.size() - 1);
+  if (cls.streamEntry < 0) cls.streamEntry = entry;
+  if (r.byId.empty()) r.byId.assign(0x10000, -1);
+  if (r.byId[id] < 0) r.byId[id] = entry;
 }
 
 int StreamClassIdOf(const TAfxClass& cls)
@@ -147,18 +174,17 @@ int StreamClassIdOf(const TAfxClass& cls)
 const TAfxClass* StreamClassById(uint16_t id)
 {
   auto& r = Registry();
-  auto it = r.byId.find(id);
-  return it == r.byId.end() ? nullptr : r.entries[it->second].cls;
+  if (r.byId.empty() || r.byId[id] < 0) return nullptr;
+  return r.entries[size_t(r.byId[id])].cls;
 }
 
 void ResetStreamObjectTables()
 {
   auto& r = Registry();
-  for (auto& e : r.entries) {
+  for (auto& e : r.entries)
     e.met.clear();
-    e.firstIndex.clear();
-  }
-  r.metIn.clear();
+  // The marks of the objects met so far name a serial that is no longer current.
+  r.current = NextSerial();
 }
 
 void BeginObjectStreaming()
@@ -167,11 +193,11 @@ void BeginObjectStreaming()
   if (r.depth++ > 0) {
     // A bracket inside another starts tables of its own and gives the outer ones back at its end.
     TRegistry::TTables saved;
-    for (auto& e : r.entries) {
+    saved.serial = r.current;
+    for (auto& e : r.entries)
       saved.met.push_back(std::move(e.met));
-      saved.firstIndex.push_back(std::move(e.firstIndex));
-    }
-    saved.metIn = std::move(r.metIn);
+    saved.shadowed = std::move(r.shadowed);
+    r.shadowed.clear();
     r.outer.push_back(std::move(saved));
   }
   ResetStreamObjectTables();
@@ -182,15 +208,24 @@ void EndObjectStreaming()
   auto& r = Registry();
   if (r.depth == 0) return;
   ResetStreamObjectTables();
+  // The outer brackets' marks that this one wrote over come back, newest last so that the
+  // first marks win.
+  for (auto it = r.shadowed.rbegin(); it != r.shadowed.rend(); ++it) {
+    if (!it->obj) continue;
+    TStreamMarks& m = it->obj->StreamMarks;
+    m.metIn = it->metIn;
+    m.index = it->index;
+    m.entry = it->entry;
+  }
+  r.shadowed.clear();
   if (--r.depth > 0 && !r.outer.empty()) {
     TRegistry::TTables saved = std::move(r.outer.back());
     r.outer.pop_back();
     // Classes registered inside the nested bracket had no tables outside it.
-    for (size_t i = 0; i < r.entries.size() && i < saved.met.size(); ++i) {
+    for (size_t i = 0; i < r.entries.size() && i < saved.met.size(); ++i)
       r.entries[i].met = std::move(saved.met[i]);
-      r.entries[i].firstIndex = std::move(saved.firstIndex[i]);
-    }
-    r.metIn = std::move(saved.metIn);
+    r.shadowed = std::move(saved.shadowed);
+    r.current = saved.serial;
   }
 }
 
@@ -207,18 +242,13 @@ int StreamObjectIndex(const TAfxPersistent* obj, bool fresh)
 {
   auto* reg = FindRegistration(obj->ClassType());
   if (!reg) return 0;
-  if (!fresh) {
-    auto it = reg->firstIndex.find(obj);
-    if (it != reg->firstIndex.end()) return it->second;
-  }
+  if (!fresh && obj->StreamMarks.metIn == Registry().current) return obj->StreamMarks.index;
   return NoteObjectMet(*reg, const_cast<TAfxPersistent*>(obj));
 }
 
 bool IsStreamObjectKnown(const TAfxPersistent* obj)
 {
-  auto* reg = FindRegistration(obj->ClassType());
-  if (!reg) return false;
-  return reg->firstIndex.count(obj) != 0;
+  return obj->StreamMarks.metIn == Registry().current && FindRegistration(obj->ClassType());
 }
 
 bool IsStreamIndexKnown(const TAfxClass& cls, int index, bool fresh)
@@ -258,18 +288,21 @@ std::unique_ptr<TAfxPersistent> ReadPersistentObject(TStream& s, const TAfxClass
   std::unique_ptr<TAfxPersistent> obj(cls->create());
   if (expected && !obj->IsA(*expected)) throw EAfxFileLoadFailed();
   TReadTracker* tracker = gTracker;
+  TStreamMarks& m = obj->StreamMarks;
   if (tracker) {
-    tracker->created.insert(obj.get());
-    tracker->loading.insert(obj.get());
+    m.createdBy = tracker->serial;
+    m.createdAt = uint32_t(tracker->created.size());
+    tracker->created.push_back(obj.get());
+    m.loadingIn = tracker->serial;
   }
   try {
     obj->Load(s);
   } catch (...) {
-    if (tracker) tracker->loading.erase(obj.get());
+    m.loadingIn = 0;
     obj->DetachForDiscard();
     throw EAfxFileLoadFailed();
   }
-  if (tracker) tracker->loading.erase(obj.get());
+  m.loadingIn = 0;
   return obj;
 }
 
@@ -295,11 +328,13 @@ TAfxPersistent* ReadObjectRef(TStream& s, const TAfxClass& expected, bool fresh,
       throw EAfxFileLoadFailed();
     }
   }
-  if (result && owned) {
-    if (gTracker) {
-      if (gTracker->loading.count(result)) throw EAfxFileLoadFailed();
-      if (!gTracker->owned.insert(result).second) throw EAfxFileLoadFailed();
-    }
+  if (result && owned && gTracker) {
+    TStreamMarks& m = result->StreamMarks;
+    // An object whose record is being read would own itself or an ancestor; an object already
+    // taken over would have two owners.
+    if (m.loadingIn == gTracker->serial || m.ownedIn == gTracker->serial)
+      throw EAfxFileLoadFailed();
+    m.ownedIn = gTracker->serial;
   }
   return result;
 }
@@ -307,35 +342,32 @@ TAfxPersistent* ReadObjectRef(TStream& s, const TAfxClass& expected, bool fresh,
 std::unique_ptr<TAfxPersistent> ReadRootObjectOf(TStream& s, const TAfxClass& expected)
 {
   TReadTracker tracker;
-  TReadTracker* previous = gTracker;
+  tracker.previous = gTracker;
   gTracker = &tracker;
   TObjectStreamingScope scope;
   std::unique_ptr<TAfxPersistent> root;
-  auto freeUnowned = [&] {
-    // Objects made through links whose owner never took them over. Nothing owns them, so freeing
-    // one (and what it owns) never frees another of them.
+  const auto unowned = [&] {
     std::vector<TAfxPersistent*> orphans;
     for (TAfxPersistent* p : tracker.created)
-      if (!tracker.owned.count(p)) orphans.push_back(p);
-    for (TAfxPersistent* orphan : orphans) {
-      orphan->DetachForDiscard();
-      delete orphan; // its destructor leaves the tracker and frees what it owns
-    }
+      if (p && p->StreamMarks.ownedIn != tracker.serial) orphans.push_back(p);
+    return orphans;
   };
   try {
     root = ReadPersistentObject(s, &expected);
-    tracker.owned.insert(root.get());
-    bool orphans = false;
-    for (TAfxPersistent* p : tracker.created)
-      if (!tracker.owned.count(p)) orphans = true;
-    if (orphans) throw EAfxFileLoadFailed();
+    root->StreamMarks.ownedIn = tracker.serial;
+    if (!unowned().empty()) throw EAfxFileLoadFailed();
   } catch (...) {
     root.reset();
-    freeUnowned();
-    gTracker = previous;
+    // Objects made through links whose owner never took them over. Nothing owns them, so freeing
+    // one (and what it owns) never frees another of them.
+    for (TAfxPersistent* orphan : unowned()) {
+      orphan->DetachForDiscard();
+      delete orphan; // its destructor leaves the tracker and frees what it owns
+    }
+    gTracker = tracker.previous;
     throw;
   }
-  gTracker = previous;
+  gTracker = tracker.previous;
   return root;
 }
 

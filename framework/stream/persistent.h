@@ -23,6 +23,8 @@ struct TAfxClass
   const char* name;
   const TAfxClass* parent;
   TAfxPersistent* (*create)();
+  // The class's entry in the stream registry, -1 while it has none: found without a look-up.
+  mutable int streamEntry = -1;
   bool InheritsFrom(const TAfxClass* other) const
   {
     for (const TAfxClass* c = this; c; c = c->parent)
@@ -52,6 +54,21 @@ public:
   EAfxFileLoadFailed();
 };
 
+// Where an object stands in the loads and saves in progress. Kept in the object, so that the
+// stream finds it without a look-up for every object; each bracket and each root read has a
+// serial number of its own that is never reused, so marks left by one that has ended match
+// nothing. Only the object stream reads and writes them.
+struct TStreamMarks
+{
+  uint32_t metIn = 0;     // the bracket in which the object was first met
+  int32_t index = 0;      // its first index among the objects of its class met there
+  uint32_t entry = 0;     // its class's registry entry
+  uint32_t createdBy = 0; // the root read that made it
+  uint32_t createdAt = 0; // its place in that read's list of the objects it made
+  uint32_t ownedIn = 0;   // the root read in which an owner took it over
+  uint32_t loadingIn = 0; // the root read that is reading its record
+};
+
 class TAfxPersistent
 {
 public:
@@ -70,6 +87,8 @@ public:
   // Forgets the object's links to its containers before a half-read object is thrown away, so
   // that its destruction touches nothing else.
   virtual void DetachForDiscard() {}
+
+  TStreamMarks StreamMarks; // the object stream's bookkeeping
 
 protected:
   TAfxPersistent() = default;

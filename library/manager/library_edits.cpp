@@ -12,11 +12,11 @@
 #include "library/manager/library_manager.h"
 #include "library/manager/library_messages.h"
 #include "library/manager/library_text.h"
+#include "platform/byte_stream.h"
 #include "platform/text_codec.h"
 
 #include <QDir>
 #include <QFile>
-#include <QSaveFile>
 
 #include <algorithm>
 
@@ -45,9 +45,12 @@ bool CopyFileSafely(const std::string& from, const std::string& to, std::string&
     reason = in.errorString().toStdString();
     return false;
   }
-  QSaveFile out(QString::fromStdString(to));
-  if (!out.open(QIODevice::WriteOnly) || out.write(bytes) != bytes.size() || !out.commit()) {
-    reason = out.errorString().toStdString();
+  TSafeFileStream out(to, false);
+  out.WriteBuffer(bytes.constData(), bytes.size());
+  try {
+    out.Commit();
+  } catch (const EStreamWriteError& e) {
+    reason = e.Reason;
     return false;
   }
   return true;

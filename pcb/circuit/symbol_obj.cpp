@@ -12,7 +12,6 @@
 #include "platform/muldiv.h"
 
 #include <algorithm>
-#include <unordered_set>
 #include <utility>
 
 namespace tsx {
@@ -104,26 +103,10 @@ TAfxDocumentObj* AtOffset(const std::vector<TAfxDocumentObj*>& list, int own, in
 
 } // namespace
 
-namespace {
-
-// Every symbol alive: gate links can run one way (to a partner inside a group, from a second
-// symbol of the same gate), so a symbol that goes cannot find the links to it through its own.
-std::unordered_set<TAfxSymbolObj*>& LiveSymbols()
-{
-  static std::unordered_set<TAfxSymbolObj*> live;
-  return live;
-}
-
-} // namespace
-
-TAfxSymbolObj::TAfxSymbolObj()
-{
-  LiveSymbols().insert(this);
-}
+TAfxSymbolObj::TAfxSymbolObj() = default;
 
 TAfxSymbolObj::~TAfxSymbolObj()
 {
-  LiveSymbols().erase(this);
   ForgetGateLinks();
 }
 
@@ -131,13 +114,18 @@ void TAfxSymbolObj::ForgetGateLinks()
 {
   // Gate links are plain pointers between symbols: none may outlive the symbol it names. The
   // symbol's own links are never followed, since what they name may be gone already.
-  for (TAfxSymbolObj* other : LiveSymbols()) {
-    if (other == this) continue;
-    for (auto& link : other->Parts)
-      if (link == this) link = nullptr;
-    if (other->ConvertedSymbol == this) other->ConvertedSymbol = nullptr;
-  }
+  for (TSymbolLink* link : linksHere_)
+    link->target_ = nullptr;
+  linksHere_.clear();
   Parts.fill(nullptr);
+}
+
+void TSymbolLink::Set(TAfxSymbolObj* target)
+{
+  if (target == target_) return;
+  if (target_) std::erase(target_->linksHere_, this);
+  target_ = target;
+  if (target_) target_->linksHere_.push_back(this);
 }
 
 // --- Records ---

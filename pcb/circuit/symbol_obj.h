@@ -4,6 +4,7 @@
 // component's identification, bill-of-materials fields, identifier and value, the page texts
 // that show them (its labels, which the page owns) and links to the other gates' symbols.
 #include "drawing/groups/custom_group_obj.h"
+#include "pcb/circuit/symbol_link.h"
 
 #include <array>
 #include <cstdint>
@@ -87,11 +88,11 @@ public:
   uint8_t ZadevIvozizIndex = 0;
   uint8_t PcbRotation = 0; // quarter turns 0..3
   // Parts[i] is the symbol of gate i + 1 of the same component; links, nil when none found.
-  std::array<TAfxSymbolObj*, GateLinkCount> Parts{};
+  std::array<TSymbolLink, GateLinkCount> Parts{};
   std::array<int16_t, GateLinkCount> PasteParts{}; // only while pasting
   bool Numbered = false;                           // run-time: numbered in this pass
   bool ConversionDone = false;                     // run-time: the circuit conversion's
-  TAfxSymbolObj* ConvertedSymbol = nullptr;        // run-time: the PCB symbol made from it
+  TSymbolLink ConvertedSymbol;                     // run-time: the PCB symbol made from it
 
   void Load(TStream& s) override;
   void Store(TStream& s) override;
@@ -141,6 +142,9 @@ private:
   void TakeOldLabelTexts();
   void ForgetGateLinks();
   void CheckFields() const;
+
+  friend class TSymbolLink;
+  std::vector<TSymbolLink*> linksHere_; // the links of other symbols (and own) that name this one
 };
 
 // A PCB symbol: no Make PCB Symbol and a symbol ID that does not begin with "::".

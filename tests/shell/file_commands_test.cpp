@@ -10,9 +10,11 @@
 #include "framework/document/test_objects.h"
 #include "framework/view/document_view.h"
 #include "platform/exceptions.h"
+#include "platform/file_size_limit.h"
 #include "shell/main_window/main_menu.h"
 
 #include <QAction>
+#include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QListWidget>
@@ -213,6 +215,30 @@ TEST_F(FileCommandsTest, SaveIntoAFolderThatCannotBeWrittenKeepsTheOldFile)
   EXPECT_EQ(doc->GetFileName(), path) << "the document keeps its file";
   EXPECT_TRUE(doc->Modified);
   EXPECT_EQ(FileBytes(path), before);
+}
+
+TEST_F(FileCommandsTest, SaveOnAFullDiskSaysSoAndKeepsTheOldFileAndTheChanges)
+{
+  const std::string path = MakeDocument("board.zqz");
+  Open(path);
+  TAfxDocument* doc = ActiveDocument();
+  ASSERT_NE(doc, nullptr);
+  doc->SetSummary(std::string(80, 'T'), std::string(80, 'A'), std::string(255, 'C'));
+  const QByteArray before = FileBytes(path);
+  // The new file is larger than the old one: the limit lets the old size through and no more,
+  // so the system refuses the save part-way as a full disk does.
+  const std::string answer = RunWithFileSizeLimit(before.size(), [&] {
+    TMessageRecorder messages;
+    Menu("FileSave");
+    std::string seen;
+    for (const std::string& m : messages.messages)
+      seen += m + "|";
+    return seen + (doc->Modified ? "modified" : "not modified");
+  });
+  EXPECT_EQ(answer, "Error writing file. The disk may be full.|modified");
+  EXPECT_EQ(FileBytes(path), before) << "byte for byte as it was";
+  EXPECT_EQ(QDir(dir.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"board.zqz"})
+      << "no temporary file is left behind";
 }
 
 TEST_F(FileCommandsTest, SaveIntoAReadOnlyFolderKeepsTheOldFileByteForByte)

@@ -1,5 +1,6 @@
 #include "framework/print/ui/qt_printer_document.h"
 
+#include "platform/byte_stream.h"
 #include "platform/exceptions.h"
 #include "platform/muldiv.h"
 #include "platform/text_codec.h"
@@ -12,6 +13,21 @@
 #include <algorithm>
 
 namespace tsx {
+
+namespace {
+
+// A PDF file ends with its end-of-file mark, perhaps followed by a line break.
+bool EndsWithPdfTrailer(const std::vector<uint8_t>& bytes)
+{
+  static const std::string mark = "%%EOF";
+  size_t end = bytes.size();
+  while (end > 0 && (bytes[end - 1] == '\n' || bytes[end - 1] == '\r'))
+    --end;
+  return end >= mark.size() &&
+         std::equal(mark.begin(), mark.end(), bytes.begin() + std::ptrdiff_t(end - mark.size()));
+}
+
+} // namespace
 
 TQtPrinterDocument::TQtPrinterDocument(QPrinter& printer) : printer_(printer)
 {
@@ -71,12 +87,20 @@ void TQtPrinterDocument::EndDoc()
     throw ETsxError("The printer could not finish the document");
   }
   if (finalName_.isEmpty()) return;
-  printer_.setOutputFileName(finalName_);
-  QFile::remove(finalName_);
-  if (!QFile::rename(partialName_, finalName_)) {
+  // Qt's PDF writer does not report a write that failed (a full disk): a file without its
+  // closing mark is not finished. A finished one reaches its name through the safe-save
+  // stream, which replaces the earlier file only when every byte is written.
+  const std::string failed = "Unable to write the file " + NativeTextToString(finalName_.toStdString());
+  try {
+    TSafeFileStream out(finalName_.toStdString(), false);
+    out.Bytes() = ReadFileBytes(partialName_.toStdString());
+    if (!EndsWithPdfTrailer(out.Bytes())) throw ETsxError(failed);
+    out.Commit();
+  } catch (const ETsxError&) {
     DropPartialFile();
-    throw ETsxError("Unable to write the file " + NativeTextToString(finalName_.toStdString()));
+    throw ETsxError(failed);
   }
+  DropPartialFile();
 }
 
 void TQtPrinterDocument::Abort()

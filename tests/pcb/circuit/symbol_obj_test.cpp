@@ -196,4 +196,39 @@ TEST_F(SymbolObj, GateLinksAreClearedWhenAGateSymbolIsFreed)
   EXPECT_EQ(a->Parts[1], nullptr) << "no link may name a freed symbol";
 }
 
+TEST_F(SymbolObj, EveryLinkToAFreedSymbolIsClearedAndOnlyThose)
+{
+  // The freed symbol finds the links to it through its own list: the gate links, the circuit
+  // symbols' links to the PCB symbol made from them, and none that was pointed elsewhere since.
+  auto pcb = std::make_unique<TAfxSymbolObj>();
+  auto other = std::make_unique<TAfxSymbolObj>();
+  std::vector<std::unique_ptr<TAfxSymbolObj>> gates;
+  for (int i = 0; i < 4; ++i)
+    gates.push_back(std::make_unique<TAfxSymbolObj>());
+  for (auto& g : gates) {
+    for (size_t k = 0; k < gates.size(); ++k)
+      g->Parts[k] = gates[k].get();
+    g->ConvertedSymbol = pcb.get();
+  }
+  gates[3]->ConvertedSymbol = other.get(); // pointed elsewhere: off the PCB symbol's list
+  gates[1].reset();
+  for (size_t k : {0u, 2u, 3u}) {
+    SCOPED_TRACE(k);
+    EXPECT_EQ(gates[k]->Parts[1], nullptr);
+    EXPECT_EQ(gates[k]->Parts[2], gates[2].get()) << "links to living gates stay";
+  }
+  pcb.reset();
+  EXPECT_EQ(gates[0]->ConvertedSymbol, nullptr);
+  EXPECT_EQ(gates[2]->ConvertedSymbol, nullptr);
+  EXPECT_EQ(gates[3]->ConvertedSymbol, other.get());
+  // A symbol freed before the ones it names leaves their lists: freeing them touches nothing
+  // of it (the sanitizer sees to that).
+  gates[0].reset();
+  gates[2].reset();
+  other.reset();
+  EXPECT_EQ(gates[3]->ConvertedSymbol, nullptr);
+  EXPECT_EQ(gates[3]->Parts[0], nullptr);
+  EXPECT_EQ(gates[3]->Parts[3], gates[3].get());
+}
+
 } // namespace tsx

@@ -9,6 +9,7 @@
 #include "framework/print/ui/qt_print_platform.h"
 #include "framework/view/view_fixture.h"
 #include "platform/exceptions.h"
+#include "platform/file_size_limit.h"
 
 #include <QDir>
 #include <QFile>
@@ -202,6 +203,31 @@ TEST_F(PdfPrintTest, APageThatFailsIsReportedAndKeepsTheEarlierFile)
   EXPECT_EQ(old.readAll(), "earlier print") << "the failed print replaced nothing";
   EXPECT_FALSE(QFile::exists(pdf + ".part"));
   EXPECT_FALSE(PrintStatusForm().isVisible());
+}
+
+TEST_F(PdfPrintTest, APrintThatFillsTheDiskIsReportedAndKeepsTheEarlierFile)
+{
+  {
+    QFile old(pdf);
+    ASSERT_TRUE(old.open(QIODevice::WriteOnly));
+    old.write("earlier print");
+  }
+  AddBlock();
+  // The page's picture makes a file of many kilobytes; the system stops it at 2 KB.
+  const std::string answer = RunWithFileSizeLimit(2048, [this]() -> std::string {
+    try {
+      PrintWithHookedOptions(*f.view);
+    } catch (const ETsxError& e) {
+      return e.what();
+    }
+    return "printed";
+  });
+  EXPECT_EQ(answer, "Unable to write the file " + pdf.toStdString());
+  QFile old(pdf);
+  ASSERT_TRUE(old.open(QIODevice::ReadOnly));
+  EXPECT_EQ(old.readAll(), "earlier print") << "the failed print replaced nothing";
+  EXPECT_EQ(QDir(folder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"out.pdf"})
+      << "neither the partial file nor a temporary is left";
 }
 
 } // namespace
