@@ -1,6 +1,6 @@
 #pragma once
-// Start-up of the bill of materials and output: the remembered print options and the softened
-// board outline on paper.
+// Start-up of the bill of materials and output: the supplier database's stream classes, the
+// remembered print options and the softened board outline on paper.
 namespace tsx {
 
 void InitBomModule();

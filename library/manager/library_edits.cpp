@@ -11,7 +11,7 @@
 #include "library/manager/library_file_errors.h"
 #include "library/manager/library_manager.h"
 #include "library/manager/library_messages.h"
-#include "library/manager/library_text.h"
+#include "platform/ascii_case.h"
 #include "platform/byte_stream.h"
 #include "platform/text_codec.h"
 

@@ -2,7 +2,7 @@
 
 #include "library/file/library_file.h"
 #include "library/manager/library_messages.h"
-#include "library/manager/library_text.h"
+#include "platform/ascii_case.h"
 #include "platform/text_codec.h"
 
 #include <QtGlobal>

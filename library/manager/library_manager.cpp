@@ -12,7 +12,7 @@
 #include "library/file/library_file.h"
 #include "library/manager/item_symbol_name.h"
 #include "library/manager/library_messages.h"
-#include "library/manager/library_text.h"
+#include "platform/ascii_case.h"
 
 #include <QDir>
 #include <QFile>

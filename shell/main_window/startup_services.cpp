@@ -1,5 +1,7 @@
 #include "shell/main_window/startup_services.h"
 
+#include "bom/database/supplier_database_file.h"
+
 namespace tsx {
 
 std::string SplashText;
@@ -46,7 +48,11 @@ bool TakeTipOfTheDayRequest()
   TipRequested = false;
   return requested;
 }
-void ReadSupplierDatabase() {}
+void ReadSupplierDatabase()
+{
+  SetSplashText("Reading Bill of Materials component supplier database...");
+  ReadStartupSupplierDatabase();
+}
 
 bool ImportDesignAndMake(const std::string& fileName, bool handedOver)
 {

@@ -1,7 +1,10 @@
 // The libraries the build lays out beside the program, read back as the program reads them:
 // every PCB symbol ID the built-in import aliases name is there with the pads their pin maps
 // join, every circuit part's Make PCB footprint exists with a pad for each of its pins, the two
-// system-block libraries hold an item per block kind, and the resistors carry their bands.
+// system-block libraries hold an item per block kind, the resistors carry their bands, and the
+// shipped supplier database prices every symbol ID they use.
+#include "bom/database/supplier_database_file.h"
+#include "bom/database/symbol_component_lookup.h"
 #include "drawing/drawing_module.h"
 #include "drawing/groups/group_obj.h"
 #include "drawing/shapes/rectangle_obj.h"
@@ -21,6 +24,7 @@
 #include <QCoreApplication>
 #include <QDir>
 
+#include <functional>
 #include <map>
 #include <memory>
 #include <set>
@@ -582,6 +586,39 @@ TEST_F(ShippedLibraries, ResistorFootprintsCarryTheirColourBands)
     for (size_t i = 0; i < 4; ++i)
       EXPECT_EQ(bands[i]->BrushColour, expected[i]) << "band " << i;
   }
+}
+
+TEST_F(ShippedLibraries, EverySymbolIdHasAnEntryWithAComponentInTheShippedSupplierDatabase)
+{
+  std::unique_ptr<TBoMDatabase> db;
+  ASSERT_NO_THROW(db = LoadSupplierDatabase(SupplierDatabasePath(), false))
+      << SupplierDatabasePath() << ": the build writes SUPPLIER.ZQD beside the programs";
+  // Every symbol of every item, inside groups and blocks too, as the items load.
+  std::set<std::string> ids;
+  std::function<void(TAfxDocumentObj&)> walk = [&](TAfxDocumentObj& o) {
+    if (auto* symbol = dynamic_cast<TAfxSymbolObj*>(&o))
+      if (!symbol->SymbolId.empty()) ids.insert(symbol->SymbolId);
+    o.ForEachOwnedObject(walk);
+  };
+  for (const auto& library : LibraryState().AllLibraries)
+    for (const auto& item : library->Items)
+      if (TAfxDocument* doc = Load(*item))
+        for (auto& o : doc->FirstPage()->Objects)
+          walk(*o);
+  ASSERT_GT(ids.size(), 100u);
+  for (const std::string& id : ids) {
+    SCOPED_TRACE(id);
+    const TBoMDatabaseItem* entry = FindDatabaseItem(*db, id);
+    ASSERT_NE(entry, nullptr);
+    ASSERT_FALSE(entry->Components.empty());
+    const TSymbolComponent priced = LookupSymbolComponent(*db, nullptr, id);
+    EXPECT_GT(priced.UnitCost, 0);
+    EXPECT_NE(priced.Supplier, NotAvailableText);
+  }
+  // The board is priced per square centimetre: a 100 mm x 80 mm board at a few hundredths.
+  const TSymbolComponent board = LookupSymbolComponent(*db, nullptr, "VAZARADIRO");
+  EXPECT_GT(board.UnitCost, 0);
+  EXPECT_LT(board.UnitCost * 80, 2000) << "a small board costs less than 20.00";
 }
 
 } // namespace

@@ -1,4 +1,4 @@
-#include "library/manager/library_text.h"
+#include "platform/ascii_case.h"
 
 namespace tsx {
 

@@ -1,6 +1,6 @@
 #pragma once
-// Comparing library titles, file names and symbol IDs as the libraries do: without regard to
-// case, upper-casing a to z only (other bytes compare as they are).
+// Comparing library titles, file names and symbol IDs without regard to case, as the libraries
+// and the supplier database do: upper-casing a to z only (other bytes compare as they are).
 #include <string>
 
 namespace tsx {
