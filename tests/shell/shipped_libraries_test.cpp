@@ -11,6 +11,7 @@
 #include "framework/app/program_files.h"
 #include "framework/document/document.h"
 #include "framework/document/document_page.h"
+#include "import/exchange/exchange_block_kinds.h"
 #include "library/manager/library_manager.h"
 #include "pcb/circuit/colour_band.h"
 #include "pcb/circuit/pin_obj.h"
@@ -250,64 +251,6 @@ const std::vector<std::pair<std::string, std::string>>& KindDefaults()
   return rows;
 }
 
-const char* const BlockKinds[57] = {"Input.Power",
-                                    "Input.PowerDual",
-                                    "Input.Pulse",
-                                    "Input.Voltage",
-                                    "Input.LightRemote",
-                                    "Input.LightRemoteInverted",
-                                    "Input.MagnetRemote",
-                                    "Input.MagnetRemoteInverted",
-                                    "Input.MoistureRemote",
-                                    "Input.MoistureRemoteInverted",
-                                    "Input.Sound",
-                                    "Input.Switch",
-                                    "Input.SwitchDebounced",
-                                    "Input.SwitchRemote",
-                                    "Input.SwitchRemoteInverted",
-                                    "Input.TemperatureRemote",
-                                    "Input.TemperatureRemoteInverted",
-                                    "Input.TiltRemote",
-                                    "Input.TiltRemoteInverted",
-                                    "Process.AND",
-                                    "Process.AND3",
-                                    "Process.Astable",
-                                    "Process.Comparator",
-                                    "Process.Counter",
-                                    "Process.Delay",
-                                    "Process.Inverter",
-                                    "Process.LatchNegative",
-                                    "Process.LatchPositive",
-                                    "Process.Monostable",
-                                    "Process.NAND",
-                                    "Process.NAND3",
-                                    "Process.NOR",
-                                    "Process.NOR3",
-                                    "Process.OR",
-                                    "Process.OR3",
-                                    "Process.SchmittInverter",
-                                    "Process.XNOR",
-                                    "Process.XOR",
-                                    "Amplifier.Inverting",
-                                    "Amplifier.NonInverting",
-                                    "Amplifier.Difference",
-                                    "Amplifier.Summing",
-                                    "Driver.Transistor",
-                                    "Driver.Darlington",
-                                    "Driver.Transducer",
-                                    "Output.Bulb",
-                                    "Output.Buzzer",
-                                    "Output.LED.Red",
-                                    "Output.LED.Yellow",
-                                    "Output.LED.Green",
-                                    "Output.Motor",
-                                    "Output.Relay",
-                                    "Output.Segment",
-                                    "Output.Solenoid",
-                                    "Layout.Spacer",
-                                    "Input.LatchRemote",
-                                    "Input.LatchRemoteInverted"};
-
 TPoint CentreOf(const TRect& r)
 {
   return {(r.right - r.left) / 2 + r.left, (r.bottom - r.top) / 2 + r.top};
@@ -516,8 +459,8 @@ TEST_F(ShippedLibraries, SystemBlockLibrariesHoldAnItemPerKind)
       {"Output.LED.Red", {"R"}},
       {"Output.LED.Yellow", {"R"}},
       {"Output.LED.Green", {"R"}}};
-  std::vector<std::string> names(std::begin(BlockKinds), std::end(BlockKinds));
-  for (const std::string& name : names) {
+  for (int kind = 1; kind <= ExchangeBlockKindCount; ++kind) {
+    const std::string name = ExchangeBlockKindName(kind);
     for (bool isCircuit : {true, false}) {
       SCOPED_TRACE(name + (isCircuit ? " (circuit)" : " (PCB)"));
       TAfxLibraryItem* item = itemNamed(isCircuit ? *circuit : *pcb, name);

@@ -1,0 +1,140 @@
+#pragma once
+// Hand-made circuit archives: a byte builder for tags, class records, back references and
+// records, and a few small kinds that stand in for the program's part kinds.
+#include "import/archive/croc_clip_archive.h"
+#include "import/archive/croc_clip_base_obj.h"
+#include "import/archive/croc_clip_class_names.h"
+#include "import/archive/croc_clip_frame_records.h"
+#include "import/archive/croc_clip_load_table.h"
+#include "platform/byte_stream.h"
+
+#include <cstdint>
+#include <string>
+#include <vector>
+
+namespace tsx {
+
+class TArchiveBytes
+{
+public:
+  std::vector<uint8_t> bytes;
+
+  TArchiveBytes& Byte(uint8_t b)
+  {
+    bytes.push_back(b);
+    return *this;
+  }
+  TArchiveBytes& Word(uint16_t w)
+  {
+    bytes.push_back(uint8_t(w & 0xFF));
+    bytes.push_back(uint8_t(w >> 8));
+    return *this;
+  }
+  TArchiveBytes& Zeros(size_t n)
+  {
+    bytes.insert(bytes.end(), n, 0);
+    return *this;
+  }
+  TArchiveBytes& Chars(const std::string& s)
+  {
+    bytes.insert(bytes.end(), s.begin(), s.end());
+    return *this;
+  }
+  // A new-class record and the tag before it; the object's own record follows.
+  TArchiveBytes& NewClass(const std::string& name, uint16_t schema = 1)
+  {
+    return Word(ArchiveNewClassTag).Word(schema).Word(uint16_t(name.size())).Chars(name);
+  }
+  // A new object of the class whose entry stands at index; its record follows.
+  TArchiveBytes& ClassRef(int index) { return Word(uint16_t(ArchiveClassTag + index)); }
+  TArchiveBytes& ObjectRef(int index) { return Word(uint16_t(index)); }
+  TArchiveBytes& Nil() { return Word(ArchiveNilTag); }
+  // The short form below 255 characters, else 0xFF and a 16-bit length.
+  TArchiveBytes& String(const std::string& s)
+  {
+    if (s.size() < 0xFF)
+      Byte(uint8_t(s.size()));
+    else
+      Byte(0xFF).Word(uint16_t(s.size()));
+    return Chars(s);
+  }
+  TArchiveBytes& Append(const TArchiveBytes& more)
+  {
+    bytes.insert(bytes.end(), more.bytes.begin(), more.bytes.end());
+    return *this;
+  }
+  size_t Size() const { return bytes.size(); }
+};
+
+// Stand-ins for the part kinds, under names of the class table.
+// "CValue": a word and a counted string.
+class TTestValueObj : public TCrocClipBaseObj
+{
+public:
+  std::string Text;
+  void ReadFromArchive(TCrocClipArchive& ar) override
+  {
+    ReadWord(ar);
+    Text = ReadString(ar);
+  }
+};
+// "CTerminal": its two end points.
+class TTestTerminalObj : public TCrocClipBaseObj
+{
+public:
+  void ReadFromArchive(TCrocClipArchive& ar) override { ReadBounds(ar); }
+};
+// "CText": no record at all, so an object costs only its tag.
+class TTestEmptyObj : public TCrocClipBaseObj
+{
+};
+// "CMassComp" and "CExplode": kinds the import refuses as soon as they are read.
+class TTestRefusedObj : public TCrocClipBaseObj
+{
+public:
+  void ReadFromArchive(TCrocClipArchive& ar) override
+  {
+    TCrocClipArchive::Fail(KindId == FindCrocClipClassId("CExplode")
+                               ? TArchiveFailureKind::DestroyedComponent
+                               : TArchiveFailureKind::ElectroMechanical);
+  }
+};
+
+inline const TCrocClipClass* FindTestClass(int id)
+{
+  static const TCrocClipClassOf<TTestValueObj> value;
+  static const TCrocClipClassOf<TTestTerminalObj> terminal;
+  static const TCrocClipClassOf<TTestEmptyObj> empty;
+  static const TCrocClipClassOf<TTestRefusedObj> refused;
+  if (const TCrocClipClass* frame = FramingCrocClipClass(id)) return frame;
+  const std::string name = CrocClipClassName(id);
+  if (name == "CValue") return &value;
+  if (name == "CTerminal") return &terminal;
+  if (name == "CText") return &empty;
+  if (name == "CMassComp" || name == "CExplode") return &refused;
+  return nullptr;
+}
+
+// Reads bytes as the import does; the stream is left where the read stopped.
+struct TArchiveRead
+{
+  TMemoryStream stream;
+  TCrocClipLoadTable table;
+  TArchiveReadResult result;
+
+  explicit TArchiveRead(const std::vector<uint8_t>& bytes) : stream(bytes)
+  {
+    result = ReadCrocClipArchive(stream, table, FindTestClass);
+  }
+  TArchiveFailureKind Kind() const { return result.Failure.ArchiveFailureKind; }
+  template <class T> T* At(int index) const { return dynamic_cast<T*>(table.Get(index)); }
+};
+
+// The part-list trailer of a circuit at version v: S4 [v>=3: S1] [v>=4: S1] [v>=400: S1]
+// [v>=0x2000: B8], in zero bytes.
+inline size_t PartTrailerBytes(uint16_t v)
+{
+  return 8 + (v >= 3 ? 2 : 0) + (v >= 4 ? 2 : 0) + (v >= 400 ? 2 : 0) + (v >= 0x2000 ? 8 : 0);
+}
+
+} // namespace tsx
