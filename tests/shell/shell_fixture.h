@@ -43,6 +43,10 @@ protected:
     // Without arguments the program would make a new document and ask for the tip of the day;
     // a test that wants them writes its own CONFIG.INI.
     ASSERT_TRUE(QDir().mkpath(dir.filePath("program")));
+    // The supplier database ships beside the program; without it start-up would say so.
+    const QString database = QCoreApplication::applicationDirPath() + "/SUPPLIER.ZQD";
+    ASSERT_TRUE(QFile::exists(database)) << "the build writes the database beside the programs";
+    ASSERT_TRUE(QFile::copy(database, QString::fromStdString(ProgramDir() + "/SUPPLIER.ZQD")));
     SetProgramFolder(ProgramDir());
     WriteConfig("[General]\nCreateNew=0\nStartupVorbel=0\n");
     InitProgramModules();
