@@ -8,6 +8,7 @@
 
 #include <algorithm>
 #include <optional>
+#include <set>
 #include <string_view>
 
 namespace tsx {
@@ -114,8 +115,19 @@ std::vector<TIniLine> Load(const std::string& fileName)
   return lines;
 }
 
+TIniWriteFailureHandler& WriteFailureHandler()
+{
+  static TIniWriteFailureHandler handler = [](const std::string& fileName,
+                                               const std::string& reason) {
+    qWarning("Unable to write %s: %s", fileName.c_str(), reason.c_str());
+  };
+  return handler;
+}
+
 bool Save(const std::string& fileName, const std::vector<TIniLine>& lines)
 {
+  // Files whose last write failed: one dialog's worth of settings is reported once, not per key.
+  static std::set<std::string> failing;
   TSafeFileStream out(fileName, false);
   for (const TIniLine& l : lines) {
     out.WriteBuffer(l.text.data(), int64_t(l.text.size()));
@@ -123,9 +135,13 @@ bool Save(const std::string& fileName, const std::vector<TIniLine>& lines)
   }
   try {
     out.Commit();
-  } catch (const EStreamWriteError&) {
-    return false; // the callers answer false; the old file is as it was
+  } catch (const EStreamWriteError& e) {
+    // The old file is as it was; the callers answer false.
+    if (failing.insert(fileName).second && WriteFailureHandler())
+      WriteFailureHandler()(fileName, e.Reason);
+    return false;
   }
+  failing.erase(fileName);
   return true;
 }
 
@@ -183,6 +199,12 @@ std::optional<std::string> StoredValue(const std::string& fileName, const std::s
 }
 
 } // namespace
+
+TIniWriteFailureHandler SetIniWriteFailureHandler(TIniWriteFailureHandler handler)
+{
+  std::swap(WriteFailureHandler(), handler);
+  return handler;
+}
 
 TIniReadObserver SetIniReadObserver(TIniReadObserver observer)
 {

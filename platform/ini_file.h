@@ -26,6 +26,12 @@ using TIniReadObserver = std::function<void(const TIniRead&)>;
 // program installs none. Answers the observer it replaces.
 TIniReadObserver SetIniReadObserver(TIniReadObserver observer);
 
+// Told when a write of an INI file fails (the file is left as it was), once until a write of that
+// file succeeds again. The default logs; the program shows a message. Answers the one it replaces.
+using TIniWriteFailureHandler =
+    std::function<void(const std::string& fileName, const std::string& reason)>;
+TIniWriteFailureHandler SetIniWriteFailureHandler(TIniWriteFailureHandler handler);
+
 class TIniFile
 {
 public:

@@ -2,11 +2,14 @@
 
 #include "framework/app/afx_app.h"
 #include "framework/app/main_window_redraw.h"
+#include "framework/app/message_box.h"
 #include "framework/app/wait_cursor.h"
 #include "framework/controls/dialog_look.h"
 #include "framework/forms/file_dialogs.h"
 #include "framework/forms/key_messages.h"
 #include "framework/print/ui/qt_print_platform.h"
+#include "platform/ini_file.h"
+#include "platform/text_codec.h"
 #include "platform/ui/event_guard.h"
 #include "platform/ui/idle_hook.h"
 #include "platform/ui/key_pre_filter.h"
@@ -70,6 +73,11 @@ void InstallPlatformServices()
   InstallFileDialogs();
   InstallQtPrintPlatform();
   InstallShellLook();
+  SetIniWriteFailureHandler([](const std::string& fileName, const std::string& reason) {
+    std::string text = "Unable to save the settings in '" + NativeTextToString(fileName) + "'.";
+    if (!reason.empty()) text += " " + NativeTextToString(reason);
+    ShowMessageBox(text, mkError, mbOK);
+  });
 }
 
 } // namespace tsx

@@ -263,10 +263,15 @@ TEST_F(IniFileTest, AWriteThatFillsTheDiskAnswersFalseAndKeepsTheOldFile)
     old += "Key" + std::to_string(i) + "=some value\r\n";
   Put(old);
   const std::string answer = RunWithFileSizeLimit(2048, [this] {
-    const bool wrote = Ini().WriteString("A", "B", "2");
-    return std::string(wrote ? "written" : "refused");
+    int told = 0;
+    const TIniWriteFailureHandler before =
+        SetIniWriteFailureHandler([&](const std::string&, const std::string&) { ++told; });
+    std::string result = Ini().WriteString("A", "B", "2") ? "written" : "refused";
+    result += Ini().WriteString("A", "C", "3") ? " written" : " refused";
+    SetIniWriteFailureHandler(before);
+    return result + " told " + std::to_string(told);
   });
-  EXPECT_EQ(answer, "refused");
+  EXPECT_EQ(answer, "refused refused told 1") << "a run of failed writes is reported once";
   EXPECT_TRUE(Get() == old) << "byte for byte as it was";
   EXPECT_EQ(QDir(dir_.path()).entryList(QDir::Files | QDir::Hidden).size(), 1);
 }

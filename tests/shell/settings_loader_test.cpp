@@ -1,5 +1,8 @@
 #include "shell_fixture.h"
 
+#include "framework/document/test_objects.h"
+#include "platform/file_size_limit.h"
+
 #include "framework/app/afx_app.h"
 #include "framework/controls/toolbar_items.h"
 #include "framework/document/drawing_state.h"
@@ -414,6 +417,31 @@ TEST_F(StartupSettingsTest, TheMainWindowOpensWithTheSettingsOfItsConfigIni)
   WriteConfig("");
   LoadConfigOptions();
   EXPECT_EQ(CurrentSettings(), BuiltIn) << "back to the built-in values for the next test";
+}
+
+
+TEST_F(StartupSettingsTest, SettingsThatCannotBeWrittenAreReportedOnceAndTheOldFileIsKept)
+{
+  // A CONFIG.INI larger than the size limit lets the system refuse its rewrite part-way.
+  std::string old = "[General]\r\nCreateNew=0\r\nStartupVorbel=0\r\n[Padding]\r\n";
+  for (int i = 0; i < 400; ++i)
+    old += "Key" + std::to_string(i) + "=some value\r\n";
+  WriteConfig(old);
+  const std::string config = ProgramDir() + "/CONFIG.INI";
+  const std::string answer = RunWithFileSizeLimit(2048, [&] {
+    TMessageRecorder messages(mrOk);
+    TIniFile ini(config);
+    ini.WriteInteger("General", "CreateNew", 1);
+    ini.WriteInteger("General", "StartupVorbel", 1);
+    std::string said;
+    for (const std::string& m : messages.messages)
+      said += m.substr(0, m.find('\'')) + "|";
+    return said;
+  });
+  EXPECT_EQ(answer, "Unable to save the settings in |") << "one message for the two writes";
+  QFile f(QString::fromStdString(config));
+  ASSERT_TRUE(f.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(f.readAll().toStdString() == old) << "byte for byte as it was";
 }
 
 } // namespace
