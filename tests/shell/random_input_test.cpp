@@ -33,9 +33,11 @@ const char* const ExcludedCommands[] = {
 };
 // The tools, picked more often than other commands so that there is something on the page.
 const char* const ToolCommands[] = {
-    "ToolLine",    "ToolRectangle",  "ToolEllipse",       "ToolArc",     "ToolChord",
-    "DrawPolygon", "DrawFreehand",   "ToolText",          "ToolCopperTrack", "ToolPad",
-    "ToolVia",     "ToolBoard",      "DesignCircuitWire", "ToolPin",     "DesignToolsAutoTrack",
+    "ToolLine",          "ToolRectangle", "ToolEllipse",
+    "ToolArc",           "ToolChord",     "DrawPolygon",
+    "DrawFreehand",      "ToolText",      "ToolCopperTrack",
+    "ToolPad",           "ToolVia",       "ToolBoard",
+    "DesignCircuitWire", "ToolPin",       "DesignToolsAutoTrack",
     "ToolsNetsInsert",
 };
 
@@ -104,7 +106,9 @@ protected:
     Activate();
     TAfxDocumentView* view = ActiveDocumentView();
     QWidget* client = view ? Client(view) : nullptr;
-    const auto pick = [&random](int n) { return int(std::uniform_int_distribution<>(0, n - 1)(random)); };
+    const auto pick = [&random](int n) {
+      return int(std::uniform_int_distribution<>(0, n - 1)(random));
+    };
     const auto point = [&] {
       const QSize size = client->size();
       return QPoint(pick(std::max(1, size.width())), pick(std::max(1, size.height())));
@@ -151,13 +155,26 @@ protected:
         Qt::Key key;
         Qt::KeyboardModifiers modifiers;
       } keys[] = {
-          {Qt::Key_Escape, {}},  {Qt::Key_Delete, {}},          {Qt::Key_Left, {}},
-          {Qt::Key_Right, {}},   {Qt::Key_Up, {}},              {Qt::Key_Down, {}},
-          {Qt::Key_Return, {}},  {Qt::Key_Space, {}},           {Qt::Key_A, {}},
-          {Qt::Key_R, {}},       {Qt::Key_Z, Qt::ControlModifier}, {Qt::Key_C, Qt::ControlModifier},
-          {Qt::Key_V, Qt::ControlModifier}, {Qt::Key_X, Qt::ControlModifier},
-          {Qt::Key_A, Qt::ControlModifier}, {Qt::Key_F2, {}},   {Qt::Key_F5, {}},
-          {Qt::Key_F6, {}},      {Qt::Key_F7, {}},              {Qt::Key_F8, {}},
+          {Qt::Key_Escape, {}},
+          {Qt::Key_Delete, {}},
+          {Qt::Key_Left, {}},
+          {Qt::Key_Right, {}},
+          {Qt::Key_Up, {}},
+          {Qt::Key_Down, {}},
+          {Qt::Key_Return, {}},
+          {Qt::Key_Space, {}},
+          {Qt::Key_A, {}},
+          {Qt::Key_R, {}},
+          {Qt::Key_Z, Qt::ControlModifier},
+          {Qt::Key_C, Qt::ControlModifier},
+          {Qt::Key_V, Qt::ControlModifier},
+          {Qt::Key_X, Qt::ControlModifier},
+          {Qt::Key_A, Qt::ControlModifier},
+          {Qt::Key_F2, {}},
+          {Qt::Key_F5, {}},
+          {Qt::Key_F6, {}},
+          {Qt::Key_F7, {}},
+          {Qt::Key_F8, {}},
       };
       const auto& k = keys[pick(int(std::size(keys)))];
       Note("key " + QKeySequence(int(k.key) | int(k.modifiers)).toString().toStdString());

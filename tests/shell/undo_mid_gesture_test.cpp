@@ -6,9 +6,9 @@
 #include "modal_closer.h"
 
 #include "drawing/shapes/polygon_tools.h"
-#include "framework/app/afx_hook.h"
 #include "drawing/shapes/shape_tools.h"
 #include "drawing/text/text_tool.h"
+#include "framework/app/afx_hook.h"
 #include "framework/document/undo_buffer.h"
 #include "framework/view/select_tool.h"
 #include "framework/view/zoom_tools.h"
