@@ -145,7 +145,9 @@ TEST(AliasSlotText, ConnectionsAreReadInTheirOrderAndOutOfRangeValuesAreNone)
     EXPECT_EQ(slot.ZeroPin, r.zero);
     EXPECT_EQ(slot.SupplyType, r.type);
     EXPECT_EQ(slot.AutoWire, r.autoWire);
-    if (r.text == "14,0,7,1,0") EXPECT_EQ(ConnectionsText(slot), r.text);
+    if (r.text == "14,0,7,1,0") {
+      EXPECT_EQ(ConnectionsText(slot), r.text);
+    }
   }
 }
 

@@ -31,7 +31,9 @@ TEST(BuiltInAliases, EveryKindHasANameAKeywordOfItsOwnAndADefaultAmongItsChoices
     EXPECT_EQ(alias.Name, CrocClipKindName(a.KindId));
     EXPECT_EQ(alias.SlotCount, int(a.Choices.size())) << "no choice is lost";
     EXPECT_LE(alias.SlotCount, AliasSlotLimit);
-    if (alias.SlotCount) EXPECT_LT(alias.DefaultSlot, alias.SlotCount);
+    if (alias.SlotCount) {
+      EXPECT_LT(alias.DefaultSlot, alias.SlotCount);
+    }
     for (int j = 0; j < alias.SlotCount; ++j) {
       EXPECT_FALSE(alias.Slots[size_t(j)].SymbolID.empty()) << "choice " << j;
       EXPECT_FALSE(alias.Slots[size_t(j)].Description.empty()) << "choice " << j;
