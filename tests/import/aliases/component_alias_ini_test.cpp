@@ -2,6 +2,7 @@
 // to the same records and the same bytes, and a damaged section is read as far as it is sound.
 #include "import/aliases/alias_slot_text.h"
 #include "import/aliases/component_alias_ini.h"
+#include "import/aliases/croc_clip_kind_name.h"
 #include "platform/ini_file.h"
 #include "tests/import/aliases/alias_test_kinds.h"
 
@@ -10,6 +11,7 @@
 #include <QFile>
 #include <QTemporaryDir>
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <string>
@@ -263,6 +265,51 @@ TEST_F(ComponentAliasIni, AFileThatCannotBeWrittenIsReported)
   Working("AND").SetAliasName("Changed");
   TIniFile ini(dir.filePath("missing/CONFIG.INI").toStdString());
   EXPECT_FALSE(SaveComponentAliases(ini, list));
+}
+
+// Over every built-in alias: left alone, none writes a key; each with its last choice made the
+// default and its first choice's supply changed writes just that, and reads back to it.
+TEST(ComponentAliasIniBuiltIns, EveryBuiltInAliasWritesOnlyWhatChanged)
+{
+  QTemporaryDir dir;
+  const std::string path = dir.filePath("CONFIG.INI").toStdString();
+  std::vector<std::unique_ptr<TTestPartClass>> kinds;
+  TImportComponentList list;
+  for (const TBuiltInAlias& a : BuiltInAliases()) {
+    size_t terminals = 2;
+    for (const TBuiltInAliasChoice& c : a.Choices)
+      terminals = std::max(terminals, c.Pins.size());
+    kinds.push_back(std::make_unique<TTestPartClass>(int(terminals), a.KindId));
+    list.Add(a.Keyword, CrocClipKindName(a.KindId), kinds.back().get());
+  }
+  LoadComponentAliases(TIniFile(path), false, list);
+  {
+    TIniFile ini(path);
+    ASSERT_TRUE(SaveComponentAliases(ini, list));
+    EXPECT_TRUE(ini.ReadSectionValues(CrocodileClipsComponentsSection).empty());
+  }
+  size_t changed = 0;
+  for (size_t i = 0; i < list.Count(); ++i) {
+    TImportComponentAliasData& alias = *list.Item(i).Alias;
+    if (alias.SlotCount < 2) continue;
+    // Connections, and Default unless the last choice was the default already.
+    changed += alias.DefaultSlot == alias.SlotCount - 1 ? 1 : 2;
+    alias.SetDefaultSlot(alias.SlotCount - 1);
+    alias.Slots[0].ZeroPin = 99;
+  }
+  {
+    TIniFile ini(path);
+    ASSERT_TRUE(SaveComponentAliases(ini, list));
+    EXPECT_EQ(ini.ReadSectionValues(CrocodileClipsComponentsSection).size(), changed);
+  }
+  LoadComponentAliases(TIniFile(path), true, list);
+  for (size_t i = 0; i < list.Count(); ++i) {
+    SCOPED_TRACE(list.Item(i).Keyword);
+    const TImportComponentAliasData& own = *list.Item(i).PartClass->AliasData();
+    if (own.SlotCount < 2) continue;
+    EXPECT_EQ(own.DefaultSlot, own.SlotCount - 1);
+    EXPECT_EQ(own.Slots[0].ZeroPin, 99);
+  }
 }
 
 } // namespace
