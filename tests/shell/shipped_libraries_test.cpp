@@ -1,7 +1,7 @@
 // The libraries the build lays out beside the program, read back as the program reads them:
-// every PCB symbol ID the built-in import aliases name is there with the pads their pin maps
-// join, every circuit part's Make PCB footprint exists with a pad for each of its pins, the two
-// system-block libraries hold an item per block kind, the resistors carry their bands, and the
+// every PCB symbol ID the program's built-in import aliases name is there with the pads their pin
+// maps join, every circuit part's Make PCB footprint exists with a pad for each of its pins, the
+// two system-block libraries hold an item per block kind, the resistors carry their bands, and the
 // shipped supplier database prices every symbol ID they use.
 #include "bom/database/supplier_database_file.h"
 #include "bom/database/symbol_component_lookup.h"
@@ -11,6 +11,7 @@
 #include "framework/app/program_files.h"
 #include "framework/document/document.h"
 #include "framework/document/document_page.h"
+#include "import/aliases/built_in_aliases.h"
 #include "import/exchange/exchange_block_kinds.h"
 #include "library/manager/library_manager.h"
 #include "pcb/circuit/colour_band.h"
@@ -43,212 +44,66 @@ std::vector<int> Range(int from, int to)
   return out;
 }
 
-// Every PCB symbol ID of the built-in import aliases, with the PCB pins its pin, gate and supply
-// maps use (a choice without maps keeps circuit pin n on PCB pin n for the kind's terminals).
-const std::vector<std::pair<std::string, std::vector<int>>>& AliasSymbols()
+// Circuit pins of the kinds whose choices carry no maps, where a choice keeps circuit pin n on
+// PCB pin n: two unless listed.
+int PinsOfAKindWithoutMaps(const std::string& keyword)
 {
-  static const std::vector<std::pair<std::string, std::vector<int>>> rows = {
-      {"IC:TM.555", Range(1, 8)},
-      {"IC:OP.741", {2, 3, 6, 7, 4}},
-      {"IC:4K.4081B", Range(1, 14)},
-      {"IC:74.7408", Range(1, 14)},
-      {"IC:4K.4510B", {15, 9, 2, 14, 11, 6, 16, 8}},
-      {"IC:74.7490", {14, 11, 8, 9, 12, 5, 10}},
-      {"IC:4K.4017B", Range(1, 16)},
-      {"IC:4K.4516B", {15, 9, 2, 14, 11, 6, 16, 8}},
-      {"IC:74.7493", {14, 11, 8, 9, 12, 5, 10}},
-      {"IC:4K.4028B", Range(1, 16)},
-      {"IC:74.7442", Range(1, 16)},
-      {"IC:4K.4013B", {5, 3, 2, 1, 9, 11, 12, 13, 14, 7}},
-      {"IC:74.7474", {2, 3, 6, 5, 14, 7}},
-      {"IC:4K.4049UB", {3, 2, 5, 4, 7, 6, 9, 10, 11, 12, 14, 15, 1, 8}},
-      {"IC:4K.4069UB", Range(1, 14)},
-      {"IC:74.7404", Range(1, 14)},
-      {"IC:4K.4027B", Range(1, 16)},
-      {"IC:4K.4011B", Range(1, 14)},
-      {"IC:74.7400", Range(1, 14)},
-      {"IC:4K.4023B", Range(1, 14)},
-      {"IC:74.7410", Range(1, 14)},
-      {"IC:4K.4012B", {2, 3, 4, 5, 1, 9, 10, 11, 12, 13, 14, 7}},
-      {"IC:74.7420", {1, 2, 4, 5, 6, 9, 10, 12, 13, 8, 14, 7}},
-      {"IC:4K.4001B", Range(1, 14)},
-      {"IC:74.7402", Range(1, 14)},
-      {"IC:4K.4071B", Range(1, 14)},
-      {"IC:74.7432", Range(1, 14)},
-      {"IC:4K.40106B", Range(1, 14)},
-      {"IC:74.7414", Range(1, 14)},
-      {"IC:4K.4070B", Range(1, 14)},
-      {"IC:74.7486", Range(1, 14)},
-      {"IC:4K.4511B", Range(1, 16)},
-      {"IC:74.7448", {7, 1, 2, 6, 13, 12, 11, 10, 9, 15, 14, 16, 8}},
-      {"TRN:BC107", {1, 2, 3}},
-      {"TRN:BC108", {1, 2, 3}},
-      {"TRN:BC109", {1, 2, 3}},
-      {"TRN:BC168", {1, 2, 3}},
-      {"TRN:BC169", {1, 2, 3}},
-      {"TRN:BC547", {3, 2, 1}},
-      {"TRN:BC548", {3, 2, 1}},
-      {"TRN:BC549", {3, 2, 1}},
-      {"TRN:BFY50", {1, 2, 3}},
-      {"TRN:BFY51", {1, 2, 3}},
-      {"TRN:BC177", {1, 2, 3}},
-      {"TRN:BC178", {1, 2, 3}},
-      {"TRN:BC179", {1, 2, 3}},
-      {"TRN:BUK453-60A", {2, 1, 3}},
-      {"DIO:1N914", {1, 2}},
-      {"DIO:1N4148", {1, 2}},
-      {"DIO:1N4001", {1, 2}},
-      {"DIO:1N5401", {1, 2}},
-      {"DIO:BZY88C", {1, 2}},
-      {"DIO:BZX85C", {1, 2}},
-      {"THY:C106D", {2, 1, 3}},
-      {"THY:C106M", {2, 1, 3}},
-      {"CAP:1", {1, 2}},
-      {"CAP:2", {1, 2}},
-      {"CAP:3", {1, 2}},
-      {"CAP:4", {1, 2}},
-      {"CAP:5", {1, 2}},
-      {"CAP:6", {1, 2}},
-      {"CAP:EA.1", {1, 2}},
-      {"CAP:EA.2", {1, 2}},
-      {"CAP:EA.3", {1, 2}},
-      {"CAP:EA.4", {1, 2}},
-      {"CAP:EA.5", {1, 2}},
-      {"CAP:EA.6", {1, 2}},
-      {"CAP:ER.1", {1, 2}},
-      {"CAP:ER.2", {1, 2}},
-      {"CAP:ER.3", {1, 2}},
-      {"CAP:ER.4", {1, 2}},
-      {"RES:4", {1, 2}},
-      {"RES:5", {1, 2}},
-      {"RES:6", {1, 2}},
-      {"RES:VERT.1", {1, 2}},
-      {"RES:4.8", Range(1, 16)},
-      {"RES:5.8", Range(1, 16)},
-      {"RES:6.8", Range(1, 16)},
-      {"RES:DIL.8", Range(1, 16)},
-      {"IN:SW.DPDT", Range(1, 6)},
-      {"IN:SW.DPST", Range(1, 4)},
-      {"IN:LDR.ORP12", {1, 2}},
-      {"IN:VR.H.1", {1, 3, 2}},
-      {"IN:VR.V.1", {1, 3, 2}},
-      {"IN:SW.PTB", {1, 2}},
-      {"IN:SW.PTM", {1, 2}},
-      {"IN:SW.SPDT", {1, 2, 3}},
-      {"IN:SW.SPST", {1, 2}},
-      {"IN:THERM.D.1", {1, 2}},
-      {"IN:THERM.B.1", {1, 2}},
-      {"IN:PHOTOQ.1", {1, 2}},
-      {"OUT:LAMP.SIGNAL.4", {1, 2}},
-      {"OUT:BUZZER", {1, 2}},
-      {"OUT:BUZZER.PCB.1", {1, 2}},
-      {"OUT:LED.R.1", {1, 2}},
-      {"OUT:LED.G.1", {1, 2}},
-      {"OUT:LED.Y.1", {1, 2}},
-      {"OUT:MOTOR", {1, 2}},
-      {"OUT:RELAY.DPDT.7", Range(1, 8)},
-      {"OUT:RELAY.DPDT.10", Range(1, 8)},
-      {"OUT:RELAY.SPDT.6", Range(1, 5)},
-      {"OUT:LAMP.FILAMENT.4", {1, 2}},
-      {"OUT:SPEAKER", {1, 2}},
-      {"OUT:SEGMENT.7.1", {7, 6, 4, 2, 1, 9, 10, 5, 3}},
-      {"CON:TBLK.2.2", {1, 2}},
-      {"CON:TBLK.2.3", {1, 2, 3}},
-      {"CON:TBLK.2.4", Range(1, 4)},
-      {"CON:TBLK.4.2", {1, 2}},
-      {"CON:TBLK.4.3", {1, 2, 3}},
-      {"CON:SIL.4", Range(1, 4)},
-      {"PWR:BATTERY", {1, 2}},
-      {"PWR:RAIL.CLOCK", {1}},
-      {"PWR:RAIL.EARTH", {1}},
-      {"PWR:FUSE.4", {1, 2}},
-      {"PWR:FUSE.5", {1, 2}},
-      {"PWR:FUSE.6", {1, 2}},
-      {"PWR:RAIL.LOGIC.IN", {1}},
-      {"PWR:RAIL.LOGIC.OUT", {1}},
-      {"PWR:RAIL.END", {1}},
-      {"PWR:RAIL.NEG", {1}},
-      {"PWR:RAIL.POS", {1}},
-      {"PWR:RAIL.ZERO", {1}},
-  };
-  return rows;
+  static const std::map<std::string, int> pins = {
+      {"555", 8},   {"DPDT", 6},    {"DPST", 4},     {"SPDT", 3},    {"Clock", 1},
+      {"Earth", 1}, {"LogicIn", 1}, {"LogicOut", 1}, {"RailEnd", 1}, {"VSlide", 1}};
+  const auto it = pins.find(keyword);
+  return it == pins.end() ? 2 : it->second;
+}
+
+// Every PCB symbol ID the program's built-in aliases name, with the PCB pins its choices' pin,
+// gate and supply maps use.
+std::map<std::string, std::set<int>> AliasSymbols()
+{
+  std::map<std::string, std::set<int>> out;
+  for (const TBuiltInAlias& a : BuiltInAliases()) {
+    TImportComponentAliasData alias;
+    BuildBuiltInAlias(a, alias);
+    for (size_t j = 0; j < a.Choices.size(); ++j) {
+      const TBuiltInAliasChoice& c = a.Choices[j];
+      std::set<int>& pins = out[alias.Slots[j].SymbolID];
+      switch (c.Kind) {
+      case TBuiltInAliasChoice::ckBlock:
+      case TBuiltInAliasChoice::ckWideBlock:
+        for (int n : Range(1, c.Ways))
+          pins.insert(n);
+        break;
+      case TBuiltInAliasChoice::ckSlot:
+        for (int n : Range(1, PinsOfAKindWithoutMaps(a.Keyword)))
+          pins.insert(n);
+        break;
+      case TBuiltInAliasChoice::ckMaps:
+      case TBuiltInAliasChoice::ckGates: {
+        std::vector<int> used = c.Pins;
+        for (const TAliasValues& gate : c.GateMaps)
+          used.insert(used.end(), gate.begin(), gate.end());
+        used.insert(used.end(), {c.Power.Positive, c.Power.Zero, c.Power.Negative});
+        for (int n : used)
+          if (n != 0) pins.insert(n); // 0: not connected
+        break;
+      }
+      }
+    }
+  }
+  return out;
 }
 
 // The kinds with a PCB symbol choice, by display name, and their default choice: the footprint a
 // circuit part of that kind must name for Make PCB.
-const std::vector<std::pair<std::string, std::string>>& KindDefaults()
+std::vector<std::pair<std::string, std::string>> KindDefaults()
 {
-  static const std::vector<std::pair<std::string, std::string>> rows = {
-      {"555 Timer", "IC:TM.555"},
-      {"741 Opamp", "IC:OP.741"},
-      {"AND Gate", "IC:4K.4081B"},
-      {"Ammeter", "CON:TBLK.2.2"},
-      {"Battery", "PWR:BATTERY"},
-      {"Signal Lamp", "OUT:LAMP.SIGNAL.4"},
-      {"Buzzer", "OUT:BUZZER.PCB.1"},
-      {"Capacitor", "CAP:2"},
-      {"Clock", "PWR:RAIL.CLOCK"},
-      {"BCD Decade Counter", "IC:4K.4510B"},
-      {"Decade Counter", "IC:4K.4017B"},
-      {"4-Bit Binary Counter", "IC:4K.4516B"},
-      {"Decoder (4:10)", "IC:4K.4028B"},
-      {"Diode", "DIO:1N4001"},
-      {"DPDT Switch", "IN:SW.DPDT"},
-      {"DPST Switch", "IN:SW.DPST"},
-      {"D-type Flip-Flop", "IC:4K.4013B"},
-      {"Earth", "PWR:RAIL.EARTH"},
-      {"Electrolytic Capacitor", "CAP:EA.4"},
-      {"Fuse", "PWR:FUSE.4"},
-      {"Inverter", "IC:4K.4049UB"},
-      {"JK Flip-Flop", "IC:4K.4027B"},
-      {"LDR", "IN:LDR.ORP12"},
-      {"LED (Red)", "OUT:LED.R.1"},
-      {"LED (Green)", "OUT:LED.G.1"},
-      {"LED (Yellow)", "OUT:LED.Y.1"},
-      {"Logic Input", "PWR:RAIL.LOGIC.IN"},
-      {"Logic Output", "PWR:RAIL.LOGIC.OUT"},
-      {"Motor", "OUT:MOTOR"},
-      {"NAND Gate (2-Input)", "IC:4K.4011B"},
-      {"NAND Gate (3-Input)", "IC:4K.4023B"},
-      {"NAND Gate (4-Input)", "IC:4K.4012B"},
-      {"NOR Gate", "IC:4K.4001B"},
-      {"NPN Transistor", "TRN:BC108"},
-      {"OR Gate", "IC:4K.4071B"},
-      {"PNP Transistor", "TRN:BC178"},
-      {"Potentiometer", "IN:VR.H.1"},
-      {"Push-to-Break Switch", "IN:SW.PTB"},
-      {"Push-to-Make Switch", "IN:SW.PTM"},
-      {"Rail End", "PWR:RAIL.END"},
-      {"DPDT Relay", "OUT:RELAY.DPDT.10"},
-      {"SPDT Relay", "OUT:RELAY.SPDT.6"},
-      {"Resistor", "RES:4"},
-      {"Schmitt Inverter", "IC:4K.40106B"},
-      {"SPDT Switch", "IN:SW.SPDT"},
-      {"SPST Switch", "IN:SW.SPST"},
-      {"Thermistor", "IN:THERM.D.1"},
-      {"Thyristor", "THY:C106D"},
-      {"Negative Voltage Rail", "PWR:RAIL.NEG"},
-      {"Voltmeter", "CON:TBLK.2.2"},
-      {"Positive Voltage Rail", "PWR:RAIL.POS"},
-      {"Voltage Generator (Pulse)", "CON:TBLK.2.2"},
-      {"Variable Resistor", "IN:VR.H.1"},
-      {"Voltage Generator (Sine)", "CON:TBLK.2.2"},
-      {"Zero Voltage Rail", "PWR:RAIL.ZERO"},
-      {"XOR Gate", "IC:4K.4070B"},
-      {"Zener Diode", "DIO:BZY88C"},
-      {"BCD to 7-Segment Decoder", "IC:4K.4511B"},
-      {"Constant Current Source", "CON:TBLK.2.2"},
-      {"Filament Lamp", "OUT:LAMP.FILAMENT.4"},
-      {"Float Switch", "CON:TBLK.2.2"},
-      {"Loudspeaker", "OUT:SPEAKER"},
-      {"Photo-Transistor", "IN:PHOTOQ.1"},
-      {"8 Resistors", "RES:4.8"},
-      {"7-Segment Display", "OUT:SEGMENT.7.1"},
-      {"Voltage Generator (Triangle)", "CON:TBLK.2.2"},
-      {"7-Segment Display (System)", "CON:SIL.4"},
-      {"MOSFET (N Channel)", "TRN:BUK453-60A"},
-  };
-  return rows;
+  std::vector<std::pair<std::string, std::string>> out;
+  for (const TBuiltInAlias& a : BuiltInAliases()) {
+    TImportComponentAliasData alias;
+    BuildBuiltInAlias(a, alias);
+    if (alias.SlotCount > 0)
+      out.emplace_back(alias.Name, alias.Slots[size_t(alias.DefaultSlot)].SymbolID);
+  }
+  return out;
 }
 
 TPoint CentreOf(const TRect& r)
@@ -326,11 +181,11 @@ TEST_F(ShippedLibraries, LibrariesByCategoryHoldEveryItem)
     int16_t category;
     size_t items;
   };
-  const TRow rows[] = {{"CCTPASS", 2, 16},  {"CCTSEMI", 2, 22}, {"CCTICS", 2, 19},
-                       {"CCTIO", 2, 37},    {"CCT74", 2, 14},   {"PCBPASS", 1, 24},
-                       {"PCBDISC", 1, 22},  {"PCBICS", 1, 33},  {"PCBIO", 1, 43},
+  const TRow rows[] = {{"CCTPASS", 2, 16},  {"CCTSEMI", 2, 22},  {"CCTICS", 2, 19},
+                       {"CCTIO", 2, 37},    {"CCT74", 2, 14},    {"PCBPASS", 1, 24},
+                       {"PCBDISC", 1, 22},  {"PCBICS", 1, 33},   {"PCBIO", 1, 43},
                        {"PELNDSCH", 3, 57}, {"PELNDDIO", 3, 58}, {"CCTSUPP", 2, 14},
-                       {"CCTHC", 2, 11},    {"CCTCONN", 2, 23}, {"PCBPKG", 1, 47}};
+                       {"CCTHC", 2, 11},    {"CCTCONN", 2, 23},  {"PCBPKG", 1, 47}};
   EXPECT_EQ(LibraryState().AllLibraries.size(), std::size(rows));
   for (const TRow& row : rows) {
     SCOPED_TRACE(row.file);
@@ -349,7 +204,8 @@ TEST_F(ShippedLibraries, LibrariesByCategoryHoldEveryItem)
 TEST_F(ShippedLibraries, EveryAliasSymbolIdHasAFootprintWithThePadsItsMapsJoin)
 {
   std::set<TAfxLibraryItem*> found;
-  for (const auto& [id, pins] : AliasSymbols()) {
+  const std::map<std::string, std::set<int>> symbols = AliasSymbols();
+  for (const auto& [id, pins] : symbols) {
     SCOPED_TRACE(id);
     TAfxLibraryItem* item = FindLibraryItemBySymbolId(id);
     ASSERT_NE(item, nullptr);
@@ -370,7 +226,7 @@ TEST_F(ShippedLibraries, EveryAliasSymbolIdHasAFootprintWithThePadsItsMapsJoin)
       EXPECT_TRUE(onPad);
     }
   }
-  EXPECT_EQ(AliasSymbols().size(), 122u);
+  EXPECT_EQ(symbols.size(), 122u);
   EXPECT_EQ(found.size(), 122u) << "each ID its own item";
 }
 
@@ -432,11 +288,17 @@ TEST_F(ShippedLibraries, EveryKindWithAFootprintChoiceHasAPartOnItsDefault)
     for (auto& item : lib->Items)
       if (const auto symbols = Symbols(*item); !symbols.empty())
         byTitle[item->Name] = symbols.front()->MakePcbSymbol;
+  int kinds = 0;
   for (const auto& [kind, footprint] : KindDefaults()) {
     SCOPED_TRACE(kind);
+    // The variable supply lands on the positive rail's footprint, whose circuit part is the
+    // "Positive Voltage Rail"; the circuit libraries draw no part of its own.
+    if (kind == "Variable Voltage Supply") continue;
+    ++kinds;
     ASSERT_TRUE(byTitle.count(kind)) << "no part named after the kind";
     EXPECT_EQ(byTitle[kind], footprint);
   }
+  EXPECT_EQ(kinds, 68) << "every kind with a choice but the variable supply";
 }
 
 TEST_F(ShippedLibraries, SystemBlockLibrariesHoldAnItemPerKind)
