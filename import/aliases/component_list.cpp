@@ -1,6 +1,6 @@
 #include "import/aliases/component_list.h"
 
-#include "library/manager/library_text.h"
+#include "platform/ascii_case.h"
 
 #include <algorithm>
 
