@@ -46,7 +46,9 @@ protected:
     // The supplier database ships beside the program; without it start-up would say so.
     const QString database = QCoreApplication::applicationDirPath() + "/SUPPLIER.ZQD";
     ASSERT_TRUE(QFile::exists(database)) << "the build writes the database beside the programs";
-    ASSERT_TRUE(QFile::copy(database, QString::fromStdString(ProgramDir() + "/SUPPLIER.ZQD")));
+    const QString installed = QString::fromStdString(ProgramDir() + "/SUPPLIER.ZQD");
+    QFile::remove(installed); // a test that starts afresh sets up the same folder again
+    ASSERT_TRUE(QFile::copy(database, installed));
     SetProgramFolder(ProgramDir());
     WriteConfig("[General]\nCreateNew=0\nStartupVorbel=0\n");
     InitProgramModules();
