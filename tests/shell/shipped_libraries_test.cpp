@@ -5,6 +5,8 @@
 // shipped supplier database prices every symbol ID they use.
 #include "bom/database/supplier_database_file.h"
 #include "bom/database/symbol_component_lookup.h"
+#include "shipped_libraries_fixture.h"
+
 #include "drawing/drawing_module.h"
 #include "drawing/groups/group_obj.h"
 #include "drawing/shapes/rectangle_obj.h"
@@ -111,67 +113,7 @@ TPoint CentreOf(const TRect& r)
   return {(r.right - r.left) / 2 + r.left, (r.bottom - r.top) / 2 + r.top};
 }
 
-class ShippedLibraries : public testing::Test
-{
-protected:
-  void SetUp() override
-  {
-    InitDocumentModule();
-    RegisterShellDocumentClasses();
-    InitDrawingModule();
-    InitPcbModule();
-    ResetLibraryManager();
-    SetProgramFolder(QCoreApplication::applicationDirPath().toStdString());
-    const QDir folder(QString::fromStdString(LibraryFolder()));
-    ASSERT_TRUE(folder.exists())
-        << LibraryFolder() << " is missing: the build writes the libraries beside the programs";
-    for (const QString& name : folder.entryList({"*.LIB"}, QDir::Files, QDir::Name))
-      ASSERT_NE(OpenLibraryFile(folder.filePath(name).toStdString(), false), nullptr)
-          << name.toStdString();
-    BuildListedLibraries();
-  }
-  void TearDown() override
-  {
-    documents.clear();
-    ResetLibraryManager();
-    FreeDeferredReleases();
-    SetProgramFolder("");
-  }
-
-  // The item's document as the program loads it; kept until the test ends.
-  TAfxDocument* Load(const TAfxLibraryItem& item)
-  {
-    auto doc = ReadLibraryItemDocument(item, "symbol", true);
-    if (!doc) return nullptr;
-    documents.push_back(std::move(doc));
-    return documents.back().get();
-  }
-  // The first object of the item's page, as the class looked for; nil otherwise.
-  template <class T> T* FirstObject(const TAfxLibraryItem& item)
-  {
-    TAfxDocument* doc = Load(item);
-    if (!doc || !doc->FirstPage() || doc->FirstPage()->Objects.empty()) return nullptr;
-    return dynamic_cast<T*>(doc->FirstPage()->Objects.front().get());
-  }
-  std::vector<TAfxSymbolObj*> Symbols(const TAfxLibraryItem& item)
-  {
-    std::vector<TAfxSymbolObj*> out;
-    if (TAfxDocument* doc = Load(item))
-      for (auto& o : doc->FirstPage()->Objects)
-        if (auto* s = dynamic_cast<TAfxSymbolObj*>(o.get())) out.push_back(s);
-    return out;
-  }
-  static std::set<int> PinNumbers(const TAfxCustomGroupObj& group, bool circuit)
-  {
-    std::set<int> out;
-    for (auto& c : group.Children)
-      if (auto* pin = dynamic_cast<TPinObj*>(c.get()))
-        if (circuit ? pin->IsCircuitPin() : pin->PinKind == pkPcb) out.insert(pin->PinNumber);
-    return out;
-  }
-
-  std::vector<std::unique_ptr<TAfxDocument>> documents;
-};
+using ShippedLibraries = ShippedLibrariesFixture;
 
 TEST_F(ShippedLibraries, LibrariesByCategoryHoldEveryItem)
 {

@@ -4,6 +4,8 @@
 // apart at 0.1", headers at 0.1", TO-92 and TO-220 leads in line at 0.1"); and the part's pin
 // ends lie a whole number of tenths of an inch from one another, so that they sit on the grid
 // together.
+#include "shipped_libraries_fixture.h"
+
 #include "drawing/drawing_module.h"
 #include "framework/app/program_files.h"
 #include "framework/document/document.h"
@@ -149,42 +151,9 @@ constexpr int ConversionSlack = 1;
 // A pin end off the grid by more than this many thou is off it.
 constexpr int GridSlackThou = 2;
 
-class ShippedPackages : public testing::Test
+class ShippedPackages : public ShippedLibrariesFixture
 {
 protected:
-  void SetUp() override
-  {
-    InitDocumentModule();
-    RegisterShellDocumentClasses();
-    InitDrawingModule();
-    InitPcbModule();
-    ResetLibraryManager();
-    SetProgramFolder(QCoreApplication::applicationDirPath().toStdString());
-    const QDir folder(QString::fromStdString(LibraryFolder()));
-    ASSERT_TRUE(folder.exists())
-        << LibraryFolder() << " is missing: the build writes the libraries beside the programs";
-    for (const QString& name : folder.entryList({"*.LIB"}, QDir::Files, QDir::Name))
-      ASSERT_NE(OpenLibraryFile(folder.filePath(name).toStdString(), false), nullptr)
-          << name.toStdString();
-    BuildListedLibraries();
-  }
-  void TearDown() override
-  {
-    documents.clear();
-    ResetLibraryManager();
-    FreeDeferredReleases();
-    SetProgramFolder("");
-  }
-  std::vector<TAfxSymbolObj*> Symbols(const TAfxLibraryItem& item)
-  {
-    std::vector<TAfxSymbolObj*> out;
-    auto doc = ReadLibraryItemDocument(item, "symbol", true);
-    if (!doc) return out;
-    for (auto& o : doc->FirstPage()->Objects)
-      if (auto* s = dynamic_cast<TAfxSymbolObj*>(o.get())) out.push_back(s);
-    documents.push_back(std::move(doc));
-    return out;
-  }
   static TAfxLibraryItem* CircuitItem(const std::string& title)
   {
     for (TAfxLibrary* lib : LibrariesOfCategory(2))
@@ -192,8 +161,6 @@ protected:
         if (item->Name == title) return item.get();
     return nullptr;
   }
-
-  std::vector<std::unique_ptr<TAfxDocument>> documents;
 };
 
 TEST_F(ShippedPackages, EachFootprintHasTheRealPackagesPadsEachUnderItsPin)
