@@ -11,6 +11,7 @@
 #include "framework/view/grid_snap.h"
 #include "pcb/copper/pcb_defaults.h"
 #include "pcb/copper/pcb_pad.h"
+#include "pcb/copper/pcb_units.h"
 
 #include <QString>
 
@@ -64,7 +65,12 @@ std::optional<std::string> NcDrillText(TAfxDocument& doc, const TAfxDocumentView
   });
 
   const TPoint origin = page->Origin;
-  std::string text = "M48\r\n%\r\n";
+  // The header names the units, the number form (leading zeros kept, so 01580 is 1.580") and
+  // every tool's diameter, which Excellon readers otherwise guess.
+  std::string text = "M48\r\nINCH,LZ\r\n";
+  for (size_t i = 0; i < sizes.size(); ++i)
+    text += ToolLine(i + 1) + "C" + LengthToText(sizes[i].diameter) + "\r\n";
+  text += "%\r\n";
   for (size_t i = 0; i < sizes.size(); ++i) {
     text += ToolLine(i + 1) + "\r\n";
     ForEachDrilledPad(*first, [&](const TPCBPadObj& pad, const TRect& r) {

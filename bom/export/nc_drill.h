@@ -1,7 +1,7 @@
 #pragma once
 // The NC drill file: every drilled pad and via of the first page in Excellon form, one tool per
-// hole diameter in ascending order of its key, centres in thousandths of an inch from the page
-// origin, snapped to the view's fine grid.
+// hole diameter in ascending order of its key, declared in the header with its diameter, centres
+// in thousandths of an inch from the page origin, snapped to the view's fine grid.
 #include <optional>
 #include <string>
 

@@ -22,21 +22,22 @@ namespace tsx {
 
 namespace {
 
-// A hole as a reader sees it: its tool and its centre in thou.
+// A hole as a reader sees it: its diameter and its centre, both in thou.
 using THole = std::tuple<int, int, int>;
 
-// Reads the Excellon subset the file uses: a header from M48 to %, tool selections Tnn, and
-// absolute XnnnnnYnnnnn lines in thou with leading zeros, ended by M30. Fails the test on
-// anything else.
+// Reads the Excellon subset the file uses: a header from M48 to % with INCH,LZ and the tools'
+// diameters (TnnC0.040), tool selections Tnn, absolute XnnnnnYnnnnn lines with leading zeros
+// kept (format 2.3, so 01580 is 1.580"), and M30. Fails the test on anything else.
 std::vector<THole> ReadExcellon(const std::string& text)
 {
   std::vector<THole> holes;
+  std::map<int, int> diameters;
   std::istringstream in(text);
   std::string line;
-  int tool = 0;
+  int tool = 0, number = 0;
   bool header = true, ended = false;
-  int number = 0;
-  const std::regex toolLine("T([0-9]{2,})"), holeLine("X(-?[0-9]{5,})Y(-?[0-9]{5,})");
+  const std::regex toolDefinition("T([0-9]{2,})C([0-9]+)\\.([0-9]{3})"), toolLine("T([0-9]{2,})"),
+      holeLine("X(-?[0-9]{5,})Y(-?[0-9]{5,})");
   std::smatch m;
   while (std::getline(in, line)) {
     EXPECT_TRUE(!line.empty() && line.back() == '\r') << "line without CR LF: " << line;
@@ -44,14 +45,19 @@ std::vector<THole> ReadExcellon(const std::string& text)
     EXPECT_FALSE(ended) << "after M30: " << line;
     if (++number == 1) {
       EXPECT_EQ(line, "M48");
+    } else if (number == 2) {
+      EXPECT_EQ(line, "INCH,LZ");
+    } else if (header && std::regex_match(line, m, toolDefinition)) {
+      diameters[std::stoi(m[1])] = std::stoi(m[2]) * 1000 + std::stoi(m[3]);
     } else if (header) {
       EXPECT_EQ(line, "%");
       header = false;
     } else if (std::regex_match(line, m, toolLine)) {
       tool = std::stoi(m[1]);
+      EXPECT_TRUE(diameters.count(tool)) << "tool " << tool << " not declared";
     } else if (std::regex_match(line, m, holeLine)) {
       EXPECT_GT(tool, 0) << "hole before a tool";
-      holes.emplace_back(tool, std::stoi(m[1]), std::stoi(m[2]));
+      holes.emplace_back(diameters[tool], std::stoi(m[1]), std::stoi(m[2]));
     } else if (line == "M30") {
       ended = true;
     } else {
@@ -73,7 +79,7 @@ TEST(NcDrill, SmallBoardGivesTheHandWorkedFile)
   TExportFixture f;
   f.AddBoard();
   // The 20-thou tool first; the via and the grouped pad share it, in page order.
-  EXPECT_EQ(NcDrillText(*f.doc, f.view), "M48\r\n%\r\n"
+  EXPECT_EQ(NcDrillText(*f.doc, f.view), "M48\r\nINCH,LZ\r\nT01C0.020\r\nT02C0.040\r\n%\r\n"
                                          "T01\r\nX01000Y00400\r\nX01500Y00400\r\n"
                                          "T02\r\nX00500Y00400\r\n"
                                          "M30\r\n");
@@ -91,27 +97,18 @@ TEST(NcDrill, AReaderFindsEveryHoleAtItsPlaceAndSize)
 
   // What the board holds: every drilled pad's centre and hole, walked through the groups.
   std::set<std::tuple<int16_t, int, int>> expected;
-  std::set<int16_t> diameters;
   VisitPlacedObjects(f.page(), {[&](TAfxDocumentObj& o, const TRect& r) {
                                   auto* pad = dynamic_cast<TPCBPadObj*>(&o);
                                   if (!pad || !pad->HasHole) return;
                                   const TPoint c{r.left + r.Width() / 2, r.top + r.Height() / 2};
                                   expected.emplace(pad->Hole, Thou(c.x - 91), Thou(c.y));
-                                  diameters.insert(pad->Hole);
                                 },
                                 {},
                                 {}});
   ASSERT_EQ(expected.size(), 5u);
-  // The tools number the diameters in ascending order.
-  std::map<int, int16_t> toolSize;
-  int tool = 0;
-  for (int16_t d : diameters)
-    toolSize[++tool] = d;
   std::set<std::tuple<int16_t, int, int>> read;
-  for (const auto& [t, x, y] : ReadExcellon(*text)) {
-    ASSERT_TRUE(toolSize.count(t)) << "tool " << t;
-    read.emplace(toolSize[t], x, y);
-  }
+  for (const auto& [d, x, y] : ReadExcellon(*text))
+    read.emplace(int16_t(d), x, y);
   EXPECT_EQ(read, expected);
   EXPECT_NE(text->find("X-00100Y00400"), std::string::npos) << "a hole 0.1 inch left of the origin";
 }
@@ -123,8 +120,10 @@ TEST(NcDrill, CentresSnapToTheViewsFineGrid)
   f.view->GridSpacingX = f.view->GridSpacingY = 9140; // fine grid 0.025": 228.5 units
   f.AddPad({458, 458}, psRoundPad, 80, 40);           // 1 unit beside 2 x 228.5 = 457
   f.AddPad({463, 0}, psRoundPad, 80, 40);             // 6 units off: kept
-  EXPECT_EQ(NcDrillText(*f.doc, f.view), "M48\r\n%\r\nT01\r\nX00500Y00500\r\nX00510Y00000\r\n"
-                                         "M30\r\n");
+  EXPECT_EQ(NcDrillText(*f.doc, f.view),
+            "M48\r\nINCH,LZ\r\nT01C0.040\r\n%\r\nT01\r\nX00500Y00500\r\n"
+            "X00510Y00000\r\n"
+            "M30\r\n");
 }
 
 TEST(NcDrill, TheHundredthSizeIsToolT100)
@@ -135,6 +134,7 @@ TEST(NcDrill, TheHundredthSizeIsToolT100)
   const std::string text = NcDrillText(*f.doc, nullptr).value();
   EXPECT_NE(text.find("\r\nT99\r\n"), std::string::npos);
   EXPECT_NE(text.find("\r\nT100\r\nX"), std::string::npos);
+  EXPECT_NE(text.find("\r\nT100C1.000\r\n%\r\n"), std::string::npos);
   EXPECT_EQ(text.find("T099"), std::string::npos);
 }
 
