@@ -82,7 +82,7 @@ TEST_F(ExportCommandsTest, NcDrillGoesToTheTypedFile)
   EXPECT_EQ(filter, "NC Drill (*.drl)");
   const std::vector<uint8_t> bytes = ReadFileBytes(path);
   EXPECT_EQ(std::string(bytes.begin(), bytes.end()), NcDrillText(*v->Document, v));
-  EXPECT_EQ(std::string(bytes.begin(), bytes.end()).substr(0, 56),
+  EXPECT_EQ(std::string(bytes.begin(), bytes.end()).substr(0, 58),
             "M48\r\nINCH,LZ\r\nT01C0.020\r\nT02C0.040\r\n%\r\nT01\r\nX01000Y00400\r\n");
   EXPECT_EQ(messages, std::vector<std::string>{"NC Drill data successfully exported"});
 }
