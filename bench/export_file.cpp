@@ -2,10 +2,11 @@
 // would, and prints "wrote BYTES bytes in S s" (the flags: export_file_arguments.h). A command
 // line it does not take gets the usage and exit status 2; a file that cannot be loaded or an
 // output that cannot be written gets the program's message and exit status 1.
+#include "bom/export/export_file.h"
 #include "bom/export/cadcam_text.h"
 #include "bom/export/export_by_extension.h"
-#include "bom/export/export_file.h"
 #include "export_file_arguments.h"
+#include "framework/app/afx_hook.h"
 #include "framework/app/date_time_text.h"
 #include "framework/app/message_box.h"
 #include "framework/document/document.h"
@@ -13,7 +14,6 @@
 #include "pcb/copper/pcb_defaults.h"
 #include "shell/app/program_start.h"
 #include "shell/document/tdocument.h"
-#include "shell/document/tdocument_view.h"
 
 #include <QApplication>
 #include <QFileInfo>
@@ -26,20 +26,20 @@ namespace {
 
 using namespace tsx;
 
-// A view of the document's first page with the display settings the document was saved with,
-// made the active view as a document window's would be.
+// A view of the document's first page at the zoom the document was saved with, showing what
+// the program's pictures show without a window (every layer but the backdrop and the real
+// components, in the display style's colours), made the active view as a window's would be.
 std::unique_ptr<TAfxDocumentView> ExportView(TAfxDocument& doc)
 {
   std::unique_ptr<TAfxDocumentView> view = TAfxDocumentView::CreatePrintView();
   view->Document = &doc;
   view->Page = doc.FirstPage();
-  auto* shellView = dynamic_cast<TDocumentView*>(view.get());
-  if (auto* d = dynamic_cast<TDocument*>(&doc); d && shellView) {
-    shellView->SetDisplaySettings(d->Settings);
-    for (int l = 0; l < LayerCount; ++l)
-      view->LayerVisible[size_t(l)] = d->Settings.LayerVisible[size_t(l)] != 0;
-    view->Zoom = d->Settings.Zoom;
-  }
+  if (auto* d = dynamic_cast<TDocument*>(&doc)) view->Zoom = d->Settings.Zoom;
+  view->LayerVisible.fill(true);
+  view->LayerVisible[1] = view->LayerVisible[13] = false;
+  view->TakeDisplaySwitches(nullptr);
+  TAfxHook& hook = ApplicationHook();
+  hook.GetDisplayStyleSettings(view.get(), hook.GetViewDisplayStyle(view.get()));
   DocState().ActiveView = view.get();
   return view;
 }
