@@ -2,7 +2,10 @@
 #include "export_fixture.h"
 
 #include "bom/export/cadcam_text.h"
+#include "drawing/shapes/polygon_obj.h"
 #include "drawing/shapes/rectangle_obj.h"
+#include "drawing/text/text_obj.h"
+#include "drawing/text/text_style.h"
 #include "pcb/circuit/symbol_obj.h"
 #include "pcb/copper/board_outline.h"
 #include "pcb/copper/pcb_layers.h"
@@ -151,6 +154,58 @@ TEST_F(CadCamText_, PositionsCountFromThePageOrigin)
   EXPECT_EQ(text.substr(0, Header("(+00100,+00200)").size()), Header("(+00100,+00200)"));
   // One unit left of the origin is written as +00000.
   EXPECT_NE(text.find("    left = +00000\r\n    top = +00000\r\n"), std::string::npos) << text;
+}
+
+TEST_F(CadCamText_, ClosedPolygonsRepeatTheirFirstNodeAndTextsAreQuoted)
+{
+  auto polygon = std::make_unique<TAfxPolygonObj>();
+  polygon->CreatePolygon({457, 457}, {914, 457});
+  polygon->AddNode({914, 914});
+  polygon->AddNode({457, 914});
+  polygon->UpdateBoundsFromNodes();
+  polygon->SetClosed(true);
+  polygon->Layer = ComponentLayer;
+  polygon->PenWidth = 4;
+  polygon->PenStyle = 2;
+  polygon->BrushStyle = 0; // solid
+  f.doc->AddObjectToPage(&f.page(), std::move(polygon));
+  auto text = std::make_unique<TAfxTextObj>();
+  text->CreateRect({914, 914, 1828, 1097});
+  text->Layer = SolderLayer;
+  text->FontName = "Arial";
+  text->FontSize = 12;
+  text->FontStyle = fsBold | fsItalic | fsUnderline; // underline is not written
+  text->Text = "Bob's board";
+  f.doc->AddObjectToPage(&f.page(), std::move(text));
+
+  EXPECT_EQ(CadCamText(*f.doc, When), Header() +
+                                          "  object line\r\n"
+                                          "    layer = 1\r\n"
+                                          "    line.width = +00040\r\n"
+                                          "    line.style = 2\r\n"
+                                          "    shape.fill = 1\r\n"
+                                          "    object nodes\r\n"
+                                          "      count = 5\r\n"
+                                          "      node = (+00500,+00500)\r\n"
+                                          "      node = (+01000,+00500)\r\n"
+                                          "      node = (+01000,+01000)\r\n"
+                                          "      node = (+00500,+01000)\r\n"
+                                          "      node = (+00500,+00500)\r\n"
+                                          "    end\r\n"
+                                          "  end\r\n"
+                                          "  object text\r\n"
+                                          "    left = +01000\r\n"
+                                          "    top = +01000\r\n"
+                                          "    width = +01000\r\n"
+                                          "    height = +00200\r\n"
+                                          "    layer = 0\r\n"
+                                          "    font.name = 'Arial'\r\n"
+                                          "    font.size = 12\r\n"
+                                          "    font.style = 3\r\n"
+                                          "    text = 'Bob''s board'\r\n"
+                                          "  end\r\n"
+                                          "end\r\n" +
+                                          std::string(1, '\0'));
 }
 
 TEST(CadCamQuote, DoublesEveryApostrophe)
