@@ -218,6 +218,36 @@ void CreateThumbnail(TAfxDocument& doc, QImage& bitmap, int heightLimit, int wid
   DrawObjects(doc, *view, canvas, l.size);
 }
 
+bool DrawViewBitmap(TAfxDocument& doc, TAfxDocumentView& view, QImage& bitmap)
+{
+  TAfxDocumentPage* page = doc.FirstPage();
+  TRect bounds;
+  bool any = false;
+  if (page)
+    for (auto& o : page->Objects)
+      for (int layer = 0; layer < LayerCount; ++layer) {
+        if (!view.IsLayerVisible(layer) || !o->IsOnLayer(&view, layer)) continue;
+        const int grow = o->GetLineWidth(&view);
+        Extend(bounds, any, InflateRect(o->Bounds, grow, grow));
+        break;
+      }
+  if (!any) return false;
+  TImageLayout l;
+  l.zoom = view.Zoom;
+  l.origin = bounds.TopLeft();
+  l.size = {MulDiv(bounds.Width(), l.zoom, 1000) + 1, MulDiv(bounds.Height(), l.zoom, 1000) + 1};
+
+  QImage image(l.size.cx, l.size.cy, QImage::Format_RGB32);
+  if (image.isNull()) throw ETsxError("Not enough memory for a bitmap of this size.");
+  TRasterCanvas canvas(image);
+  std::unique_ptr<TAfxDocumentView> picture = MakePictureView(doc, l);
+  CopyDisplaySettings(view, *picture, true);
+  PaintBackground(canvas, picture->PageColour, l.size);
+  DrawObjects(doc, *picture, canvas, l.size);
+  bitmap = std::move(image);
+  return true;
+}
+
 std::unique_ptr<TAfxMetafile> CreateMetafile(TAfxDocument& doc, bool selectedOnly)
 {
   TAfxDocumentView* view = ActiveDocumentView();

@@ -13,6 +13,7 @@ namespace tsx {
 
 struct TAfxClass;
 class TAfxDocument;
+class TAfxDocumentView;
 
 struct TPageImageState
 {
@@ -37,6 +38,11 @@ void DrawPageImage(TAfxDocument& doc, QImage& bitmap, int heightLimit, int width
 // 5 % or more, the view is the active view's or the application's display style, and the
 // background is the view's page colour.
 void CreateThumbnail(TAfxDocument& doc, QImage& bitmap, int heightLimit, int widthLimit);
+// The first page as the view shows it, at the view's zoom, for export: the bounds unite every
+// object's rectangle grown on each side by its line width, for objects that draw on a pass the
+// view shows; the view's page colour lies behind them. False (the bitmap untouched) when no
+// object draws on a shown pass.
+bool DrawViewBitmap(TAfxDocument& doc, TAfxDocumentView& view, QImage& bitmap);
 // All objects shown in the active view, or only its selected ones, recorded in units of 1/100
 // inch; nil without an active view. The active view's zoom is restored in every case.
 std::unique_ptr<TAfxMetafile> CreateMetafile(TAfxDocument& doc, bool selectedOnly);

@@ -21,6 +21,7 @@ void AddSubsystemCommands(QMainWindow& window)
   AddPcbDialogCommands(window);
   AddConversionOptionsCommands(window);
   AddMakePcbCommands(window);
+  AddExportCommands(window);
 }
 
 } // namespace tsx

@@ -25,5 +25,6 @@ void AddDisplayStyleCommands(QMainWindow& window);   // display_style_commands.c
 void AddPcbDialogCommands(QMainWindow& window);      // pcb_dialog_commands.cpp
 void AddConversionOptionsCommands(QMainWindow& window); // conversion_options_commands.cpp
 void AddMakePcbCommands(QMainWindow& window);           // make_pcb_commands.cpp
+void AddExportCommands(QMainWindow& window);            // export_commands.cpp
 
 } // namespace tsx
