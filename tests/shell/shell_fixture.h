@@ -1,7 +1,8 @@
 #pragma once
 // What the main-window tests share: the program's modules started as at program start, settings
-// and a program folder of their own (whose CONFIG.INI asks for a quiet start), and a small
-// document file to open.
+// and a program folder of their own (whose CONFIG.INI asks for a quiet start, beside an empty
+// supplier database), and a small document file to open.
+#include "bom/database/supplier_database_file.h"
 #include "framework/app/afx_app.h"
 #include "framework/app/program_files.h"
 #include "framework/document/document.h"
@@ -45,6 +46,8 @@ protected:
     ASSERT_TRUE(QDir().mkpath(dir.filePath("program")));
     SetProgramFolder(ProgramDir());
     WriteConfig("[General]\nCreateNew=0\nStartupVorbel=0\n");
+    // An empty supplier database, so that start-up finds one as it does beside the program.
+    SaveSupplierDatabase(ProgramDir() + "/" + SupplierDatabaseFileName, TBoMDatabase{});
     InitProgramModules();
   }
 
