@@ -46,8 +46,7 @@ void TBoMDatabaseComponent::Load(TStream& s)
   TAfxPersistent::Load(s);
   Supplier = ReadCompactString(s, BoMSupplierLength);
   StockCode = ReadCompactString(s, BoMStockCodeLength);
-  const uint16_t word = ReadStreamWord(s);
-  UnitCost = word == BoMLongCostEscape ? ReadStreamLong(s) : int32_t(int16_t(word));
+  UnitCost = ReadStreamCost(s);
   Notes = ReadCompactString(s, BoMNotesLength);
 }
 
@@ -56,12 +55,7 @@ void TBoMDatabaseComponent::Store(TStream& s)
   TAfxPersistent::Store(s);
   WriteCompactString(s, Cut(Supplier, BoMSupplierLength));
   WriteCompactString(s, Cut(StockCode, BoMStockCodeLength));
-  if (UnitCost >= 0 && UnitCost <= BoMShortCostMax) {
-    WriteStreamWord(s, uint16_t(UnitCost));
-  } else {
-    WriteStreamWord(s, BoMLongCostEscape);
-    WriteStreamLong(s, UnitCost);
-  }
+  WriteStreamCost(s, UnitCost);
   WriteCompactString(s, Cut(Notes, BoMNotesLength));
 }
 
@@ -130,8 +124,7 @@ bool DatabaseItemExists(const TBoMDatabase& db, const std::string& symbolId)
   return FindDatabaseItem(db, symbolId) != nullptr;
 }
 
-bool IsSymbolIDAvailable(const TBoMDatabase& db, const std::string& newId,
-                         const std::string& oldId)
+bool IsSymbolIDAvailable(const TBoMDatabase& db, const std::string& newId, const std::string& oldId)
 {
   if (CompareIgnoringCase(newId, oldId) == 0) return true;
   return !DatabaseItemExists(db, newId);

@@ -19,9 +19,6 @@ constexpr uint16_t BoMDatabaseVersion = 1;
 // Field limits in characters (bytes of Windows-1252).
 constexpr size_t BoMDatabaseTitleLength = 80, BoMItemNameLength = 40, BoMSymbolIdLength = 32,
                  BoMSupplierLength = 20, BoMStockCodeLength = 20, BoMNotesLength = 40;
-// A cost from 0 to this is stored as one word; any other as the escape word and a long.
-constexpr int32_t BoMShortCostMax = 9999;
-constexpr uint16_t BoMLongCostEscape = 0xFFFF;
 // A symbol ID that begins with this refers to the entry of the symbol's PCB counterpart.
 constexpr const char* SymbolIdLinkPrefix = "::";
 

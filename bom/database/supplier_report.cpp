@@ -50,8 +50,7 @@ void WriteSupplierReport(const std::string& path, const TBoMDatabase& db)
     throw EAbort();
   }
   if (PcbDefaults().InfoMessages)
-    ShowMessageBox("Component supplier database report successfully exported", mkInformation,
-                   mbOK);
+    ShowMessageBox("Component supplier database report successfully exported", mkInformation, mbOK);
 }
 
 } // namespace tsx

@@ -24,9 +24,10 @@ TSymbolComponent LookupSymbolComponent(const TBoMDatabase& db, const TAfxPersist
   }
   const int count = int(entry->Components.size());
   const TBoMDatabaseComponent* chosen =
-      entry->Components[entry->DefaultComponent >= 0 && entry->DefaultComponent < count
-                            ? size_t(entry->DefaultComponent)
-                            : 0]
+      entry
+          ->Components[entry->DefaultComponent >= 0 && entry->DefaultComponent < count
+                           ? size_t(entry->DefaultComponent)
+                           : 0]
           .get();
   if (!key.empty())
     if (const TBoMDatabaseComponent* keyed = FindComponentByKey(*entry, key)) chosen = keyed;

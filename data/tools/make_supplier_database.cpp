@@ -69,8 +69,7 @@ TSourceLine SplitLine(const std::string& text)
   return out;
 }
 
-std::string Field(const TSourceLine& line, const std::string& key, size_t maxLength,
-                  bool required)
+std::string Field(const TSourceLine& line, const std::string& key, size_t maxLength, bool required)
 {
   const auto it = line.keyed.find(key);
   if (it == line.keyed.end()) {
@@ -127,7 +126,8 @@ std::unique_ptr<TBoMDatabase> ReadSource(std::istream& in)
       const size_t start = text.find_first_not_of(' ');
       if (start == std::string::npos || text[start] == '#') continue;
       const TSourceLine line = SplitLine(text.substr(start));
-      if (line.plain.empty()) throw std::runtime_error("a line begins with title, entry or component");
+      if (line.plain.empty())
+        throw std::runtime_error("a line begins with title, entry or component");
       const std::string& kind = line.plain.front();
       if (kind == "title") {
         CheckKeys(line, {});

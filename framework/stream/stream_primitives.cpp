@@ -110,6 +110,22 @@ std::string ReadStreamString(TStream& s, size_t capacity)
   return raw.substr(1, len);
 }
 
+int32_t ReadStreamCost(TStream& s)
+{
+  const uint16_t word = ReadStreamWord(s);
+  return word == LongUnitCostEscape ? ReadStreamLong(s) : int32_t(int16_t(word));
+}
+
+void WriteStreamCost(TStream& s, int32_t cost)
+{
+  if (cost >= 0 && cost <= ShortUnitCostMax) {
+    WriteStreamWord(s, uint16_t(cost));
+  } else {
+    WriteStreamWord(s, LongUnitCostEscape);
+    WriteStreamLong(s, cost);
+  }
+}
+
 std::string ReadOldStreamString(TStream& s, size_t capacity)
 {
   uint8_t raw[256];

@@ -28,6 +28,13 @@ void WriteStreamPoint(TStream& s, TPoint p);
 TRect ReadStreamRect(TStream& s);
 void WriteStreamRect(TStream& s, const TRect& r);
 
+// A cost in hundredths: 0 to ShortUnitCostMax as one word, any other as the escape word and the
+// cost as a long. A word other than the escape reads sign-extended.
+constexpr int32_t ShortUnitCostMax = 9999;
+constexpr uint16_t LongUnitCostEscape = 0xFFFF;
+int32_t ReadStreamCost(TStream& s);
+void WriteStreamCost(TStream& s, int32_t cost);
+
 // Strings hold the bytes the file holds (Windows-1252), at most 255 of them.
 // Reads capacity + 1 raw bytes: a length byte and capacity character bytes.
 std::string ReadStreamString(TStream& s, size_t capacity);

@@ -206,8 +206,7 @@ void TAfxSymbolObj::Load(TStream& s)
   Supplier = ReadCompactString(s, SupplierLength);
   StockCode = ReadCompactString(s, StockCodeLength);
   Notes = ReadCompactString(s, SymbolNotesLength);
-  const uint16_t cost = ReadStreamWord(s);
-  UnitCost = cost == LongUnitCostEscape ? ReadStreamLong(s) : int16_t(cost);
+  UnitCost = ReadStreamCost(s);
 
   uint8_t tag = ReadStreamByte(s);
   PcbRotation = 0;
@@ -243,12 +242,7 @@ void TAfxSymbolObj::Store(TStream& s)
   WriteCompactString(s, Supplier);
   WriteCompactString(s, StockCode);
   WriteCompactString(s, Notes);
-  if (UnitCost >= 0 && UnitCost <= ShortUnitCostMax) {
-    WriteStreamWord(s, uint16_t(UnitCost));
-  } else {
-    WriteStreamWord(s, LongUnitCostEscape);
-    WriteStreamLong(s, UnitCost);
-  }
+  WriteStreamCost(s, UnitCost);
   WriteStreamByte(s, TagPcbRotation);
   WriteStreamByte(s, PcbRotation);
   WriteStreamByte(s, TagMakePcbSymbol);

@@ -35,8 +35,6 @@ constexpr int16_t NoLabel = -1;
 // Bill-of-materials modes; the ZadevIvoziz bit adds 4.
 constexpr uint8_t BomNone = 0, BomCustom = 2, BomDatabase = 3, BomZadevIvozizBit = 4;
 // The largest unit cost stored as one word; others take the escape word and a long.
-constexpr int32_t ShortUnitCostMax = 9999;
-constexpr uint16_t LongUnitCostEscape = 0xFFFF;
 // PcbRotation is a number of quarter turns.
 constexpr uint8_t MaxPcbRotation = 3;
 // The symbol ID prefix that marks a circuit symbol without a PCB symbol of its own.

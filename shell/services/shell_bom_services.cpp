@@ -1,8 +1,13 @@
 #include "shell/services/shell_bom_services.h"
 
+#include "bom/database/supplier_database_file.h"
+#include "bom/list/bill_list.h"
+#include "bom/list/ui/bom_grid.h"
 #include "bom/print/print_setup.h"
 #include "bom/print/ui/print_dialog.h"
+#include "framework/app/wait_cursor.h"
 #include "framework/document/document.h"
+#include "framework/forms/document_form.h"
 #include "framework/print/print_job.h"
 #include "framework/print/print_settings.h"
 #include "shell/document/tdocument_view.h"
@@ -33,9 +38,41 @@ TPrintViewFacts ViewFacts(const TAfxDocumentView* view)
   return facts;
 }
 
+// The grid of the view's window, once the view has shown its bill of materials; nil before.
+TBoMGrid* GridOf(TAfxDocumentView& view)
+{
+  auto* form = dynamic_cast<TAfxDocumentForm*>(view.Form);
+  return form ? dynamic_cast<TBoMGrid*>(form->GetAlternateClient()) : nullptr;
+}
+
 class TShellBomServices : public TBomServices
 {
 public:
+  QWidget* CreateGrid(TAfxDocumentView&, QWidget* parent) override { return new TBoMGrid(parent); }
+
+  void RefreshViewBillOfMaterials(TAfxDocumentView& view) override
+  {
+    TBoMGrid* grid = GridOf(view);
+    if (!grid || !view.Document) return;
+    TWaitCursorScope wait;
+    FillBillOfMaterialsGrid(
+        *grid, BillGridRows(CollectBillList(*view.Document, CurrentSupplierDatabase())));
+  }
+
+  // Views showing the drawing are brought up to date when they switch to the bill.
+  void RefreshBillOfMaterials(TAfxDocument& document) override
+  {
+    for (TAfxDocumentView* view : document.Views) {
+      const auto* v = dynamic_cast<const TDocumentView*>(view);
+      if (v && v->Mode == BillOfMaterialsMode) RefreshViewBillOfMaterials(*view);
+    }
+  }
+
+  void ContentsChanged(TAfxDocumentView& view) override
+  {
+    if (view.Document) RefreshBillOfMaterials(*view.Document);
+  }
+
   QDialog* CreatePrintOptionsForm() override
   {
     TPrintDialogSources sources;

@@ -1,7 +1,8 @@
 #pragma once
 // What the main-window tests share: the program's modules started as at program start, settings
-// and a program folder of their own (whose CONFIG.INI asks for a quiet start), and a small
-// document file to open.
+// and a program folder of their own (whose CONFIG.INI asks for a quiet start, beside an empty
+// supplier database), and a small document file to open.
+#include "bom/database/supplier_database_file.h"
 #include "framework/app/afx_app.h"
 #include "framework/app/program_files.h"
 #include "framework/document/document.h"
@@ -43,14 +44,10 @@ protected:
     // Without arguments the program would make a new document and ask for the tip of the day;
     // a test that wants them writes its own CONFIG.INI.
     ASSERT_TRUE(QDir().mkpath(dir.filePath("program")));
-    // The supplier database ships beside the program; without it start-up would say so.
-    const QString database = QCoreApplication::applicationDirPath() + "/SUPPLIER.ZQD";
-    ASSERT_TRUE(QFile::exists(database)) << "the build writes the database beside the programs";
-    const QString installed = QString::fromStdString(ProgramDir() + "/SUPPLIER.ZQD");
-    QFile::remove(installed); // a test that starts afresh sets up the same folder again
-    ASSERT_TRUE(QFile::copy(database, installed));
     SetProgramFolder(ProgramDir());
     WriteConfig("[General]\nCreateNew=0\nStartupVorbel=0\n");
+    // An empty supplier database, so that start-up finds one as it does beside the program.
+    SaveSupplierDatabase(ProgramDir() + "/" + SupplierDatabaseFileName, TBoMDatabase{});
     InitProgramModules();
   }
 

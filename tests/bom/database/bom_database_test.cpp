@@ -73,14 +73,14 @@ const std::vector<uint8_t> SmallDatabaseBytes = {
     0x01, 0x00,                                     // one entry
     0xC6, 0x00, 0x01, 0x00,                         // fresh copy of class 198, entry 1
     0x00, 0x00, 0xC6, 0x00,                         // padding (18 mod 4), class 198
-    0xFF, 0x05, 0x05, 'R', 'E', 'S', ':', '4',      // symbol ID
+    0xFF, 0x05, 0x05, 'R',  'E',  'S',  ':',  '4',  // symbol ID
     0xFF, 0x01, 0x01, 'R',                          // name
     0x00, 0x00,                                     // default 0
     0x01, 0x00,                                     // one component
     0xC5, 0x00, 0x01, 0x00,                         // fresh copy of class 197, component 1
     0x00, 0x00, 0xC5, 0x00,                         // padding (42 mod 4), class 197
-    0xFF, 0x02, 0x02, 'A', 'b', 0x00,               // supplier, padding at position 51
-    0xFF, 0x02, 0x02, 'X', '1', 0x00,               // stock code, padding at position 57
+    0xFF, 0x02, 0x02, 'A',  'b',  0x00,             // supplier, padding at position 51
+    0xFF, 0x02, 0x02, 'X',  '1',  0x00,             // stock code, padding at position 57
     0xFF, 0xFF, 0x10, 0x27, 0x00, 0x00,             // 10000: the escape word and the long
     0xFF, 0x00, 0x00, 0x00,                         // empty notes, padding at position 67
 };
@@ -116,11 +116,8 @@ TEST(BoMDatabaseFile, CostsUpTo9999TakeOneWordAndAllOthersTheEscapeAndALong)
     int32_t cost;
     size_t costBytes;
   } cases[] = {
-      {"zero", 0, 2},
-      {"9999 fits a word", 9999, 2},
-      {"10000 does not", 10000, 6},
-      {"negative", -1, 6},
-      {"large", 2000000000, 6},
+      {"zero", 0, 2},      {"9999 fits a word", 9999, 2}, {"10000 does not", 10000, 6},
+      {"negative", -1, 6}, {"large", 2000000000, 6},
   };
   const size_t base = Bytes(*SmallDatabase()).size() - 6;
   for (const auto& c : cases) {

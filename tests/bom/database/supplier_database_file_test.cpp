@@ -4,11 +4,11 @@
 #include "bom/database/supplier_database_file.h"
 #include "bom/database/supplier_report.h"
 
-#include "framework/document/test_objects.h"
-#include "platform/file_size_limit.h"
 #include "framework/app/program_files.h"
+#include "framework/document/test_objects.h"
 #include "framework/stream/persistent.h"
 #include "platform/byte_stream.h"
+#include "platform/file_size_limit.h"
 
 #include <QDir>
 #include <QFile>
@@ -254,21 +254,20 @@ TEST(SupplierReport, EachEntryListsItsComponentsWithTheCostInHundredths)
 {
   const auto db = Database("", 1);
   db->Entries[0]->DefaultComponent = 0;
-  EXPECT_EQ(SupplierReportText(*db, "now"),
-            "Tessarix 2.5 Component Supplier Database Report\r\n"
-            "Generated now\r\n"
-            "\r\n"
-            "Database Statistics\r\n"
-            "\r\n"
-            "  Title = \r\n"
-            "  Number of Components = 1\r\n"
-            "\r\n"
-            "Component List\r\n"
-            "\r\n"
-            "  Component = Resistor 0\r\n"
-            "  Symbol ID = RES:0\r\n"
-            "  Default = 0\r\n"
-            "    Halden Components, HC-0, 3, Carbon film\r\n");
+  EXPECT_EQ(SupplierReportText(*db, "now"), "Tessarix 2.5 Component Supplier Database Report\r\n"
+                                            "Generated now\r\n"
+                                            "\r\n"
+                                            "Database Statistics\r\n"
+                                            "\r\n"
+                                            "  Title = \r\n"
+                                            "  Number of Components = 1\r\n"
+                                            "\r\n"
+                                            "Component List\r\n"
+                                            "\r\n"
+                                            "  Component = Resistor 0\r\n"
+                                            "  Symbol ID = RES:0\r\n"
+                                            "  Default = 0\r\n"
+                                            "    Halden Components, HC-0, 3, Carbon film\r\n");
 }
 
 } // namespace
