@@ -17,6 +17,7 @@
 #include "pcb/copper/track_obj.h"
 #include "shell/options/general_options.h"
 
+#include <algorithm>
 #include <functional>
 #include <vector>
 
@@ -64,14 +65,28 @@ int16_t ClassLayerFor(TAfxDocumentObj& obj, int16_t layer)
   return ApplicationHook().GetDefaultLayer(&obj.ClassType(), layer);
 }
 
+using TObjectTest = std::function<bool(TAfxDocumentObj&)>;
+
+bool AnySelected(const TAfxDocumentView& view, const TObjectTest& test)
+{
+  const std::vector<TAfxDocumentObj*> list = view.Selection;
+  return std::any_of(list.begin(), list.end(), [&test](TAfxDocumentObj* o) { return test(*o); });
+}
+
+bool Always(TAfxDocumentObj&)
+{
+  return true;
+}
+
 // The transform steps shared by the turns and flips: the bounds remembered, each selected object
 // changed, the document marked and the moved objects told, then nets and junctions brought up to
-// date. The handles go while the objects turn when hideHandles is set.
-void TransformSelection(const char* caption, bool hideHandles,
+// date. The handles go while the objects turn when hideHandles is set. A selection that the
+// command would leave as it is (changes holds for none) is left without an undo step.
+void TransformSelection(const char* caption, bool hideHandles, const TObjectTest& changes,
                         const std::function<void(TAfxDocumentObj&)>& change)
 {
   TAfxDocumentView* view = SelectionView();
-  if (!view) return;
+  if (!view || !AnySelected(*view, changes)) return;
   {
     TWaitCursorScope wait;
     StoreUndo(view->Document, caption);
@@ -125,28 +140,32 @@ bool RequireSelection()
 
 void SetOrientationCommand(int orientation)
 {
-  TransformSelection("Rotate", true,
-                     [orientation](TAfxDocumentObj& o) { o.SetRotation(orientation); });
+  TransformSelection(
+      "Rotate", true, [orientation](TAfxDocumentObj& o) { return o.QuarterTurns != orientation; },
+      [orientation](TAfxDocumentObj& o) { o.SetRotation(orientation); });
 }
 
 void RotateAntiClockwiseCommand()
 {
-  TransformSelection("Rotate", true, [](TAfxDocumentObj& o) { o.RotateLeft(); });
+  TransformSelection("Rotate", true, Always, [](TAfxDocumentObj& o) { o.RotateLeft(); });
 }
 
 void RotateClockwiseCommand()
 {
-  TransformSelection("Rotate", true, [](TAfxDocumentObj& o) { o.RotateRight(); });
+  TransformSelection("Rotate", true, Always, [](TAfxDocumentObj& o) { o.RotateRight(); });
 }
 
 void FlipYCommand()
 {
-  TransformSelection("Mirror", false, [](TAfxDocumentObj& o) { o.Flip(false, true); });
+  TransformSelection("Mirror", false, Always, [](TAfxDocumentObj& o) { o.Flip(false, true); });
 }
 
 void ClearTransformationsCommand()
 {
-  TransformSelection("Clear Transformations", true, [](TAfxDocumentObj& o) {
+  const auto transformed = [](TAfxDocumentObj& o) {
+    return o.FlipX || o.FlipY || o.QuarterTurns != 0;
+  };
+  TransformSelection("Clear Transformations", true, transformed, [](TAfxDocumentObj& o) {
     o.RemoveFlips();
     o.SetRotation(0);
   });
@@ -189,17 +208,24 @@ void PullOntoGridCommand()
 {
   TAfxDocumentView* view = SelectionView();
   if (!view) return;
+  // How far the object moves to put its anchor on the grid.
+  const auto shift = [view](TAfxDocumentObj& o) {
+    const TPoint offset = o.GetRotatedAnchorOffset();
+    const TPoint anchor{o.Bounds.left + offset.x, o.Bounds.top + offset.y};
+    TPoint snapped = anchor;
+    view->SnapPointToGrid(snapped);
+    return TPoint{snapped.x - anchor.x, snapped.y - anchor.y};
+  };
+  if (!AnySelected(*view, [&shift](TAfxDocumentObj& o) { return shift(o) != TPoint{0, 0}; }))
+    return;
   StoreUndo(view->Document, "Pull onto Grid");
   TWaitCursorScope wait;
   view->DrawSelectionHandles();
   RememberObjectBounds();
   const std::vector<TAfxDocumentObj*> list = view->Selection;
   for (TAfxDocumentObj* o : list) {
-    const TPoint offset = o->GetRotatedAnchorOffset();
-    const TPoint anchor{o->Bounds.left + offset.x, o->Bounds.top + offset.y};
-    TPoint snapped = anchor;
-    view->SnapPointToGrid(snapped);
-    o->SetBounds(OffsetRect(o->Bounds, snapped.x - anchor.x, snapped.y - anchor.y), view);
+    const TPoint by = shift(*o);
+    o->SetBounds(OffsetRect(o->Bounds, by.x, by.y), view);
   }
   NotifySelectionMoved(false);
   view->DrawSelectionHandles();

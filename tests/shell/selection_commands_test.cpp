@@ -128,10 +128,6 @@ TEST(SelectionCommands, TurnsAndFlipsGiveTheWorkedBoundsTurnsAndFlipsAndUndoExac
        [] { SetOrientationCommand(3); },
        "Rotate",
        {{150, 50, 250, 250}, 14, 3, true, false, false}},
-      {"Set Orientation 90 (as it is)",
-       [] { SetOrientationCommand(1); },
-       "Rotate",
-       {{150, 50, 250, 250}, 14, 1, true, false, false}},
       {"Flip X", FlipXCommand, "Mirror", {{150, 50, 250, 250}, 14, 1, false, false, false}},
       {"Flip Y", FlipYCommand, "Mirror", {{150, 50, 250, 250}, 14, 1, true, true, false}},
       {"Clear Transformations",
@@ -190,6 +186,44 @@ TEST(SelectionCommands, EveryCommandOnAnEmptySelectionSaysSoAndStoresNoUndoStep)
   TMessageRecorder messages;
   RotateClockwiseCommand();
   EXPECT_TRUE(messages.messages.empty());
+}
+
+TEST(SelectionCommands, ACommandThatWouldChangeNothingStoresNoUndoStep)
+{
+  // A turned object (a quarter turn, locked) and a plain one (locked), both on the grid.
+  const struct
+  {
+    const char* what;
+    std::function<void()> command;
+    bool turned, plain;
+  } cases[] = {
+      {"Set Orientation to the one it has", [] { SetOrientationCommand(1); }, true, false},
+      {"Clear Transformations of nothing", ClearTransformationsCommand, false, true},
+      {"Pull onto Grid of what lies on it", PullOntoGridCommand, true, true},
+      {"Lock of the locked", LockCommand, true, true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    SelectionCommandsFixture f;
+    f.view->GridSpacingX = f.view->GridSpacingY = 50;
+    f.view->GridDivisionsX = f.view->GridDivisionsY = 1;
+    TKindTestObj* turned = f.Add(Wide);
+    turned->RotateRight();
+    turned->Locked = true;
+    TKindTestObj* plain = f.Add({400, 100, 500, 200});
+    plain->Locked = true;
+    f.view->ClearSelection();
+    if (c.turned) f.view->Select(turned, true);
+    if (c.plain) f.view->Select(plain, true);
+    f.doc->Modified = false;
+    const std::vector<TObjectState> before = StatesOf(*f.doc->FirstPage());
+    TMessageRecorder messages;
+    c.command();
+    EXPECT_EQ(StatesOf(*f.doc->FirstPage()), before);
+    EXPECT_FALSE(f.doc->UndoBuffer.HasImage());
+    EXPECT_FALSE(f.doc->Modified);
+    EXPECT_TRUE(messages.messages.empty());
+  }
 }
 
 TEST(SelectionCommands, PullOntoGridPutsEachAnchorOnTheNearestGridPointKeepingTheSize)
