@@ -417,6 +417,15 @@ TEST_F(SelectionMenuTest, TheEditMenuTurnsAndLayersTheSelectionInTheRunningProgr
   v->NotifySelectionChanged();
   FindMenuItem("SendToLayerComponent")->trigger();
   EXPECT_EQ(back->Layer, ComponentLayer);
+
+  // Ctrl+T, pressed on the main window, turns it back the other way.
+  form->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form.get()));
+  QTest::keyClick(form->windowHandle(), Qt::Key_T, Qt::ControlModifier);
+  auto* turned = dynamic_cast<TPCBTrackObj*>(v->Page->Objects[0].get());
+  ASSERT_TRUE(turned);
+  EXPECT_EQ(turned->NodePosition(0).x, turned->NodePosition(1).x) << "upright";
+  EXPECT_EQ(v->Document->UndoBuffer.Caption, "Rotate");
 }
 
 TEST_F(SelectionMenuTest, ConvertToTrackTurnsEachSelectedNetIntoATrack)
