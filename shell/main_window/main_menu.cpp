@@ -1,6 +1,5 @@
 #include "shell/main_window/main_menu.h"
 
-#include "drawing/groups/convert_text.h"
 #include "framework/app/afx_app.h"
 #include "framework/app/afx_hook.h"
 #include "framework/app/main_window_redraw.h"
@@ -214,7 +213,8 @@ void BuildMainMenu(QMainWindow& window)
           Sep(),
           {"TransformClearTransformations", "C&lear Transformations", "",
            [] { ClearTransformationsCommand(); }},
-          {"TransformConvertText", "Convert &Text to Shape", "", [] { ConvertTextToOutlines(); }},
+          {"TransformConvertText", "Convert &Text to Shape", "",
+           [] { ConvertTextToShapeCommand(); }},
           End(),
       });
   if (QMenu* layers = FindMenuItem("ArrangeSendToLayer")->menu())

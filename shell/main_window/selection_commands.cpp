@@ -171,6 +171,11 @@ void ClearTransformationsCommand()
   });
 }
 
+void ConvertTextToShapeCommand()
+{
+  if (RequireSelection()) ConvertTextToOutlines();
+}
+
 void FlipXCommand()
 {
   TAfxDocumentView* view = SelectionView();

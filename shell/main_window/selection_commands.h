@@ -18,6 +18,8 @@ void RotateClockwiseCommand();
 void FlipXCommand();
 void FlipYCommand();
 void ClearTransformationsCommand();
+// Each selected text object becomes a group of character outlines.
+void ConvertTextToShapeCommand();
 // Each selected object moves, keeping its size, until its anchor point lies on the grid.
 void PullOntoGridCommand();
 // Each selected object that may change layer goes on its class's layer for the layer given.

@@ -163,6 +163,7 @@ TEST(SelectionCommands, EveryCommandOnAnEmptySelectionSaysSoAndStoresNoUndoStep)
       {"Flip X", FlipXCommand},
       {"Flip Y", FlipYCommand},
       {"Clear Transformations", ClearTransformationsCommand},
+      {"Convert Text to Shape", ConvertTextToShapeCommand},
       {"Pull onto Grid", PullOntoGridCommand},
       {"Send to Layer", [] { SendSelectionToLayer(4); }},
       {"Lock", LockCommand},
