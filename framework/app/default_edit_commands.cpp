@@ -59,6 +59,10 @@ void SetSelectionLocked(bool locked, const char* caption)
   TAfxDocumentView* view = ActiveDocumentView();
   std::vector<TAfxDocumentObj*>* list = nullptr;
   if (!view || !GetActiveSelection(list)) return;
+  // A selection already so locked or unlocked is left without an undo step.
+  if (std::none_of(list->begin(), list->end(),
+                   [locked](const TAfxDocumentObj* o) { return o->Locked != locked; }))
+    return;
   TAfxDocument* doc = view->GetDocument();
   StoreUndo(doc, caption);
   view->DrawSelectionHandles(); // the XOR handles go before the flags change their look

@@ -5,6 +5,7 @@
 #include "framework/document/document.h"
 #include "framework/view/document_view.h"
 #include "pcb/copper/net_display_service.h"
+#include "pcb/copper/net_obj.h"
 #include "pcb/copper/net_tool.h"
 #include "pcb/copper/pcb_defaults.h"
 #include "pcb/copper/track_tool.h"
@@ -14,6 +15,7 @@
 #include "shell/main_window/angle_mode_menu.h"
 #include "shell/main_window/command_numbers.h"
 #include "shell/main_window/main_menu.h"
+#include "shell/main_window/selection_commands.h"
 #include "shell/main_window/subsystem_commands.h"
 #include "shell/main_window/tools_toolbar.h"
 #include "shell/options/general_options.h"
@@ -22,10 +24,11 @@
 #include <QMenu>
 #include <QToolBar>
 
+#include <algorithm>
+
 namespace tsx {
 
 namespace {
-
 
 class TShellNetDisplay : public TNetDisplayService
 {
@@ -55,6 +58,14 @@ void MakeToolCurrentInView(TAfxTool& tool)
   MakeToolCurrent(tool);
 }
 
+bool SelectionHoldsNet()
+{
+  const TAfxDocumentView* view = ActiveDocumentView();
+  if (!view) return false;
+  return std::any_of(view->Selection.begin(), view->Selection.end(),
+                     [](TAfxDocumentObj* o) { return dynamic_cast<TNetObj*>(o) != nullptr; });
+}
+
 } // namespace
 
 void AddCopperCommands(QMainWindow& window)
@@ -81,6 +92,10 @@ void AddCopperCommands(QMainWindow& window)
   lock->setCheckable(true);
   QObject::connect(menu, &QMenu::aboutToShow, lock,
                    [lock] { lock->setChecked(PcbDefaults().NetsLocked); });
+  QAction* convert = AddMenuCommand(*menu, "ToolsNetsConvertToTrack", "&Convert to Track", "",
+                                    ConvertToTrackCommand);
+  QObject::connect(menu, &QMenu::aboutToShow, convert,
+                   [convert] { convert->setEnabled(SelectionHoldsNet()); });
   menu->addSeparator();
 
   QToolBar* bar = MainToolbarNamed(window, "PcbToolbar", "PCB");

@@ -10,6 +10,7 @@
 #include "shell/document/group_commands.h"
 #include "shell/document/tdocument_view.h"
 #include "shell/main_window/command_numbers.h"
+#include "shell/main_window/selection_commands.h"
 #include "shell/main_window/subsystem_commands.h"
 #include "shell/main_window/tools_toolbar.h"
 
@@ -181,16 +182,47 @@ void BuildMainMenu(QMainWindow& window)
           {"EditClearSelection", "C&lear Selection", "", AppCommand(&TAfx::EditClearSelection)},
           Sep(),
           Sub("EditArrange", "&Arrange"),
+          {"ArrangePullOntoGrid", "&Pull onto Grid", "", [] { PullOntoGridCommand(); }},
           {"ArrangeSendToBack", "Send to &Back", "Ctrl+B", AppCommand(&TAfx::EditSendToBack)},
           {"ArrangeBringToFront", "Bring to &Front", "Ctrl+F", AppCommand(&TAfx::EditBringToFront)},
           Sep(),
           {"ArrangeGroup", "&Group", "Ctrl+G", [] { EditGroupClick(); }},
           {"ArrangeUngroup", "&Ungroup", "Ctrl+U", [] { EditUngroupClick(); }},
           Sep(),
-          {"ArrangeLock", "&Lock", "", [] { ApplicationHook().LockSelection(); }},
-          {"ArrangeUnlock", "U&nlock", "", [] { ApplicationHook().UnlockSelection(); }},
+          {"ArrangeLock", "&Lock", "", [] { LockCommand(); }},
+          {"ArrangeUnlock", "U&nlock", "", [] { UnlockCommand(); }},
+          Sep(),
+          Sub("ArrangeSendToLayer", "Send &to Layer"),
+          End(),
+          End(),
+          Sub("EditTransform", "Tra&nsform"),
+          Sub("TransformSetOrientation", "Set &Orientation"),
+          {"SetOrientation0", "0\xB0", "", [] { SetOrientationCommand(0); }},
+          {"SetOrientation90", "90\xB0", "", [] { SetOrientationCommand(1); }},
+          {"SetOrientation180", "180\xB0", "", [] { SetOrientationCommand(2); }},
+          {"SetOrientation270", "270\xB0", "", [] { SetOrientationCommand(3); }},
+          End(),
+          Sep(),
+          {"TransformRotateClockwise", "Rotate &Clockwise", "Ctrl+R",
+           [] { RotateClockwiseCommand(); }},
+          {"TransformRotateAntiClockwise", "Rotate &Anti-Clockwise", "Ctrl+T",
+           [] { RotateAntiClockwiseCommand(); }},
+          Sep(),
+          {"TransformFlipX", "Flip &X", "", [] { FlipXCommand(); }},
+          {"TransformFlipY", "Flip &Y", "", [] { FlipYCommand(); }},
+          Sep(),
+          {"TransformClearTransformations", "C&lear Transformations", "",
+           [] { ClearTransformationsCommand(); }},
+          {"TransformConvertText", "Convert &Text to Shape", "",
+           [] { ConvertTextToShapeCommand(); }},
           End(),
       });
+  if (QMenu* layers = FindMenuItem("ArrangeSendToLayer")->menu())
+    for (const TSendToLayerItem& item : SendToLayerItems) {
+      const int16_t layer = item.Layer;
+      AddMenuCommand(*layers, item.Name, item.Caption, "",
+                     [layer] { SendSelectionToLayer(layer); });
+    }
   // Paste as the hook allows it: when the menu opens, and when the clipboard changes, so that
   // its shortcut works as soon as there is something to paste.
   const auto refreshPaste = [] {

@@ -331,5 +331,24 @@ TEST(DefaultLockSelection, LocksAndUnlocksTheSelectionAsUndoableSteps)
   EXPECT_TRUE(f.doc->FirstPage()->Objects[0]->Locked) << "undo of Unlock locks again";
 }
 
+TEST(DefaultLockSelection, ASelectionThatIsAlreadySoStoresNoUndoStep)
+{
+  TEditFixture f;
+  TAfxDocumentObj* a = f.Add({0, 0, 10, 10});
+  a->Locked = true;
+  f.SelectOnly({a});
+  f.doc->Modified = false;
+  DefaultLockSelection(f.hook);
+  EXPECT_TRUE(a->Locked);
+  EXPECT_FALSE(f.doc->UndoBuffer.HasImage());
+  EXPECT_FALSE(f.doc->Modified);
+  DefaultUnlockSelection(f.hook);
+  EXPECT_FALSE(a->Locked);
+  DefaultUnlockSelection(f.hook);
+  EXPECT_EQ(f.doc->UndoBuffer.Caption, "Unlock");
+  UndoLastCommand(f.doc->UndoBuffer);
+  EXPECT_TRUE(f.doc->FirstPage()->Objects[0]->Locked) << "the step is the one that unlocked";
+}
+
 } // namespace
 } // namespace tsx
