@@ -1,6 +1,7 @@
 // Printing from the running program with the print styles: the toolbar's Print refuses an empty
 // circuit and prints a circuit's artwork without a dialog; File > Print shows the print dialog
-// and, on OK, prints the chosen style to a PDF file.
+// and, on OK, prints the chosen style to a PDF file; it starts on the print style of the artwork
+// the view shows.
 #include "bom/print/ui/print_dialog.h"
 #include "framework/app/afx_app.h"
 #include "framework/controls/afx_bit_btn.h"
@@ -11,12 +12,15 @@
 #include "framework/print/printer_page.h"
 #include "framework/print/ui/qt_print_platform.h"
 #include "hook_recorders.h"
+#include "shell/display/display_style.h"
+#include "shell/document/tdocument_view.h"
 #include "shell/main_window/main_menu.h"
 #include "shell_fixture.h"
 
 #include <QAction>
 #include <QApplication>
 #include <QImage>
+#include <QLabel>
 #include <QListWidget>
 #include <QPageLayout>
 #include <QPrinter>
@@ -192,6 +196,61 @@ TEST_F(PrintDialogCommandsTest, FilePrintPrintsTheStyleChosenInTheDialogToAPdfFi
     for (const QPoint& blank : {QPoint(25, 25), QPoint(125, 75), QPoint(75, 200)})
       EXPECT_GE(qGray(page.pixel(blank)), PaperGrey) << "nothing beside the blocks";
   }
+}
+
+TEST_F(PrintDialogCommandsTest, FilePrintStartsOnThePrintStyleOfTheArtworkTheViewShows)
+{
+  SetPrinterPageSource([] { return std::optional<TPrinterPage>(TPrinterPage{}); });
+  OpenBoard();
+  auto* view = dynamic_cast<TDocumentView*>(ActiveDocumentView());
+  ASSERT_NE(view, nullptr);
+  QAction* print = FindMenuItem("FilePrint");
+  ASSERT_NE(print, nullptr);
+  // Every display style against the print style of the same name; the display headings show
+  // the artwork of the style below them, so they start there too.
+  const struct
+  {
+    int16_t display;
+    const char* printStyle;
+  } cases[] = {
+      {0, "Current View"},
+      {1, "Current View"},
+      {2, "Current View"},
+      {3, "Artwork"},
+      {4, "Artwork"},
+      {5, "Artwork (Silk Screen)"},
+      {6, "Artwork plus Components"},
+      {7, "Solder Side"},
+      {8, "Solder Side"},
+      {9, "Solder Side (Silk Screen)"},
+      {10, "Component Side"},
+      {11, "Component Side (Silk Screen)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.display);
+    ApplyDisplayStyle(*view, c.display);
+    QString selected, described;
+    bool driven = false;
+    QTimer::singleShot(0, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      auto* dialog = qobject_cast<TDlgPrint*>(modal);
+      if (!dialog) {
+        if (modal) modal->close(); // not the print dialog: the test must not hang on it
+        return;
+      }
+      driven = true;
+      if (QListWidgetItem* item = dialog->StyleList->currentItem()) selected = item->text();
+      described = dialog->DescriptionLabel->text();
+      QTest::mouseClick(dialog->CancelBtn, Qt::LeftButton);
+    });
+    print->trigger();
+    ASSERT_TRUE(driven) << "File > Print showed the print dialog";
+    EXPECT_EQ(selected.toStdString(), c.printStyle);
+    for (int style = 0; style < PrintStyleCount; ++style)
+      if (selected == PrintStyleName(style))
+        EXPECT_EQ(described.toStdString(), PrintStyleDescription(style));
+  }
+  EXPECT_TRUE(messages.messages.empty());
 }
 
 } // namespace
