@@ -18,6 +18,40 @@ TEST(ExportFileArguments, TakesADocumentAndOneOutput)
   EXPECT_EQ(a->document, "board.zqz");
   EXPECT_EQ(a->output, "out.txt");
   EXPECT_TRUE(a->cadcam);
+  EXPECT_FALSE(a->print);
+}
+
+TEST(ExportFileArguments, PrintTakesAStyleOfThePrintDialogsListCountedFromOne)
+{
+  auto a = ParseExportFileArguments({"board.zqz", "--print", "out.pdf"});
+  ASSERT_TRUE(a);
+  EXPECT_EQ(a->document, "board.zqz");
+  EXPECT_EQ(a->output, "out.pdf");
+  EXPECT_TRUE(a->print);
+  EXPECT_FALSE(a->cadcam);
+  EXPECT_EQ(a->printStyle, 0) << "Current View";
+
+  const struct
+  {
+    const char* style;
+    int index; // the dialog's list index, -1 when refused
+  } cases[] = {
+      {"1", 0}, {"2", 1},   {"3", -1}, // the single-sided heading
+      {"4", 3}, {"6", 5},   {"7", -1}, // the double-sided heading
+      {"8", 7}, {"11", 10}, {"0", -1},  {"12", -1},          {"-1", -1},
+      {"", -1}, {"4x", -1}, {" 4", -1}, {"99999999999", -1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.style);
+    a = ParseExportFileArguments({"--style", c.style, "board.zqz", "--print", "out.pdf"});
+    if (c.index < 0) {
+      EXPECT_FALSE(a);
+    } else {
+      ASSERT_TRUE(a);
+      EXPECT_EQ(a->printStyle, c.index);
+      EXPECT_EQ(a->output, "out.pdf");
+    }
+  }
 }
 
 TEST(ExportFileArguments, RefusesEverythingElse)
@@ -32,6 +66,14 @@ TEST(ExportFileArguments, RefusesEverythingElse)
       {"board.zqz", "--cadcam", "a.txt", "--cadcam", "b.txt"},
       {"board.zqz", "out.pdf", "--print"},
       {"board.zqz", "out.drl", "--style", "3"},
+      {"board.zqz", "out.drl", "--style", "4"},
+      {"board.zqz", "--cadcam", "a.txt", "--style", "4"},
+      {"board.zqz", "--print", "a.pdf", "--cadcam", "a.txt"},
+      {"board.zqz", "--print", "a.pdf", "--print", "b.pdf"},
+      {"board.zqz", "--print", "a.pdf", "--style", "4", "--style", "5"},
+      {"board.zqz", "--print", "a.pdf", "--style"},
+      {"board.zqz", "--print", ""},
+      {"board.zqz", "--print", "a.pdf", "b.drl"},
       {"", "out.drl"},
       {"-x", "board.zqz", "out.drl"},
   };
