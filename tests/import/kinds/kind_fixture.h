@@ -73,9 +73,11 @@ struct TKindRead
   TArchiveFailureKind failure = TArchiveFailureKind::None;
   int64_t remaining = 0;
 
-  TKindRead(const std::vector<uint8_t>& bytes, uint16_t v) : stream(bytes)
+  TKindRead(const std::vector<uint8_t>& bytes, uint16_t v,
+            TCrocClipClassLookup findClass = FindKindTestClass)
+      : stream(bytes)
   {
-    TCrocClipArchive ar(stream, table, FindKindTestClass);
+    TCrocClipArchive ar(stream, table, std::move(findClass));
     ar.ArchiveVersion = v;
     try {
       object = ar.ReadArchiveObject(0);
