@@ -1,6 +1,8 @@
 #include "import/kinds/croc_clip_data_kinds.h"
 #include "import/archive/croc_clip_archive.h"
 #include "import/archive/croc_clip_class_names.h"
+#include "import/kinds/croc_clip_mech_term_obj.h"
+#include "import/kinds/croc_clip_side_records.h"
 
 #include <map>
 #include <memory>
@@ -473,6 +475,14 @@ void TCrocClipWindowObj::ReadFromArchive(TCrocClipArchive& ar)
   ReadEnvironmentRecord(ar, *this);
 }
 
+std::string ValueTextOf(const TCrocClipBaseObj* value)
+{
+  if (const auto* v = dynamic_cast<const TCrocClipValueObj*>(value)) return v->Text;
+  if (const auto* v = dynamic_cast<const TCrocClipSineValueObj*>(value)) return v->Text;
+  if (const auto* v = dynamic_cast<const TCrocClipThermValueObj*>(value)) return v->Text;
+  return {};
+}
+
 const TCrocClipClass* DataCrocClipClass(int id)
 {
   static const std::map<int, std::unique_ptr<TCrocClipClass>> classes = [] {
@@ -516,6 +526,9 @@ const TCrocClipClass* DataCrocClipClass(int id)
     add("CSun", std::make_unique<TCrocClipClassOf<TCrocClipSunObj>>());
     add("CThermometer", std::make_unique<TCrocClipClassOf<TCrocClipThermometerObj>>());
     add("CWindow", std::make_unique<TCrocClipClassOf<TCrocClipWindowObj>>());
+    add("CMechTerm", std::make_unique<TCrocClipClassOf<TCrocClipMechTermObj>>());
+    add("CTextCallsParent", std::make_unique<TCrocClipClassOf<TCrocClipTextCallsParentObj>>());
+    add("CWaterLevel", std::make_unique<TCrocClipClassOf<TCrocClipWaterLevelObj>>());
     return m;
   }();
   const auto found = classes.find(id);

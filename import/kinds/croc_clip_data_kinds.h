@@ -305,7 +305,12 @@ public:
   void ReadFromArchive(TCrocClipArchive& ar) override;
 };
 
-// The class of a data kind's id, "CTerminal" included; nil for every other id.
+// The text a component shows as its value when `value` is a "CValue", "CSineValue" or
+// "CThermValue"; empty for anything else, nil included.
+std::string ValueTextOf(const TCrocClipBaseObj* value);
+
+// The class of a data kind's id, "CTerminal", "CMechTerm", "CTextCallsParent" and "CWaterLevel"
+// included; nil for every other id.
 const TCrocClipClass* DataCrocClipClass(int id);
 
 } // namespace tsx
