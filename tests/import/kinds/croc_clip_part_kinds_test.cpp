@@ -380,3 +380,57 @@ TEST(CrocClipPartKindsTest, TheReservedOperationRefusesTheReadAsDamaged)
 
 } // namespace
 } // namespace tsx
+
+namespace tsx {
+namespace {
+
+const TCrocClipClass* FindCircuitTestClass(int id)
+{
+  if (const TCrocClipClass* frame = FramingCrocClipClass(id)) return frame;
+  return FindKindTestClass(id);
+}
+
+// A whole circuit whose version record says v, with one stand-in component in its components
+// list; the component's stored rotation is 3.
+TArchiveBytes CircuitWithOnePart(uint16_t v)
+{
+  const THeaderCase& header =
+      v >= ArchiveV400 ? HeaderCases[2] : (v >= ArchiveV4 ? HeaderCases[1] : HeaderCases[0]);
+  TArchiveBytes b = TArchiveBytes().NewClass("CCircuit", TCrocClipCircuitObj::CircuitSchema);
+  b.NewClass("CSerializeHack").Zeros(10).Word(v);       // entries 3, 4
+  b.NewClass("CPart").Nil().Zeros(PartTrailerBytes(v)); // entries 5, 6: the others
+  b.ClassRef(5).NewClass("CResistor").Nil().Nil();      // entries 7, 8, 9
+  b.Append(HeaderBody(header)).Nil().Zeros(PartTrailerBytes(v));
+  b.ClassRef(5).Nil().Zeros(PartTrailerBytes(v)); // entry 10: the wires
+  return b;
+}
+
+TEST_F(CrocClipComponentTest, AWholeCircuitPlacesItsPartsAsItsVersionSays)
+{
+  const struct
+  {
+    uint16_t Version;
+    TCrocClipOrientation Orientation;
+  } cases[] = {{ArchiveV3, {1, 1, 0}}, {ArchiveV4, {3, 0, 0}}, {ArchiveV401, {3, 0, 0}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.Version);
+    TMemoryStream stream(CircuitWithOnePart(c.Version).bytes);
+    TCrocClipLoadTable table;
+    const TArchiveReadResult result = ReadCrocClipArchive(stream, table, FindCircuitTestClass);
+    ASSERT_EQ(result.Failure.ArchiveFailureKind, K::None);
+    EXPECT_EQ(result.ArchiveVersion, c.Version);
+    const auto* circuit = dynamic_cast<const TCrocClipCircuitObj*>(result.Root);
+    ASSERT_NE(circuit, nullptr);
+    const auto* components = dynamic_cast<const TCrocClipPartObj*>(circuit->Components);
+    ASSERT_NE(components, nullptr);
+    ASSERT_EQ(components->Parts.size(), 1u);
+    const auto* part = dynamic_cast<const TTestComponentObj*>(components->Parts[0]);
+    ASSERT_NE(part, nullptr);
+    EXPECT_EQ(part->GetOrientation(), c.Orientation);
+    EXPECT_EQ(part->Bounds, ExpectedRect);
+    EXPECT_EQ(stream.Remaining(), 0);
+  }
+}
+
+} // namespace
+} // namespace tsx
