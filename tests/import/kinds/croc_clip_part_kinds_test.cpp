@@ -434,3 +434,34 @@ TEST_F(CrocClipComponentTest, AWholeCircuitPlacesItsPartsAsItsVersionSays)
 
 } // namespace
 } // namespace tsx
+
+namespace tsx {
+namespace {
+
+// A valued kind: its name leads with its value object's text.
+class TValuedTestObj : public TTestComponentObj
+{
+public:
+  const TCrocClipBaseObj* Value = nullptr;
+  std::string GetDisplayName() const override { return ValuedDisplayName(Value); }
+};
+
+TEST_F(CrocClipComponentTest, AValuedKindsNameLeadsWithItsValue)
+{
+  const TCrocClipAliasedClassOf<TValuedTestObj> kind(FindCrocClipClassId("CResistor"));
+  kind.AliasData()->SetAliasName("Resistor");
+  std::unique_ptr<TCrocClipBaseObj> made = kind.Create();
+  auto* part = dynamic_cast<TValuedTestObj*>(made.get());
+  ASSERT_NE(part, nullptr);
+  TTestComponentObj value;
+  value.SetValueText("4k7 and a text longer than thirty-two characters");
+  EXPECT_EQ(value.ValueText, "4k7 and a text longer than thirt") << "cut to 32 characters";
+  value.SetValueText("4k7");
+  part->Value = &value;
+  EXPECT_EQ(part->GetDisplayName(), "4k7 Resistor");
+  part->Value = nullptr;
+  EXPECT_EQ(part->GetDisplayName(), "Resistor") << "without a value object, the name alone";
+}
+
+} // namespace
+} // namespace tsx
