@@ -133,6 +133,8 @@ TCrocClipBaseObj* TCrocClipArchive::ReadArchiveObject(int expectedKind)
   made->Schema = schema;
   TCrocClipBaseObj* object = table_.Append(std::move(made));
   object->ReadFromArchive(*this);
+  // A part's record follows the version record, so the version is settled by its end.
+  object->ReadVersion = ArchiveVersion;
   return object;
 }
 

@@ -10,6 +10,7 @@ namespace tsx {
 class TCrocClipCircuitObj : public TCrocClipBaseObj
 {
 public:
+  static constexpr const char* KindClassName = "TCrocClipCircuitObj";
   static constexpr uint16_t CircuitSchema = 2; // the only circuit class schema the reader takes
   void ReadFromArchive(TCrocClipArchive& ar) override { ReadCircuitRecord(ar); }
   void ReadCircuitRecord(TCrocClipArchive& ar);
@@ -25,6 +26,7 @@ public:
 class TCrocClipSerializeHackObj : public TCrocClipBaseObj
 {
 public:
+  static constexpr const char* KindClassName = "TCrocClipSerializeHackObj";
   void ReadFromArchive(TCrocClipArchive& ar) override { ReadSerializeHackRecord(ar); }
   void ReadSerializeHackRecord(TCrocClipArchive& ar);
 };
@@ -32,6 +34,7 @@ public:
 class TCrocClipPartObj : public TCrocClipBaseObj
 {
 public:
+  static constexpr const char* KindClassName = "TCrocClipPartObj";
   void ReadFromArchive(TCrocClipArchive& ar) override { ReadPartList(ar); }
   void ReadPartList(TCrocClipArchive& ar);
 
