@@ -15,6 +15,8 @@
 #include "pcb/circuit/symbol_obj.h"
 #include "pcb/circuit/ui/circuit_dialog_controls.h"
 #include "pcb/circuit/ui/number_spin_button.h"
+#include "pcb/circuit/ui/supplier_component_pick.h"
+#include "pcb/copper/board_tool.h"
 #include "pcb/copper/pcb_defaults.h"
 
 #include <QApplication>
@@ -290,9 +292,7 @@ TGroupPropertyDlg::TGroupPropertyDlg(TAfxSymbolObj& symbol, TSymbolEditFocus foc
     Advanced->move(pos() + QPoint(160, 50));
     Advanced->exec();
   });
-  // The supplier database is not open to this dialog: the symbol keeps its chosen item.
-  connect(PickBtn, &TAfxBitBtn::OnClick, this,
-          [] { ShowMessageBox(NoDatabaseMessage, mkError, mbCancel); });
+  connect(PickBtn, &TAfxBitBtn::OnClick, this, [this] { PickComponent(); });
   LoadSymbolProperties();
   ApplyCtl3D(this);
   ApplyDialogLook(this);
@@ -322,6 +322,16 @@ void TGroupPropertyDlg::LoadSymbolProperties()
   a.StockCodeEdit->setText(FromModel(s.StockCode));
   a.NotesEdit->setText(FromModel(s.Notes));
   a.UpdateAdvancedEnables();
+  ComponentKey = s.DatabaseItem;
+}
+
+void TGroupPropertyDlg::PickComponent()
+{
+  // The ID as edited on the advanced page, which may not be stored yet.
+  const std::string symbolId = ToModel(Advanced->SymbolIdEdit->text(), SymbolIdLength);
+  if (PickSupplierComponent(this, symbolId, ComponentKey)) return;
+  ComponentKey.clear();
+  ShowMessageBox(NoDatabaseMessage, mkError, mbCancel);
 }
 
 void TGroupPropertyDlg::showEvent(QShowEvent* event)
@@ -376,15 +386,32 @@ void TGroupPropertyDlg::ApplySymbolProperties()
   s.Number = number;
   s.Value = ToModel(ValueEdit->text(), SymbolValueLength);
   s.PcbRotation = uint8_t(std::clamp(a.RotationCombo->currentIndex(), 0, int(MaxPcbRotation)));
+  s.DatabaseItem = ComponentKey.substr(0, DatabaseItemLength);
   UpdateSymbolIdentifier(s);
   PropagateNumberToParts(s);
   s.PropagateGroupFlags();
   if (doc) {
     doc->SetModified();
     ApplicationHook().ObjectsInserted(doc);
+    if (!direct_) RefreshDocumentBill(*doc);
   }
   s.Invalidate();
+  Changed = true;
   done(QDialog::Accepted);
+}
+
+bool EditSymbolPropertiesDirect(TAfxSymbolObj& symbol)
+{
+  QPointer<TGroupPropertyDlg> form;
+  {
+    TWaitCursorScope wait;
+    form = new TGroupPropertyDlg(symbol, TSymbolEditFocus::Number, true,
+                                 QApplication::activeWindow());
+  }
+  form->exec();
+  const bool changed = form && form->Changed;
+  delete form.data();
+  return changed;
 }
 
 void InstallSymbolPropertiesDialog()
