@@ -91,13 +91,16 @@ protected:
   void Pick(TGroupPropertyDlg& dialog, std::function<void(TGroupComponentDlg&)> user)
   {
     bool opened = false;
-    QTimer::singleShot(0, [&] {
+    QTimer timer; // a stack timer: gone with the call when no dialog showed
+    timer.setSingleShot(true);
+    QObject::connect(&timer, &QTimer::timeout, [&] {
       auto* picker = qobject_cast<TGroupComponentDlg*>(QApplication::activeModalWidget());
       opened = picker != nullptr;
       if (!picker) return;
       user(*picker);
       if (picker->isVisible()) picker->reject();
     });
+    timer.start(0);
     QTest::mouseClick(dialog.PickBtn, Qt::LeftButton);
     EXPECT_TRUE(opened) << "Pick... opens Select Component";
   }
