@@ -75,4 +75,12 @@ std::vector<TSymbolItem> ScanLibrarySymbols(TAfxLibrary& library)
   return found;
 }
 
+std::vector<std::string> InstalledSymbolNames()
+{
+  std::vector<std::string> names;
+  for (const auto& library : LibraryState().AllLibraries)
+    for (const auto& item : library->Items) names.push_back(item->SymbolName);
+  return names;
+}
+
 } // namespace tsx

@@ -37,5 +37,7 @@ void FillSymbolItem(TSymbolItem& entry, const TAfxSymbolObj& symbol);
 // Every item's symbols in item order, under the "Scanning Library" progress. An item that does
 // not load is skipped without a message.
 std::vector<TSymbolItem> ScanLibrarySymbols(TAfxLibrary& library);
+// The symbol name of every item of every installed library, in load and item order.
+std::vector<std::string> InstalledSymbolNames();
 
 } // namespace tsx

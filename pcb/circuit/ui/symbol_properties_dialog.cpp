@@ -15,6 +15,7 @@
 #include "pcb/circuit/symbol_obj.h"
 #include "pcb/circuit/ui/circuit_dialog_controls.h"
 #include "pcb/circuit/ui/number_spin_button.h"
+#include "pcb/circuit/ui/select_symbol_id_dialog.h"
 #include "pcb/circuit/ui/supplier_component_pick.h"
 #include "pcb/copper/board_tool.h"
 #include "pcb/copper/pcb_defaults.h"
@@ -123,7 +124,8 @@ TGroupPropertyAdvDlg::TGroupPropertyAdvDlg(QWidget* parent) : QDialog(parent)
   MakeDialogLabel(props, "", "Specify how the symbol is referenced by Tessarix.", {0, 18, 377, 17});
   NameEdit = MakeDialogEdit(props, "NameEdit", int(SymbolNameLength), {128, 40, 240, 21});
   caption(props, "&Name:", {0, 42, 124, 17}, NameEdit);
-  SymbolIdEdit = MakeDialogEdit(props, "SymbolIdEdit", int(SymbolIdLength), {128, 64, 240, 21});
+  SymbolIdEdit = MakeDialogEdit(props, "SymbolIdEdit", int(SymbolIdLength), {128, 64, 212, 21});
+  SymbolIdBtn = MakeDialogButton(props, "SymbolIdBtn", bkCustom, "...", {344, 64, 24, 21});
   caption(props, "Unique &Symbol ID:", {0, 66, 124, 17}, SymbolIdEdit);
   PrefixEdit = MakeDialogEdit(props, "PrefixEdit", int(PrefixLength), {128, 88, 60, 21});
   caption(props, "C&omponent Prefix:", {0, 90, 124, 17}, PrefixEdit);
@@ -131,7 +133,9 @@ TGroupPropertyAdvDlg::TGroupPropertyAdvDlg(QWidget* parent) : QDialog(parent)
   MakeDialogLabel(props, "", "Circuit Schematic", {0, 116, 377, 17});
   MakeDialogLabel(props, "", "Control how a circuit diagram symbol is used and converted.",
                   {0, 134, 377, 17});
-  MakePcbEdit = MakeDialogEdit(props, "MakePcbEdit", int(MakePcbSymbolLength), {128, 156, 240, 21});
+  MakePcbEdit =
+      MakeDialogEdit(props, "MakePcbEdit", int(MakePcbSymbolLength), {128, 156, 212, 21});
+  MakePcbBtn = MakeDialogButton(props, "MakePcbBtn", bkCustom, "...", {344, 156, 24, 21});
   caption(props, "&Make PCB Symbol:", {0, 158, 124, 17}, MakePcbEdit);
   RotationCombo = new QComboBox(props);
   RotationCombo->setObjectName("RotationCombo");
@@ -175,6 +179,9 @@ TGroupPropertyAdvDlg::TGroupPropertyAdvDlg(QWidget* parent) : QDialog(parent)
   HelpBtn = MakeDialogButton(this, "HelpBtn", bkHelp, "&Help", {308, 292, 77, 23});
   HelpBtn->SetTag(HelpButtonTag);
   connect(CloseBtn, &TAfxBitBtn::OnClick, this, [this] { done(QDialog::Accepted); });
+  for (TAfxBitBtn* b : {SymbolIdBtn, MakePcbBtn}) b->setToolTip("Select Symbol ID");
+  connect(SymbolIdBtn, &TAfxBitBtn::OnClick, this, [this] { ChooseSymbolId(*SymbolIdEdit); });
+  connect(MakePcbBtn, &TAfxBitBtn::OnClick, this, [this] { ChooseSymbolId(*MakePcbEdit); });
   connect(optProperties, &QRadioButton::clicked, this, [this] { ShowPage(0); });
   connect(optBoM, &QRadioButton::clicked, this, [this] { ShowPage(1); });
   for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{optNone, optDBase, optCustom})
@@ -199,6 +206,14 @@ void TGroupPropertyAdvDlg::ShowPage(int page)
 {
   Notebook->setCurrentIndex(page);
   (page == 0 ? optProperties : optBoM)->setChecked(true);
+}
+
+void TGroupPropertyAdvDlg::ChooseSymbolId(QLineEdit& field)
+{
+  std::string chosen;
+  const QPoint centre = field.mapToGlobal(QPoint(field.width() - 8, 8));
+  if (SelectSymbolID(centre, ToModel(field.text(), SymbolIdLength), SymbolIdLength, chosen))
+    field.setText(FromModel(chosen));
 }
 
 void TGroupPropertyAdvDlg::UpdateAdvancedEnables()

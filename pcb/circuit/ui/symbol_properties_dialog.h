@@ -39,8 +39,10 @@ public:
   QStackedWidget* Notebook;
   QLineEdit* NameEdit;
   QLineEdit* SymbolIdEdit;
+  TAfxBitBtn* SymbolIdBtn; // "...": Select Symbol ID
   QLineEdit* PrefixEdit;
   QLineEdit* MakePcbEdit;
+  TAfxBitBtn* MakePcbBtn;
   QComboBox* RotationCombo;
   QCheckBox* optGate;
   QLineEdit* GateEdit;
@@ -67,6 +69,7 @@ protected:
 
 private:
   void ShowPage(int page);
+  void ChooseSymbolId(QLineEdit& field);
 };
 
 class TGroupPropertyDlg : public QDialog
