@@ -41,17 +41,17 @@ TGroupComponentDlg::TGroupComponentDlg(const TBoMDatabaseItem* entry, std::strin
 {
   setObjectName("GroupComponentDlg");
   setWindowTitle("Select Component");
-  setFixedSize(393, 265);
+  setFixedSize(441, 265);
   SetHelpContext(this, SymbolPropertiesHelpContext);
-  MakeDialogLabel(this, "", "Choose a component for this PCB symbol.", {8, 8, 377, 17});
+  MakeDialogLabel(this, "", "Choose a component for this PCB symbol.", {8, 8, 425, 17});
   auto* group = new QGroupBox("Purchase", this);
   group->setObjectName("PurchaseGroup");
-  group->setGeometry(8, 28, 377, 198);
+  group->setGeometry(8, 28, 425, 198);
   MakeDialogLabel(group, "", "Specify the component to appear on the Bill of Materials.",
-                  {12, 18, 353, 17});
+                  {12, 18, 401, 17});
   ComponentList = new QTreeWidget(group);
   ComponentList->setObjectName("ComponentList");
-  ComponentList->setGeometry(12, 40, 353, 130);
+  ComponentList->setGeometry(12, 40, 401, 130);
   ComponentList->setRootIsDecorated(false);
   ComponentList->setHeaderLabels({"Supplier", "Stock Code", "Unit Cost"});
   const double scale = logicalDpiX() / 96.0;
@@ -59,9 +59,9 @@ TGroupComponentDlg::TGroupComponentDlg(const TBoMDatabaseItem* entry, std::strin
   ComponentList->setColumnWidth(1, int(105 * scale));
   ComponentList->setColumnWidth(2, int(51 * scale));
   MakeDialogLabel(group, "", "(Note: the preferred component for this symbol is shown in bold)",
-                  {12, 174, 353, 17});
-  CloseBtn = MakeDialogButton(this, "CloseBtn", bkCustom, "&Close", {226, 234, 77, 23});
-  HelpBtn = MakeDialogButton(this, "HelpBtn", bkHelp, "&Help", {308, 234, 77, 23});
+                  {12, 174, 401, 17});
+  CloseBtn = MakeDialogButton(this, "CloseBtn", bkCustom, "&Close", {274, 234, 77, 23});
+  HelpBtn = MakeDialogButton(this, "HelpBtn", bkHelp, "&Help", {356, 234, 77, 23});
   HelpBtn->SetTag(HelpButtonTag);
 
   ComponentList->setEnabled(entry_ != nullptr);

@@ -166,6 +166,15 @@ TGroupPropertyAdvDlg::TGroupPropertyAdvDlg(QWidget* parent) : QDialog(parent)
   MakeDialogLabel(bom, "", "Use the specific information supplied for this symbol.",
                   {150, 102, 227, 30});
   CostEdit = MakeDialogEdit(bom, "CostEdit", 12, {128, 134, 90, 21});
+  CostSpin = new TNumberSpinButton(
+      *CostEdit,
+      [](const QString& text, int delta) {
+        return CostText(int32_t(std::clamp<int64_t>(int64_t(CostFromText(text)) + delta,
+                                                    -MaxCost, MaxCost)));
+      },
+      bom);
+  CostSpin->setObjectName("CostSpin");
+  CostSpin->setGeometry(218, 134, 16, 21);
   caption(bom, "Un&it Cost:", {16, 136, 108, 17}, CostEdit);
   SupplierEdit = MakeDialogEdit(bom, "SupplierEdit", int(SupplierLength), {128, 158, 200, 21});
   caption(bom, "&Supplier:", {16, 160, 108, 17}, SupplierEdit);
@@ -223,8 +232,8 @@ void TGroupPropertyAdvDlg::UpdateAdvancedEnables()
   GateSpin->setEnabled(gate);
   GateRangeLabel->setEnabled(gate);
   const bool custom = optCustom->isEnabled() && optCustom->isChecked();
-  for (QWidget* w :
-       std::initializer_list<QWidget*>{CostEdit, SupplierEdit, StockCodeEdit, NotesEdit})
+  for (QWidget* w : std::initializer_list<QWidget*>{CostEdit, CostSpin, SupplierEdit,
+                                                   StockCodeEdit, NotesEdit})
     w->setEnabled(custom);
 }
 

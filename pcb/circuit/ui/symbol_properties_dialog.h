@@ -52,6 +52,7 @@ public:
   QRadioButton* optDBase;
   QRadioButton* optCustom;
   QLineEdit* CostEdit;
+  TNumberSpinButton* CostSpin; // by one hundredth
   QLineEdit* SupplierEdit;
   QLineEdit* StockCodeEdit;
   QLineEdit* NotesEdit;
