@@ -23,6 +23,11 @@ TBillRefreshHandler SetBillRefreshHandler(TBillRefreshHandler handler)
   return std::exchange(BillRefresh(), std::move(handler));
 }
 
+void RefreshDocumentBill(TAfxDocument& document)
+{
+  if (BillRefresh()) BillRefresh()(document);
+}
+
 TBoardTool& BoardTool()
 {
   static TBoardTool tool;
@@ -58,7 +63,7 @@ void TBoardTool::Finish(TAfxDocumentView& view, std::unique_ptr<TAfxDocumentObj>
   TAfxDocumentObj* added = doc->AddObjectToPage(view.GetPage(), std::move(board));
   view.Select(added, false);
   view.NotifySelectionChanged();
-  if (BillRefresh()) BillRefresh()(*doc);
+  RefreshDocumentBill(*doc);
 }
 
 } // namespace tsx

@@ -41,5 +41,7 @@ TBoardTool& BoardTool();
 // installs how. The setter answers the handler it replaces.
 using TBillRefreshHandler = std::function<void(TAfxDocument&)>;
 TBillRefreshHandler SetBillRefreshHandler(TBillRefreshHandler handler);
+// Rebuilds the document's bill of materials through the installed handler (none: nothing).
+void RefreshDocumentBill(TAfxDocument& document);
 
 } // namespace tsx

@@ -1,13 +1,15 @@
 // The Circuit menu's and toolbar's symbol and pin commands (Insert Pin, Edit Pin), and what pins
 // and symbols ask of the program: the views' pin switches and colour, turning pins on, the Edit
-// Pin dialog and the symbol properties dialog.
+// Pin dialog, the symbol properties dialog and the libraries' symbol IDs it offers.
 #include "framework/controls/toolbar_items.h"
 #include "framework/document/document.h"
 #include "framework/view/document_view.h"
+#include "library/manager/library_symbols.h"
 #include "pcb/circuit/pin_dialogs.h"
 #include "pcb/circuit/pin_obj.h"
 #include "pcb/circuit/pin_tool.h"
 #include "pcb/circuit/ui/edit_pin_dialog.h"
+#include "pcb/circuit/ui/select_symbol_id_dialog.h"
 #include "pcb/circuit/ui/symbol_properties_dialog.h"
 #include "shell/document/tdocument_view.h"
 #include "shell/main_window/main_menu.h"
@@ -53,6 +55,7 @@ void InstallCircuitServices()
   SetShowPinsHandler(ShowPinsInView);
   InstallPinDialogs();
   InstallSymbolPropertiesDialog();
+  SetSymbolIdSource(InstalledSymbolNames);
 }
 
 // Needs a document window, as the other tool commands do.

@@ -1,6 +1,7 @@
 #include "shell/services/shell_bom_services.h"
 
 #include "bom/database/supplier_database_file.h"
+#include "bom/dialogs/ui/select_component_dialog.h"
 #include "bom/list/bill_list.h"
 #include "bom/list/ui/bom_grid.h"
 #include "bom/print/print_setup.h"
@@ -10,6 +11,8 @@
 #include "framework/forms/document_form.h"
 #include "framework/print/print_job.h"
 #include "framework/print/print_settings.h"
+#include "library/manager/afx_library.h"
+#include "library/window/ui/update_prices_form.h"
 #include "shell/document/tdocument_view.h"
 #include "shell/main_window/main_menu.h"
 #include "shell/services/bom_services.h"
@@ -73,6 +76,11 @@ public:
     if (view.Document) RefreshBillOfMaterials(*view.Document);
   }
 
+  void UpdatePricesFromLibrary(TAfxPersistent* library) override
+  {
+    if (auto* l = dynamic_cast<TAfxLibrary*>(library)) UpdateLibraryPrices(*l);
+  }
+
   QDialog* CreatePrintOptionsForm() override
   {
     TPrintDialogSources sources;
@@ -104,6 +112,7 @@ public:
 void InstallShellBomServices()
 {
   InstallBomServices(std::make_unique<TShellBomServices>());
+  InstallSupplierComponentPicker();
 }
 
 } // namespace tsx

@@ -2,14 +2,18 @@
 // priced from the current supplier database, kept up to date as the circuit changes and after
 // an undo.
 #include "bom/database/supplier_database_file.h"
+#include "bom/dialogs/ui/select_component_dialog.h"
 #include "document_window_fixture.h"
 #include "framework/document/undo_buffer.h"
 #include "pcb/circuit/symbol_obj.h"
+#include "pcb/circuit/ui/symbol_properties_dialog.h"
 #include "shell/main_window/main_menu.h"
 
 #include <QAction>
 #include <QTabBar>
 #include <QTableWidget>
+#include <QTimer>
+#include <QTreeWidget>
 
 namespace tsx {
 namespace {
@@ -28,6 +32,11 @@ protected:
     c->StockCode = "HC-R4";
     c->UnitCost = 1000000; // 10000.00, which keeps every digit
     item->Components.push_back(std::move(c));
+    auto other = std::make_unique<TBoMDatabaseComponent>();
+    other->Supplier = "Brackwell";
+    other->StockCode = "B-77";
+    other->UnitCost = 545;
+    item->Components.push_back(std::move(other));
     db->Entries.push_back(std::move(item));
     SetCurrentSupplierDatabase(std::move(db));
   }
@@ -38,7 +47,7 @@ protected:
   }
 
   // A resistor priced from the database, added to the page as a command adds it.
-  void AddResistor(TAfxDocumentView& view)
+  TAfxSymbolObj* AddResistor(TAfxDocumentView& view)
   {
     auto s = std::make_unique<TAfxSymbolObj>();
     s->CreateRect({100, 100, 500, 200});
@@ -46,8 +55,9 @@ protected:
     s->Name = "Resistor";
     s->SymbolId = "::RES:4";
     s->BomMode = 3;
-    view.Document->AddObjectToPage(view.Document->FirstPage(), std::move(s));
+    auto* added = view.Document->AddObjectToPage(view.Document->FirstPage(), std::move(s));
     view.ContentsChanged();
+    return static_cast<TAfxSymbolObj*>(added);
   }
   static QString Cell(QTableWidget& grid, int row, int column)
   {
@@ -91,6 +101,53 @@ TEST_F(BillOfMaterialsView, TheTabShowsTheCircuitsBillAndFollowsItsChanges)
   ASSERT_NE(grid, nullptr);
   EXPECT_EQ(Cell(*grid, 1, 4), "1") << "the undone resistor leaves the bill";
   EXPECT_EQ(Cell(*grid, 2, 5), "10000.00");
+}
+
+TEST_F(BillOfMaterialsView, AComponentPickedInTheSymbolsPropertiesPricesItsRow)
+{
+  TAfxDocumentView* view = OpenDocumentView("circuit.zqz");
+  ASSERT_NE(view, nullptr);
+  UseDatabase();
+  auto* form = static_cast<TAfxDocumentForm*>(view->Form);
+  TAfxSymbolObj* resistor = AddResistor(*view);
+  QTabBar* tabs = form->GetInfoViewTab();
+  QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
+  auto* grid = dynamic_cast<QTableWidget*>(form->GetAlternateClient());
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(Cell(*grid, 1, 1), "Halden");
+
+  // Symbol Properties, Pick..., the second component, Close, OK.
+  bool picked = false;
+  QTimer properties;
+  properties.setSingleShot(true);
+  QObject::connect(&properties, &QTimer::timeout, [&] {
+    auto* dialog = qobject_cast<TGroupPropertyDlg*>(QApplication::activeModalWidget());
+    if (!dialog) return;
+    QTimer picker;
+    picker.setSingleShot(true);
+    QObject::connect(&picker, &QTimer::timeout, [&] {
+      auto* pick = qobject_cast<TGroupComponentDlg*>(QApplication::activeModalWidget());
+      if (!pick) return;
+      QTreeWidget& list = *pick->ComponentList;
+      QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                        list.visualItemRect(list.topLevelItem(1)).center());
+      QTest::mouseClick(pick->CloseBtn, Qt::LeftButton);
+      picked = true;
+    });
+    picker.start(0);
+    QTest::mouseClick(dialog->PickBtn, Qt::LeftButton);
+    QTest::mouseClick(dialog->OKBtn, Qt::LeftButton);
+  });
+  properties.start(0);
+  ShowSymbolProperties(resistor, TSymbolEditFocus::None);
+  EXPECT_TRUE(picked);
+  EXPECT_EQ(resistor->DatabaseItem, "BRACKWELL:B-77");
+  EXPECT_EQ(view->Document->UndoBuffer.Caption, "Symbol Properties");
+  grid = dynamic_cast<QTableWidget*>(form->GetAlternateClient());
+  ASSERT_NE(grid, nullptr);
+  EXPECT_EQ(Cell(*grid, 1, 1), "Brackwell") << "the shown bill follows the choice";
+  EXPECT_EQ(Cell(*grid, 1, 2), "B-77");
+  EXPECT_EQ(Cell(*grid, 1, 3), "5.45");
 }
 
 } // namespace

@@ -5,6 +5,8 @@
 #include "dialog_layout_checks.h"
 #include "shell_fixture.h"
 
+#include "bom/database/bom_database.h"
+#include "bom/dialogs/ui/select_component_dialog.h"
 #include "bom/print/ui/print_dialog.h"
 #include "bom/print/ui/print_options_dialog.h"
 #include "drawing/groups/group_classes.h"
@@ -35,8 +37,10 @@
 #include "library/manager/library_manager.h"
 #include "library/manager/library_views.h"
 #include "library/ui/options_library_dialog.h"
+#include "library/window/ui/update_prices_form.h"
 #include "pcb/circuit/symbol_obj.h"
 #include "pcb/circuit/ui/edit_pin_dialog.h"
+#include "pcb/circuit/ui/select_symbol_id_dialog.h"
 #include "pcb/circuit/ui/symbol_properties_dialog.h"
 #include "pcb/conversion/ui/conversion_progress_form.h"
 #include "pcb/copper/ui/board_dialog.h"
@@ -162,6 +166,31 @@ protected:
         {"Symbol Properties",
          [this] {
            return std::make_unique<TGroupPropertyDlg>(*symbol, TSymbolEditFocus::None, false);
+         }},
+        {"Select Symbol ID", [] { return std::make_unique<TDlgAfxSymbolID>(QPoint(400, 300), ""); }},
+        {"Select Component",
+         [] {
+           static const std::unique_ptr<TBoMDatabaseItem> entry = [] {
+             auto made = std::make_unique<TBoMDatabaseItem>();
+             made->SymbolId = "RES:4";
+             for (const char* supplier : {"Halden Components", "Brackwell Supplies"}) {
+               auto c = std::make_unique<TBoMDatabaseComponent>();
+               c->Supplier = supplier;
+               c->StockCode = "HC-R4-0W25";
+               c->UnitCost = 123456;
+               made->Components.push_back(std::move(c));
+             }
+             return made;
+           }();
+           return std::make_unique<TGroupComponentDlg>(entry.get(), "");
+         }},
+        {"Symbols in Library",
+         [] {
+           static TAfxLibrary library;
+           library.Title = "Circuit Diagram Symbols";
+           static std::vector<TSymbolItem> symbols{
+               {nullptr, 0, "Resistor", 1250, BomCustom, "4k7", "R1", "RES:4", ""}};
+           return std::make_unique<TUpdatePricesForm>(library, symbols);
          }},
         {"Edit Pin", [] { return std::make_unique<TEditPinForm>(); }},
         {"Library Options", [] { return std::make_unique<TDlgOptionsLib>(); }},

@@ -1,5 +1,6 @@
 // Library > Browse... and Add to Library... in the main window, and the library windows the
 // library manager opens there.
+#include "framework/app/message_box.h"
 #include "library/file/library_file.h"
 #include "library/manager/library_manager.h"
 #include "library/parts_bin/parts_bin.h"
@@ -110,6 +111,30 @@ TEST_F(LibraryWindowCommandsTest, ARightClickOnALibraryWindowTileShowsTheItemPop
   ASSERT_FALSE(shown->actions().isEmpty());
   EXPECT_EQ(shown->actions().front()->text(), "&Open");
   shown->hide();
+  parts->Window->close();
+}
+
+TEST_F(LibraryWindowCommandsTest, SymbolsOfALibraryWindowAsksThenScansTheLibrarysItems)
+{
+  Start({});
+  TAfxLibrary* parts = MakeLibrary("PARTS.LIB", "Parts", 2);
+  ASSERT_TRUE(parts);
+  LibraryWindows().OpenWindow(*parts);
+  ASSERT_TRUE(parts->Window);
+  QAction* symbols = parts->Window->LibraryUpdatePrices;
+  EXPECT_EQ(symbols->text(), "&Symbols...");
+  ASSERT_TRUE(symbols->isEnabled());
+  std::vector<std::string> shown;
+  auto previous = SetMessageBoxHandler(
+      [&](const std::string& text, TMessageKind, TMessageButtons, int32_t, int, int) -> int16_t {
+        shown.push_back(text);
+        return mrYes;
+      });
+  symbols->trigger();
+  SetMessageBoxHandler(previous);
+  ASSERT_EQ(shown.size(), 2u);
+  EXPECT_NE(shown[0].find("must scan the library to locate each symbol"), std::string::npos);
+  EXPECT_EQ(shown[1], "No symbols were found in library 'Parts'") << "its items hold none";
   parts->Window->close();
 }
 

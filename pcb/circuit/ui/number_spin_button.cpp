@@ -4,6 +4,7 @@
 #include <QToolButton>
 
 #include <algorithm>
+#include <utility>
 
 namespace tsx {
 
@@ -16,7 +17,17 @@ int SteppedNumber(const QString& text, int delta, int minimum, int maximum)
 }
 
 TNumberSpinButton::TNumberSpinButton(QLineEdit& edit, int minimum, int maximum, QWidget* parent)
-    : QWidget(parent), edit_(edit), minimum_(minimum), maximum_(maximum)
+    : TNumberSpinButton(
+          edit,
+          [minimum, maximum](const QString& text, int delta) {
+            return QString::number(SteppedNumber(text, delta, minimum, maximum));
+          },
+          parent)
+{
+}
+
+TNumberSpinButton::TNumberSpinButton(QLineEdit& edit, TStepRule rule, QWidget* parent)
+    : QWidget(parent), edit_(edit), rule_(std::move(rule))
 {
   UpBtn = new QToolButton(this);
   UpBtn->setObjectName("UpBtn");
@@ -32,7 +43,7 @@ TNumberSpinButton::TNumberSpinButton(QLineEdit& edit, int minimum, int maximum, 
 
 void TNumberSpinButton::Step(int delta)
 {
-  edit_.setText(QString::number(SteppedNumber(edit_.text(), delta, minimum_, maximum_)));
+  edit_.setText(rule_(edit_.text(), delta));
 }
 
 } // namespace tsx

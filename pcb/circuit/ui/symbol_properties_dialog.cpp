@@ -15,6 +15,9 @@
 #include "pcb/circuit/symbol_obj.h"
 #include "pcb/circuit/ui/circuit_dialog_controls.h"
 #include "pcb/circuit/ui/number_spin_button.h"
+#include "pcb/circuit/ui/select_symbol_id_dialog.h"
+#include "pcb/circuit/ui/supplier_component_pick.h"
+#include "pcb/copper/board_tool.h"
 #include "pcb/copper/pcb_defaults.h"
 
 #include <QApplication>
@@ -121,7 +124,8 @@ TGroupPropertyAdvDlg::TGroupPropertyAdvDlg(QWidget* parent) : QDialog(parent)
   MakeDialogLabel(props, "", "Specify how the symbol is referenced by Tessarix.", {0, 18, 377, 17});
   NameEdit = MakeDialogEdit(props, "NameEdit", int(SymbolNameLength), {128, 40, 240, 21});
   caption(props, "&Name:", {0, 42, 124, 17}, NameEdit);
-  SymbolIdEdit = MakeDialogEdit(props, "SymbolIdEdit", int(SymbolIdLength), {128, 64, 240, 21});
+  SymbolIdEdit = MakeDialogEdit(props, "SymbolIdEdit", int(SymbolIdLength), {128, 64, 212, 21});
+  SymbolIdBtn = MakeDialogButton(props, "SymbolIdBtn", bkCustom, "...", {344, 64, 24, 21});
   caption(props, "Unique &Symbol ID:", {0, 66, 124, 17}, SymbolIdEdit);
   PrefixEdit = MakeDialogEdit(props, "PrefixEdit", int(PrefixLength), {128, 88, 60, 21});
   caption(props, "C&omponent Prefix:", {0, 90, 124, 17}, PrefixEdit);
@@ -129,7 +133,9 @@ TGroupPropertyAdvDlg::TGroupPropertyAdvDlg(QWidget* parent) : QDialog(parent)
   MakeDialogLabel(props, "", "Circuit Schematic", {0, 116, 377, 17});
   MakeDialogLabel(props, "", "Control how a circuit diagram symbol is used and converted.",
                   {0, 134, 377, 17});
-  MakePcbEdit = MakeDialogEdit(props, "MakePcbEdit", int(MakePcbSymbolLength), {128, 156, 240, 21});
+  MakePcbEdit =
+      MakeDialogEdit(props, "MakePcbEdit", int(MakePcbSymbolLength), {128, 156, 212, 21});
+  MakePcbBtn = MakeDialogButton(props, "MakePcbBtn", bkCustom, "...", {344, 156, 24, 21});
   caption(props, "&Make PCB Symbol:", {0, 158, 124, 17}, MakePcbEdit);
   RotationCombo = new QComboBox(props);
   RotationCombo->setObjectName("RotationCombo");
@@ -160,6 +166,15 @@ TGroupPropertyAdvDlg::TGroupPropertyAdvDlg(QWidget* parent) : QDialog(parent)
   MakeDialogLabel(bom, "", "Use the specific information supplied for this symbol.",
                   {150, 102, 227, 30});
   CostEdit = MakeDialogEdit(bom, "CostEdit", 12, {128, 134, 90, 21});
+  CostSpin = new TNumberSpinButton(
+      *CostEdit,
+      [](const QString& text, int delta) {
+        return CostText(int32_t(std::clamp<int64_t>(int64_t(CostFromText(text)) + delta,
+                                                    -MaxCost, MaxCost)));
+      },
+      bom);
+  CostSpin->setObjectName("CostSpin");
+  CostSpin->setGeometry(218, 134, 16, 21);
   caption(bom, "Un&it Cost:", {16, 136, 108, 17}, CostEdit);
   SupplierEdit = MakeDialogEdit(bom, "SupplierEdit", int(SupplierLength), {128, 158, 200, 21});
   caption(bom, "&Supplier:", {16, 160, 108, 17}, SupplierEdit);
@@ -173,6 +188,9 @@ TGroupPropertyAdvDlg::TGroupPropertyAdvDlg(QWidget* parent) : QDialog(parent)
   HelpBtn = MakeDialogButton(this, "HelpBtn", bkHelp, "&Help", {308, 292, 77, 23});
   HelpBtn->SetTag(HelpButtonTag);
   connect(CloseBtn, &TAfxBitBtn::OnClick, this, [this] { done(QDialog::Accepted); });
+  for (TAfxBitBtn* b : {SymbolIdBtn, MakePcbBtn}) b->setToolTip("Select Symbol ID");
+  connect(SymbolIdBtn, &TAfxBitBtn::OnClick, this, [this] { ChooseSymbolId(*SymbolIdEdit); });
+  connect(MakePcbBtn, &TAfxBitBtn::OnClick, this, [this] { ChooseSymbolId(*MakePcbEdit); });
   connect(optProperties, &QRadioButton::clicked, this, [this] { ShowPage(0); });
   connect(optBoM, &QRadioButton::clicked, this, [this] { ShowPage(1); });
   for (QAbstractButton* b : std::initializer_list<QAbstractButton*>{optNone, optDBase, optCustom})
@@ -199,6 +217,14 @@ void TGroupPropertyAdvDlg::ShowPage(int page)
   (page == 0 ? optProperties : optBoM)->setChecked(true);
 }
 
+void TGroupPropertyAdvDlg::ChooseSymbolId(QLineEdit& field)
+{
+  std::string chosen;
+  const QPoint centre = field.mapToGlobal(QPoint(field.width() - 8, 8));
+  if (SelectSymbolID(centre, ToModel(field.text(), SymbolIdLength), SymbolIdLength, chosen))
+    field.setText(FromModel(chosen));
+}
+
 void TGroupPropertyAdvDlg::UpdateAdvancedEnables()
 {
   const bool gate = optGate->isEnabled() && optGate->isChecked();
@@ -206,8 +232,8 @@ void TGroupPropertyAdvDlg::UpdateAdvancedEnables()
   GateSpin->setEnabled(gate);
   GateRangeLabel->setEnabled(gate);
   const bool custom = optCustom->isEnabled() && optCustom->isChecked();
-  for (QWidget* w :
-       std::initializer_list<QWidget*>{CostEdit, SupplierEdit, StockCodeEdit, NotesEdit})
+  for (QWidget* w : std::initializer_list<QWidget*>{CostEdit, CostSpin, SupplierEdit,
+                                                   StockCodeEdit, NotesEdit})
     w->setEnabled(custom);
 }
 
@@ -290,9 +316,7 @@ TGroupPropertyDlg::TGroupPropertyDlg(TAfxSymbolObj& symbol, TSymbolEditFocus foc
     Advanced->move(pos() + QPoint(160, 50));
     Advanced->exec();
   });
-  // The supplier database is not open to this dialog: the symbol keeps its chosen item.
-  connect(PickBtn, &TAfxBitBtn::OnClick, this,
-          [] { ShowMessageBox(NoDatabaseMessage, mkError, mbCancel); });
+  connect(PickBtn, &TAfxBitBtn::OnClick, this, [this] { PickComponent(); });
   LoadSymbolProperties();
   ApplyCtl3D(this);
   ApplyDialogLook(this);
@@ -322,6 +346,16 @@ void TGroupPropertyDlg::LoadSymbolProperties()
   a.StockCodeEdit->setText(FromModel(s.StockCode));
   a.NotesEdit->setText(FromModel(s.Notes));
   a.UpdateAdvancedEnables();
+  ComponentKey = s.DatabaseItem;
+}
+
+void TGroupPropertyDlg::PickComponent()
+{
+  // The ID as edited on the advanced page, which may not be stored yet.
+  const std::string symbolId = ToModel(Advanced->SymbolIdEdit->text(), SymbolIdLength);
+  if (PickSupplierComponent(this, symbolId, ComponentKey)) return;
+  ComponentKey.clear();
+  ShowMessageBox(NoDatabaseMessage, mkError, mbCancel);
 }
 
 void TGroupPropertyDlg::showEvent(QShowEvent* event)
@@ -376,15 +410,32 @@ void TGroupPropertyDlg::ApplySymbolProperties()
   s.Number = number;
   s.Value = ToModel(ValueEdit->text(), SymbolValueLength);
   s.PcbRotation = uint8_t(std::clamp(a.RotationCombo->currentIndex(), 0, int(MaxPcbRotation)));
+  s.DatabaseItem = ComponentKey.substr(0, DatabaseItemLength);
   UpdateSymbolIdentifier(s);
   PropagateNumberToParts(s);
   s.PropagateGroupFlags();
   if (doc) {
     doc->SetModified();
     ApplicationHook().ObjectsInserted(doc);
+    if (!direct_) RefreshDocumentBill(*doc);
   }
   s.Invalidate();
+  Changed = true;
   done(QDialog::Accepted);
+}
+
+bool EditSymbolPropertiesDirect(TAfxSymbolObj& symbol)
+{
+  QPointer<TGroupPropertyDlg> form;
+  {
+    TWaitCursorScope wait;
+    form = new TGroupPropertyDlg(symbol, TSymbolEditFocus::Number, true,
+                                 QApplication::activeWindow());
+  }
+  form->exec();
+  const bool changed = form && form->Changed;
+  delete form.data();
+  return changed;
 }
 
 void InstallSymbolPropertiesDialog()

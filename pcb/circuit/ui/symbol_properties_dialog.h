@@ -8,6 +8,7 @@
 #include <QDialog>
 
 #include <cstdint>
+#include <string>
 
 class QCheckBox;
 class QComboBox;
@@ -38,8 +39,10 @@ public:
   QStackedWidget* Notebook;
   QLineEdit* NameEdit;
   QLineEdit* SymbolIdEdit;
+  TAfxBitBtn* SymbolIdBtn; // "...": Select Symbol ID
   QLineEdit* PrefixEdit;
   QLineEdit* MakePcbEdit;
+  TAfxBitBtn* MakePcbBtn;
   QComboBox* RotationCombo;
   QCheckBox* optGate;
   QLineEdit* GateEdit;
@@ -49,6 +52,7 @@ public:
   QRadioButton* optDBase;
   QRadioButton* optCustom;
   QLineEdit* CostEdit;
+  TNumberSpinButton* CostSpin; // by one hundredth
   QLineEdit* SupplierEdit;
   QLineEdit* StockCodeEdit;
   QLineEdit* NotesEdit;
@@ -66,6 +70,7 @@ protected:
 
 private:
   void ShowPage(int page);
+  void ChooseSymbolId(QLineEdit& field);
 };
 
 class TGroupPropertyDlg : public QDialog
@@ -87,6 +92,10 @@ public:
   TAfxBitBtn* PickBtn;
   TAfxBitBtn* MoreBtn;
   TGroupPropertyAdvDlg* Advanced; // owned by this dialog
+  // The supplier component chosen through Pick...; empty: the database entry's default.
+  std::string ComponentKey;
+  // OK wrote the fields to the symbol.
+  bool Changed = false;
 
 protected:
   void showEvent(QShowEvent* event) override;
@@ -96,12 +105,17 @@ private:
   uint8_t zadevIvozizBit_ = 0;
   TSymbolEditFocus focus_;
   void LoadSymbolProperties();
+  void PickComponent();
   void ApplySymbolProperties();
 };
 
 // Costs in hundredths as the dialog shows them ("12.50"); unreadable text is 0.
 QString CostText(int32_t cost);
 int32_t CostFromText(const QString& text);
+
+// Edits the symbol without storing an undo step (a library item's symbol); answers whether OK
+// changed it.
+bool EditSymbolPropertiesDirect(TAfxSymbolObj& symbol);
 
 // Installs the dialog behind the symbol's EditItem and EditLabel (start-up).
 void InstallSymbolPropertiesDialog();

@@ -222,4 +222,36 @@ TEST_F(SymbolProperties, CostsAreShownInHundredths)
   EXPECT_EQ(CostFromText("1e30"), 99999999) << "kept within the field's range";
 }
 
+TEST_F(SymbolProperties, TheCostSpinButtonsStepByOneHundredthWithinTheCostRange)
+{
+  symbol->BomMode = BomNone;
+  TGroupPropertyDlg dialog(*symbol, TSymbolEditFocus::None, false);
+  TGroupPropertyAdvDlg& a = *dialog.Advanced;
+  a.show();
+  EXPECT_FALSE(a.CostSpin->isEnabled()) << "only with Custom";
+  QTest::mouseClick(a.optBoM, Qt::LeftButton, {}, QPoint(6, a.optBoM->height() / 2));
+  QTest::mouseClick(a.optCustom, Qt::LeftButton, {}, QPoint(6, a.optCustom->height() / 2));
+  ASSERT_TRUE(a.CostSpin->isEnabled());
+  const struct
+  {
+    const char* before;
+    bool up;
+    const char* after;
+  } cases[] = {{"12.50", true, "12.51"}, {"0.00", false, "-0.01"}, {"999999.99", true,
+                                                                     "999999.99"},
+               {"-999999.99", false, "-999999.99"}, {"abc", true, "0.01"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.before);
+    a.CostEdit->setText(c.before);
+    QTest::mouseClick(c.up ? a.CostSpin->UpBtn : a.CostSpin->DownBtn, Qt::LeftButton);
+    EXPECT_EQ(a.CostEdit->text(), c.after);
+  }
+  a.CostEdit->setText("12.50");
+  QTest::mouseClick(a.CostSpin->UpBtn, Qt::LeftButton);
+  QTest::mouseClick(a.CloseBtn, Qt::LeftButton);
+  QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
+  EXPECT_EQ(symbol->UnitCost, 1251);
+  EXPECT_EQ(symbol->BomMode, BomCustom);
+}
+
 } // namespace tsx
