@@ -53,7 +53,9 @@ protected:
 
   void TearDown() override
   {
-    // Closing the window closes the document windows and with them their documents.
+    // Closing the window closes the document windows and with them their documents; what a test
+    // changed is dropped, so no save question keeps a document open for the next test.
+    ForEachDocument([](TAfxDocument* doc) { doc->Modified = false; });
     if (form) form->close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     form.reset();
