@@ -35,22 +35,22 @@ TEST(BillCells, EachFormatWritesTheHandWorkedCsv)
        "\"Name\",\"Supplier\",\"Stock Code\",\"Unit Cost\",\"Quantity\",\"Total\",\"Notes\"\r\n"
        "\"R 10k\",\"Halden\",\"HC-1\",\"0.05\",\"3\",\"0.15\",\"\"\r\n"
        "\"Cap, 2\"\"\",\"Ba\"\"r\",\"C,2\",\"10000.00\",\"2\",\"20000.00\",\"big\"\r\n"
-       "\"\",\"\",\"\",\"\",\"Total\",\"20000.15\",\"\"\r\n"},
+       "\"\",\"\",\"\",\"\",\"Total (\xA3)\",\"20000.15\",\"\"\r\n"},
       {efExcel,
        "\"Name\",\"Supplier\",\"Stock Code\",\"Unit Cost\",\"Quantity\",\"Total\",\"Notes\"\r\n"
        "\"R 10k\",\"Halden\",\"HC-1\",\"0.05\",\"3\",\"=D4*E4\",\"\"\r\n"
        "\"Cap, 2\"\"\",\"Ba\"\"r\",\"C,2\",\"10000.00\",\"2\",\"=D5*E5\",\"big\"\r\n"
-       "\"\",\"\",\"\",\"\",\"Total\",\"=SUM(F4:F5)\",\"\"\r\n"},
+       "\"\",\"\",\"\",\"\",\"Total (\xA3)\",\"=SUM(F4:F5)\",\"\"\r\n"},
       {efWorks,
        "\"Name\",\"Supplier\",\"Stock Code\",\"Unit Cost\",\"Quantity\",\"Total\",\"Notes\"\r\n"
        "\"R 10k\",\"Halden\",\"HC-1\",\"0.05\",\"3\",\"0.15\",\"\"\r\n"
        "\"Cap, 2\"\"\",\"Ba\"\"r\",\"C,2\",\"10000.00\",\"2\",\"20000.00\",\"big\"\r\n"
-       "\"\",\"\",\"\",\"\",\"Total\",\"20000.15\",\"\"\r\n"},
+       "\"\",\"\",\"\",\"\",\"Total (\xA3)\",\"20000.15\",\"\"\r\n"},
       {efLotus,
        "\"'Name\",\"'Supplier\",\"'Stock Code\",\"Unit Cost\",\"Quantity\",\"Total\",\"'Notes\"\r\n"
        "\"'R 10k\",\"'Halden\",\"'HC-1\",\"0.05\",\"3\",=D4*E4,\"'\"\r\n"
        "\"'Cap, 2\"\"\",\"'Ba\"\"r\",\"'C,2\",\"10000.00\",\"2\",=D5*E5,\"'big\"\r\n"
-       "\"'\",\"'\",\"'\",\"\",\"Total\",@SUM(F5..F4),\"'\"\r\n"},
+       "\"'\",\"'\",\"'\",\"\",\"Total (\xA3)\",@SUM(F5..F4),\"'\"\r\n"},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.format);
@@ -76,7 +76,7 @@ TEST(BillCells, CopyIsTabSeparatedAndEveryLineKeepsItsEnd)
                   "\"Notes\"\r\n"
                   "\"R 10k\"\t\"Halden\"\t\"HC-1\"\t\"0.05\"\t\"3\"\t\"=D4*E4\"\t\"\"\r\n"
                   "\"Cap, 2\"\"\"\t\"Ba\"\"r\"\t\"C,2\"\t\"10000.00\"\t\"2\"\t\"=D5*E5\"\t\"big\"\r\n"
-                  "\"\"\t\"\"\t\"\"\t\"\"\t\"Total\"\t\"=SUM(F4:F5)\"\t\"\"\r\n");
+                  "\"\"\t\"\"\t\"\"\t\"\"\t\"Total (\xA3)\"\t\"=SUM(F4:F5)\"\t\"\"\r\n");
   const auto table = ParseDelimited(text, '\t');
   ASSERT_TRUE(table);
   EXPECT_EQ((*table)[4], (std::vector<std::string>{"Cap, 2\"", "Ba\"r", "C,2", "10000.00", "2",
@@ -158,6 +158,11 @@ TEST_F(BoMOptionsTest, CostTextsKeepEveryDigitAndReadBack)
   }
   BoMOptions().CurrencyFormat = 5;
   EXPECT_EQ(CostEditMask(), "\xA3 9999.99;1;_");
+  EXPECT_EQ(TotalCaption(), "Total (\xA3)");
+  BoMOptions().CurrencyFormat = 6;
+  EXPECT_EQ(CostEditMask(), "9999.99 DM;1;_");
+  EXPECT_EQ(TotalCaption(), "Total (DM)");
+  BoMOptions().CurrencyFormat = 5;
   EXPECT_EQ(TextToCost("\xA3 00x2.50"), 50);
 }
 

@@ -75,7 +75,7 @@ TEST(BillPrint, APageHoldsTheHeadTheRowsAndTheTotalAtTheirPlaces)
   EXPECT_TRUE(Has(texts, "1155,76 Supplier")); // 75 + 31 tenths + half an inch
   EXPECT_TRUE(Has(texts, "75,152 Part 1000"));
   EXPECT_TRUE(Has(texts, "75,190 Part 1001"));
-  EXPECT_TRUE(Has(texts, "2775,266 Total")); // Quantity: 85 tenths in
+  EXPECT_TRUE(Has(texts, "2775,266 Total (\xA3)")); // Quantity: 85 tenths in
   EXPECT_TRUE(Has(texts, "3075,266 10.00"));
   EXPECT_EQ(printer.canvas.Calls().front().state.font.name, "Courier");
   std::vector<int> rules;
