@@ -9,7 +9,7 @@
 namespace tsx {
 
 inline const char* const ExportFileUsage =
-    "usage: export_file DOC.zqz OUT.bmp|OUT.wmf|OUT.drl\n"
+    "usage: export_file DOC.zqz OUT.bmp|OUT.wmf|OUT.csv|OUT.drl\n"
     "       export_file DOC.zqz --cadcam OUT.txt\n"
     "  OUT       the writer follows the extension, as File > Export chooses it\n"
     "  --cadcam  the CAD/CAM text that Output to CAD/CAM puts on the clipboard\n";
