@@ -1,8 +1,8 @@
 #include "bom/export/export_by_extension.h"
 
 #include "bom/export/nc_drill.h"
-#include "bom/output/bill_commands.h"
 #include "bom/export/picture_export.h"
+#include "bom/output/bill_commands.h"
 #include "framework/app/message_box.h"
 #include "framework/app/path_utils.h"
 

@@ -78,7 +78,8 @@ std::string BoMCellText(const std::vector<TBillGridRow>& rows, const TShownColum
       return Quoted("=SUM(" + ref(TotalColumn, 2) + ":" + ref(TotalColumn, r - 1) + ")");
     return Quoted(t);
   case efLotus:
-    if (c == TotalColumn && itemRow) return "=" + ref(UnitCostColumn, r) + "*" + ref(QuantityColumn, r);
+    if (c == TotalColumn && itemRow)
+      return "=" + ref(UnitCostColumn, r) + "*" + ref(QuantityColumn, r);
     if (c == TotalColumn && totalRow)
       return "@SUM(" + ref(TotalColumn, r - 1) + ".." + ref(TotalColumn, 2) + ")";
     if (c == UnitCostColumn || c == QuantityColumn || c == TotalColumn) return Quoted(t);

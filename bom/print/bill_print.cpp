@@ -17,9 +17,8 @@ class TBillPrinter
 public:
   TBillPrinter(TPrinterDocument& printer, const std::string& title, const TShownColumns& shown,
                const std::array<int, BillColumnCount>& widths, const TBillGridRow& titles)
-      : printer_(printer), canvas_(printer.Canvas()), title_(title), shown_(shown),
-        widths_(widths), titles_(titles), ppi_(printer.Resolution().x),
-        pageHeight_(printer.PrintableSize().y)
+      : printer_(printer), canvas_(printer.Canvas()), title_(title), shown_(shown), widths_(widths),
+        titles_(titles), ppi_(printer.Resolution().x), pageHeight_(printer.PrintableSize().y)
   {
     TFont font;
     font.name = "Courier";

@@ -24,10 +24,10 @@
 #include <QApplication>
 #include <QClipboard>
 #include <QGuiApplication>
+#include <QImage>
 #include <QListWidget>
 #include <QPageLayout>
 #include <QPrinter>
-#include <QImage>
 #include <QProcess>
 
 namespace tsx {
@@ -58,8 +58,8 @@ protected:
   {
     TAfxDocumentView* v = OpenDocumentView("amp.zqz");
     if (!v) return nullptr;
-    for (const auto& [name, cost] : {std::pair{"Resistor", 5}, std::pair{"Resistor", 5},
-                                     std::pair{"Cap, 2\"", 1000000}}) {
+    for (const auto& [name, cost] :
+         {std::pair{"Resistor", 5}, std::pair{"Resistor", 5}, std::pair{"Cap, 2\"", 1000000}}) {
       auto s = MakeSymbol({0, 0, 100, 100});
       s->Name = name;
       s->BomMode = 2;
@@ -93,8 +93,8 @@ TEST_F(BoMOutputCommandsTest, EditCopyOnTheBillTabCopiesTheRows)
   BoMOptions().ExportFormat = efExcel;
   Trigger("EditCopy");
   const std::string text = QStringToString(QGuiApplication::clipboard()->text());
-  EXPECT_EQ(text, BillClipboardText(Title(v), DocumentBillRows(*v->Document), AllColumnsShown,
-                                    efExcel));
+  EXPECT_EQ(text,
+            BillClipboardText(Title(v), DocumentBillRows(*v->Document), AllColumnsShown, efExcel));
   EXPECT_NE(text.find("\"Cap, 2\"\"\"\t\"Halden\"\t\"\"\t\"10000.00\"\t\"1\"\t\"=D4*E4\""),
             std::string::npos)
       << text;
@@ -178,8 +178,7 @@ TEST_F(BoMOutputCommandsTest, FilePrintsBillOfMaterialsStylePrintsTheRows)
     if (found.isEmpty()) return;
     driven = true;
     const QRect row = dialog->StyleList->visualItemRect(found.front());
-    QTest::mouseClick(dialog->StyleList->viewport(), Qt::LeftButton, Qt::NoModifier,
-                      row.center());
+    QTest::mouseClick(dialog->StyleList->viewport(), Qt::LeftButton, Qt::NoModifier, row.center());
     QTest::mouseClick(dialog->OKBtn, Qt::LeftButton);
   });
   Trigger("FilePrint");

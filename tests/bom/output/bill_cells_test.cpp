@@ -71,12 +71,13 @@ TEST(BillCells, EachFormatWritesTheHandWorkedCsv)
 TEST(BillCells, CopyIsTabSeparatedAndEveryLineKeepsItsEnd)
 {
   const std::string text = BillClipboardText("Amp", SmallBill(), AllColumnsShown, efExcel);
-  EXPECT_EQ(text, "Bill of Materials (Amp)\r\n\r\n"
-                  "\"Name\"\t\"Supplier\"\t\"Stock Code\"\t\"Unit Cost\"\t\"Quantity\"\t\"Total\"\t"
-                  "\"Notes\"\r\n"
-                  "\"R 10k\"\t\"Halden\"\t\"HC-1\"\t\"0.05\"\t\"3\"\t\"=D4*E4\"\t\"\"\r\n"
-                  "\"Cap, 2\"\"\"\t\"Ba\"\"r\"\t\"C,2\"\t\"10000.00\"\t\"2\"\t\"=D5*E5\"\t\"big\"\r\n"
-                  "\"\"\t\"\"\t\"\"\t\"\"\t\"Total (\xA3)\"\t\"=SUM(F4:F5)\"\t\"\"\r\n");
+  EXPECT_EQ(text,
+            "Bill of Materials (Amp)\r\n\r\n"
+            "\"Name\"\t\"Supplier\"\t\"Stock Code\"\t\"Unit Cost\"\t\"Quantity\"\t\"Total\"\t"
+            "\"Notes\"\r\n"
+            "\"R 10k\"\t\"Halden\"\t\"HC-1\"\t\"0.05\"\t\"3\"\t\"=D4*E4\"\t\"\"\r\n"
+            "\"Cap, 2\"\"\"\t\"Ba\"\"r\"\t\"C,2\"\t\"10000.00\"\t\"2\"\t\"=D5*E5\"\t\"big\"\r\n"
+            "\"\"\t\"\"\t\"\"\t\"\"\t\"Total (\xA3)\"\t\"=SUM(F4:F5)\"\t\"\"\r\n");
   const auto table = ParseDelimited(text, '\t');
   ASSERT_TRUE(table);
   EXPECT_EQ((*table)[4], (std::vector<std::string>{"Cap, 2\"", "Ba\"r", "C,2", "10000.00", "2",
@@ -86,8 +87,8 @@ TEST(BillCells, CopyIsTabSeparatedAndEveryLineKeepsItsEnd)
 TEST(BillCells, LongRowsAreWrittenWholeWithTheirLineEnds)
 {
   std::vector<TBillListItem> list(1);
-  list[0] = {std::string(60, '"'), std::string(40, ','), std::string(20, 'S'),
-             std::string(80, '"'), 1, 1};
+  list[0] = {
+      std::string(60, '"'), std::string(40, ','), std::string(20, 'S'), std::string(80, '"'), 1, 1};
   const std::string text = BillClipboardText("T", BillGridRows(list), AllColumnsShown, efTextOnly);
   const auto table = ParseDelimited(text, '\t');
   ASSERT_TRUE(table);
@@ -147,8 +148,12 @@ TEST_F(BoMOptionsTest, CostTextsKeepEveryDigitAndReadBack)
     int32_t cost;
     std::string text;
   } cases[] = {
-      {5, 1250, "\xA3 0012.50"},  {6, 1250, "0012.50 DM"},     {0, 0, "$ 0000.00"},
-      {5, 1000000, "\xA3 10000.00"}, {10, 99999999, "IR\xA3 999999.99"}, {15, 7, "L. 0000.07"},
+      {5, 1250, "\xA3 0012.50"},
+      {6, 1250, "0012.50 DM"},
+      {0, 0, "$ 0000.00"},
+      {5, 1000000, "\xA3 10000.00"},
+      {10, 99999999, "IR\xA3 999999.99"},
+      {15, 7, "L. 0000.07"},
   };
   for (const TCase& c : cases) {
     SCOPED_TRACE(c.text);

@@ -36,8 +36,7 @@ public:
     for (size_t i = from; i < to; ++i) {
       const TCanvasCall& c = canvas.Calls()[i];
       if (c.name == "TextOut")
-        texts.push_back(std::to_string(c.args[0]) + "," + std::to_string(c.args[1]) + " " +
-                        c.text);
+        texts.push_back(std::to_string(c.args[0]) + "," + std::to_string(c.args[1]) + " " + c.text);
     }
     return texts;
   }
