@@ -11,7 +11,7 @@
 namespace tsx {
 
 inline const char* const ExportFileUsage =
-    "usage: export_file DOC.zqz OUT.bmp|OUT.wmf|OUT.drl\n"
+    "usage: export_file DOC.zqz OUT.bmp|OUT.wmf|OUT.csv|OUT.drl\n"
     "       export_file DOC.zqz --cadcam OUT.txt\n"
     "       export_file DOC.zqz --print OUT.pdf [--style N]\n"
     "  OUT       the writer follows the extension, as File > Export chooses it\n"

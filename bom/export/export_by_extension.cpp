@@ -2,6 +2,7 @@
 
 #include "bom/export/nc_drill.h"
 #include "bom/export/picture_export.h"
+#include "bom/output/bill_commands.h"
 #include "framework/app/message_box.h"
 #include "framework/app/path_utils.h"
 
@@ -31,11 +32,7 @@ bool ExportByExtension(const std::string& path, TAfxDocument& doc)
   if (ext == ".drl") return WriteNcDrill(path, doc);
   if (ext == ".bmp") return ExportBitmap(path, doc);
   if (ext == ".wmf") return ExportMetafile(path, doc);
-  if (ext == ".csv") {
-    ShowMessageBox("The bill of materials cannot be exported yet. Export cancelled.", mkError,
-                   mbCancel);
-    return false;
-  }
+  if (ext == ".csv") return ExportBillOfMaterialsCsv(path, doc);
   ShowMessageBox("Unknown export format '" + Cased(ext, true) + "'", mkError, mbCancel);
   return false;
 }

@@ -2,6 +2,7 @@
 
 #include "bom/database/bom_database.h"
 #include "bom/database/symbol_component_lookup.h"
+#include "bom/output/bom_options.h"
 #include "drawing/groups/custom_group_obj.h"
 #include "framework/document/document.h"
 #include "framework/document/document_page.h"
@@ -135,7 +136,9 @@ std::string MoneyText(int64_t hundredths)
 
 std::string TotalCaption()
 {
-  return "Total";
+  const std::string prefix = CurrencyPrefix(), suffix = CurrencySuffix();
+  const std::string& symbol = prefix.empty() ? suffix : prefix;
+  return symbol.empty() ? "Total" : "Total (" + symbol + ")";
 }
 
 std::vector<TBillGridRow> BillGridRows(const std::vector<TBillListItem>& list)

@@ -37,7 +37,7 @@ std::vector<TBillListItem> CollectBillList(TAfxDocument& document, const TBoMDat
 
 // Whole units, ".", two digits: 5 is 0.05, 1000000 is 10000.00; a negative amount has a "-".
 std::string MoneyText(int64_t hundredths);
-// "Total": the currency symbol joins it once currency formats can be chosen.
+// "Total" with the current currency's symbol in brackets: "Total (\xA3)" in the default format.
 std::string TotalCaption();
 
 using TBillGridRow = std::array<std::string, BillColumnCount>;

@@ -1,6 +1,7 @@
 #include "shell/main_window/startup_services.h"
 
 #include "bom/database/supplier_database_file.h"
+#include "bom/output/ui/bom_options_dialog.h"
 
 namespace tsx {
 
@@ -52,6 +53,7 @@ void ReadSupplierDatabase()
 {
   SetSplashText("Reading Bill of Materials component supplier database...");
   ReadStartupSupplierDatabase();
+  LoadBoMOptions();
 }
 
 bool ImportDesignAndMake(const std::string& fileName, bool handedOver)

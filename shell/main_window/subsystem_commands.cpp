@@ -22,6 +22,7 @@ void AddSubsystemCommands(QMainWindow& window)
   AddConversionOptionsCommands(window);
   AddMakePcbCommands(window);
   AddExportCommands(window);
+  AddBoMOptionsCommands(window);
 }
 
 } // namespace tsx

@@ -4,15 +4,19 @@
 #include "bom/dialogs/ui/select_component_dialog.h"
 #include "bom/list/bill_list.h"
 #include "bom/list/ui/bom_grid.h"
+#include "bom/output/bill_commands.h"
+#include "bom/print/bill_print.h"
 #include "bom/print/print_setup.h"
 #include "bom/print/ui/print_dialog.h"
 #include "framework/app/wait_cursor.h"
 #include "framework/document/document.h"
 #include "framework/forms/document_form.h"
 #include "framework/print/print_job.h"
+#include "framework/print/print_platform.h"
 #include "framework/print/print_settings.h"
 #include "library/manager/afx_library.h"
 #include "library/window/ui/update_prices_form.h"
+#include "platform/text_codec.h"
 #include "shell/document/tdocument_view.h"
 #include "shell/main_window/main_menu.h"
 #include "shell/services/bom_services.h"
@@ -48,6 +52,25 @@ TBoMGrid* GridOf(TAfxDocumentView& view)
   return form ? dynamic_cast<TBoMGrid*>(form->GetAlternateClient()) : nullptr;
 }
 
+// The columns the grid shows; every column before the view has a grid.
+TShownColumns ShownColumns(const TBoMGrid* grid)
+{
+  TShownColumns shown = AllColumnsShown;
+  if (grid)
+    for (int c = 0; c < BillColumnCount; ++c)
+      shown[size_t(c)] = !grid->isColumnHidden(c);
+  return shown;
+}
+
+std::array<int, BillColumnCount> ColumnWidths(const TBoMGrid* grid)
+{
+  std::array<int, BillColumnCount> widths = BoMColumnWidths;
+  if (grid)
+    for (int c = 0; c < BillColumnCount; ++c)
+      widths[size_t(c)] = grid->columnWidth(c);
+  return widths;
+}
+
 class TShellBomServices : public TBomServices
 {
 public:
@@ -79,6 +102,24 @@ public:
   void UpdatePricesFromLibrary(TAfxPersistent* library) override
   {
     if (auto* l = dynamic_cast<TAfxLibrary*>(library)) UpdateLibraryPrices(*l);
+  }
+
+  void CopyBillOfMaterials(TAfxDocumentView& view) override
+  {
+    if (!view.Document) return;
+    RefreshBillOfMaterials(*view.Document);
+    CopyBillOfMaterialsText(NativeTextToString(view.Document->GetDisplayTitle()),
+                            DocumentBillRows(*view.Document), ShownColumns(GridOf(view)));
+  }
+
+  void PrintBillOfMaterials(TAfxDocumentView& view) override
+  {
+    TPrinterDocument* printer = PrintUnit().CurrentPrinter;
+    if (!printer || !view.Document) return;
+    RefreshViewBillOfMaterials(view);
+    const TBoMGrid* grid = GridOf(view);
+    PrintBillRows(*printer, NativeTextToString(view.Document->GetDisplayTitle()),
+                  DocumentBillRows(*view.Document), ShownColumns(grid), ColumnWidths(grid));
   }
 
   QDialog* CreatePrintOptionsForm() override

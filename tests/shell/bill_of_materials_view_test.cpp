@@ -84,7 +84,7 @@ TEST_F(BillOfMaterialsView, TheTabShowsTheCircuitsBillAndFollowsItsChanges)
   EXPECT_EQ(Cell(*grid, 1, 1), "Halden");
   EXPECT_EQ(Cell(*grid, 1, 3), "10000.00");
   EXPECT_EQ(Cell(*grid, 1, 4), "1");
-  EXPECT_EQ(Cell(*grid, 2, 4), "Total");
+  EXPECT_EQ(Cell(*grid, 2, 4), QString::fromUtf8("Total (£)")); // the default currency
   EXPECT_EQ(Cell(*grid, 2, 5), "10000.00");
 
   // A change while the bill shows rebuilds it.

@@ -7,6 +7,7 @@
 
 #include "bom/database/bom_database.h"
 #include "bom/dialogs/ui/select_component_dialog.h"
+#include "bom/output/ui/bom_options_dialog.h"
 #include "bom/print/ui/print_dialog.h"
 #include "bom/print/ui/print_options_dialog.h"
 #include "drawing/groups/group_classes.h"
@@ -158,6 +159,7 @@ protected:
     return {
         {"Conversion progress", [] { return std::make_unique<TInfoCCDlg>(nullptr); }},
         {"Track Properties", [] { return std::make_unique<TEditTrackDlg>(); }},
+        {"Options - Bill of Materials", [] { return std::make_unique<TDlgOptionsBoM>(); }},
         {"Pad Properties", [] { return std::make_unique<TEditPadDlg>(); }},
         {"Edit Net", [this] { return std::make_unique<TDlgNet>(*view); }},
         {"Layers", [this] { return std::make_unique<TEditLayersDlg>(*view); }},

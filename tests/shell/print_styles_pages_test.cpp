@@ -400,9 +400,10 @@ TEST_F(PrintStylesPagesTest, TheSampleBoardPrintsItsCaptionAndTracksWhereTheStyl
   // On screen the page holds the board 20 mm from its left and top edges; so does the paper.
   EXPECT_EQ(board.topLeft(), QPoint(MulDiv(720, PageDpi, UnitsPerInch),
                                     MulDiv(720, PageDpi, UnitsPerInch)));
-  // The bill of materials prints in place of the artwork.
+  // The bill of materials prints in place of the artwork: its title and column titles lie above
+  // the board, where no artwork style prints.
   for (const QImage& page : PrintStyle(1))
-    EXPECT_EQ(InkIn(page, board), 0);
+    EXPECT_GT(InkIn(page, QRect(0, 0, page.width(), board.top() - 3)), 20);
   EXPECT_TRUE(messages.empty());
 }
 

@@ -67,12 +67,10 @@ TEST_F(PictureExport, EmptyPageAndUnknownFormatsAreRefused)
   EXPECT_FALSE(ExportByExtension(Path("a.wmf"), *f.doc));
   AddTwoPads();
   EXPECT_FALSE(ExportByExtension(Path("a.txt"), *f.doc));
-  EXPECT_FALSE(ExportByExtension(Path("a.csv"), *f.doc));
   EXPECT_EQ(messages.messages,
             (std::vector<std::string>{
                 "Nothing to export. Export cancelled.", "Nothing to export. Export cancelled.",
-                "Unknown export format '.TXT'",
-                "The bill of materials cannot be exported yet. Export cancelled."}));
+                "Unknown export format '.TXT'"}));
   EXPECT_TRUE(QDir(dir.path()).isEmpty());
 }
 

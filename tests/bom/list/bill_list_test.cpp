@@ -188,7 +188,7 @@ TEST(BillGrid, RowsHoldTheTitlesTheListAndTheTotalWithoutWrapping)
   EXPECT_EQ(BillGridRows({}),
             (std::vector<TBillGridRow>{
                 {"Name", "Supplier", "Stock Code", "Unit Cost", "Quantity", "Total", "Notes"},
-                {"", "", "", "", "Total", "0.00", ""}}))
+                {"", "", "", "", "Total (\xA3)", "0.00", ""}}))
       << "a circuit without listed components";
   TBillListItem big{"Relay", "Own", "R1", "", 2000000000, 3};
   TBillListItem small{"LED", "Own", "L1", "red", 6, 2};
@@ -196,7 +196,7 @@ TEST(BillGrid, RowsHoldTheTitlesTheListAndTheTotalWithoutWrapping)
   ASSERT_EQ(rows.size(), 4u);
   EXPECT_EQ(rows[1], (TBillGridRow{"Relay", "Own", "R1", "20000000.00", "3", "60000000.00", ""}));
   EXPECT_EQ(rows[2], (TBillGridRow{"LED", "Own", "L1", "0.06", "2", "0.12", "red"}));
-  EXPECT_EQ(rows[3], (TBillGridRow{"", "", "", "", "Total", "60000000.12", ""}));
+  EXPECT_EQ(rows[3], (TBillGridRow{"", "", "", "", "Total (\xA3)", "60000000.12", ""}));
 }
 
 } // namespace

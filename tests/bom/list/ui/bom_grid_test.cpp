@@ -45,7 +45,7 @@ TEST(BoMGrid, ABillLongerThanTheGridIsShownWholeWithItsTotal)
   ASSERT_GE(grid.rowCount(), count + 2);
   EXPECT_EQ(Cell(grid, 0, 0), "Name");
   EXPECT_EQ(Cell(grid, count, 0), "Part 1499");
-  EXPECT_EQ(Cell(grid, count + 1, 4), "Total");
+  EXPECT_EQ(Cell(grid, count + 1, 4), QString::fromUtf8("Total (£)"));
   EXPECT_EQ(Cell(grid, count + 1, 5), "1500.00");
 }
 
@@ -55,7 +55,7 @@ TEST(BoMGrid, AShorterBillLeavesNoStaleRowsBelowItsTotal)
   FillBillOfMaterialsGrid(grid, BillGridRows(Items(5)));
   FillBillOfMaterialsGrid(grid, BillGridRows(Items(2)));
   EXPECT_EQ(Cell(grid, 2, 0), "Part 1");
-  EXPECT_EQ(Cell(grid, 3, 4), "Total");
+  EXPECT_EQ(Cell(grid, 3, 4), QString::fromUtf8("Total (£)"));
   EXPECT_EQ(Cell(grid, 3, 5), "2.00");
   EXPECT_EQ(Cell(grid, 3, 0), "") << "the old row 3 is gone from the total row";
   for (int row = 4; row < 8; ++row)

@@ -1,0 +1,27 @@
+// Options > Bill of Materials...: the export format and currency of the bill of materials; a
+// changed currency rebuilds every open document's bill.
+#include "bom/output/ui/bom_options_dialog.h"
+#include "framework/document/document.h"
+#include "shell/main_window/main_menu.h"
+#include "shell/main_window/subsystem_commands.h"
+#include "shell/services/bom_services.h"
+
+#include <QMainWindow>
+#include <QMenu>
+
+namespace tsx {
+
+void AddBoMOptionsCommands(QMainWindow& window)
+{
+  SetBoMOptionsActions(
+      [] {
+        for (TAfxDocument* doc : DocState().DocumentList)
+          if (doc) BomServices().RefreshBillOfMaterials(*doc);
+      },
+      {}, {});
+  QMenu* options = MainMenuNamed(window, "OptionsMenu", "&Options");
+  AddMenuCommand(*options, "OptionsBillOfMaterials", "&Bill of Materials...", "",
+                 [] { OptionsBoMCommand(); });
+}
+
+} // namespace tsx
