@@ -22,6 +22,7 @@ void AddSubsystemCommands(QMainWindow& window)
   AddConversionOptionsCommands(window);
   AddMakePcbCommands(window);
   AddExportCommands(window);
+  AddSupplierDatabaseCommands(window);
 }
 
 } // namespace tsx

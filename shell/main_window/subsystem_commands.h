@@ -26,5 +26,6 @@ void AddPcbDialogCommands(QMainWindow& window);      // pcb_dialog_commands.cpp
 void AddConversionOptionsCommands(QMainWindow& window); // conversion_options_commands.cpp
 void AddMakePcbCommands(QMainWindow& window);           // make_pcb_commands.cpp
 void AddExportCommands(QMainWindow& window);            // export_commands.cpp
+void AddSupplierDatabaseCommands(QMainWindow& window); // supplier_database_commands.cpp
 
 } // namespace tsx
