@@ -5,6 +5,10 @@
 #include "dialog_layout_checks.h"
 #include "shell_fixture.h"
 
+#include "bom/database/bom_database.h"
+#include "bom/database/ui/supplier_component_dialog.h"
+#include "bom/database/ui/supplier_database_dialog.h"
+#include "bom/database/ui/supplier_entry_dialog.h"
 #include "bom/print/ui/print_dialog.h"
 #include "bom/print/ui/print_options_dialog.h"
 #include "drawing/groups/group_classes.h"
@@ -222,6 +226,10 @@ protected:
         {"Make PCB", [] { return std::make_unique<TBasicCCDlg>(); }},
         {"Print", [] { return std::make_unique<TDlgPrint>(TPrintDialogSources{}); }},
         {"Print options", [] { return std::make_unique<TPCBPrintOptionsDlg>(); }},
+        {"Component Supplier Database", [] { return std::make_unique<TDlgBoMDB>(nullptr); }},
+        {"Component Supplier Database - Edit Symbol",
+         [this] { return std::make_unique<TDlgBoMComponent>(entry, database); }},
+        {"Edit Component", [this] { return std::make_unique<TDlgBoMItem>(component); }},
     };
   }
 
@@ -229,6 +237,9 @@ protected:
   TAfxPolygonObj* polygon = nullptr;
   TAfxSymbolObj* symbol = nullptr;
   TStillFileDialog fileDialog;
+  TBoMDatabase database;
+  TBoMDatabaseItem entry;
+  TBoMDatabaseComponent component;
 };
 
 TEST_F(DialogLayoutTest, EveryDialogShowsItsTextsWholeWithoutOverlapsAndWithWorkingShortcuts)
