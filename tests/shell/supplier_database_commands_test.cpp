@@ -10,6 +10,7 @@
 #include "framework/app/message_box.h"
 #include "framework/controls/afx_bit_btn.h"
 #include "pcb/circuit/symbol_obj.h"
+#include "library/manager/library_manager.h"
 #include "shell/main_window/main_menu.h"
 
 #include <QAction>
@@ -52,9 +53,9 @@ protected:
   {
     DocumentWindowFixture::SetUp();
     previousBox_ = SetMessageBoxHandler(
-        [this](const std::string& text, TMessageKind, TMessageButtons, int32_t, int, int) {
+        [this](const std::string& text, TMessageKind kind, TMessageButtons, int32_t, int, int) {
           messages.push_back(text);
-          return int16_t(mrOk);
+          return int16_t(kind == mkQuestion ? mrYes : mrOk);
         });
   }
   void TearDown() override
@@ -125,6 +126,32 @@ TEST_F(SupplierDatabaseCommandsTest, AnEntryAddedInTheDialogIsSavedAndPricesTheO
   ASSERT_TRUE(grid->item(1, 1));
   EXPECT_EQ(grid->item(1, 1)->text(), "Halden") << "the open bill was rebuilt";
   EXPECT_EQ(grid->item(1, 3)->text(), "0.05");
+}
+
+TEST_F(SupplierDatabaseCommandsTest, ScanAddsEveryShippedSymbolOnceAndCloseSavesThem)
+{
+  InstallShippedLibraries();
+  Start({});
+  RereadLibraries();
+  ASSERT_FALSE(LibraryState().AllLibraries.empty());
+  ASSERT_TRUE(CurrentSupplierDatabase().Entries.empty());
+  messages.clear(); // start-up's own questions
+  WhenShown<TDlgBoMDB>([](TDlgBoMDB& db) {
+    QTest::mouseClick(db.BtnScan, Qt::LeftButton);
+    QTest::mouseClick(db.BtnScan, Qt::LeftButton);
+    QTest::mouseClick(db.CancelBtn, Qt::LeftButton);
+  });
+  Trigger("OptionsSupplierDatabaseEdit");
+  const size_t found = CurrentSupplierDatabase().Entries.size();
+  ASSERT_GT(found, 0u);
+  ASSERT_EQ(messages.size(), 4u) << testing::PrintToString(messages);
+  EXPECT_EQ(messages[0], "Scanning the library for new symbols can take some time to complete. "
+                         "Do you wish to continue?");
+  EXPECT_EQ(messages[1], "Scan completed. " + std::to_string(found) +
+                             " new symbol(s) were found and added to the database.");
+  EXPECT_EQ(messages[3], "Scan completed. No new symbols were found in the library.")
+      << "the second scan finds every symbol in the database";
+  EXPECT_EQ(LoadSupplierDatabase(DatabasePath(), false)->Entries.size(), found);
 }
 
 TEST_F(SupplierDatabaseCommandsTest, UpdateFromDiskReplacesTheDatabaseFromAZqdFileOnly)

@@ -67,13 +67,13 @@ TDatabaseSortOrder& DatabaseSortOrder()
   return order;
 }
 
-TDlgBoMDB::TDlgBoMDB(std::function<void()> refresh, QWidget* parent)
-    : QDialog(parent), refresh_(std::move(refresh)),
+TDlgBoMDB::TDlgBoMDB(std::function<void()> refresh, std::function<int()> scan, QWidget* parent)
+    : QDialog(parent), refresh_(std::move(refresh)), scan_(std::move(scan)),
       original_(CopyEntries(CurrentSupplierDatabase().Entries))
 {
   setObjectName("DlgBoMDB");
   setWindowTitle("Bill of Materials - Component Supplier Database");
-  setFixedSize(513, 331);
+  setFixedSize(513, 381);
   SetHelpContext(this, SupplierDatabaseHelpContext);
 
   IntroLabel = MakeSupplierLabel(this, "IntroLabel",
@@ -82,11 +82,11 @@ TDlgBoMDB::TDlgBoMDB(std::function<void()> refresh, QWidget* parent)
                                  {8, 8, 497, 28});
   QLabel* list =
       MakeSupplierLabel(this, "ListLabel", "Available Sy&mbols:", {8, 40, 200, 16});
-  List = MakeSupplierList(this, "List", {{"Name", 217}, {"Symbol ID", 56}}, {8, 56, 297, 220},
+  List = MakeSupplierList(this, "List", {{"Name", 217}, {"Symbol ID", 56}}, {8, 56, 297, 270},
                           list);
   SortGroup = new QGroupBox("Sort By", this);
   SortGroup->setObjectName("SortGroup");
-  SortGroup->setGeometry(8, 282, 297, 41);
+  SortGroup->setGeometry(8, 332, 297, 41);
   optName = new QRadioButton("&Name", SortGroup);
   optName->setObjectName("optName");
   optName->setGeometry(12, 18, 100, 17);
@@ -97,19 +97,26 @@ TDlgBoMDB::TDlgBoMDB(std::function<void()> refresh, QWidget* parent)
   BtnAdd = MakeSupplierButton(this, "BtnAdd", bkCustom, "&Add...", {316, 56, 77, 23});
   BtnEdit = MakeSupplierButton(this, "BtnEdit", bkCustom, "&Edit...", {316, 83, 77, 23});
   BtnRemove = MakeSupplierButton(this, "BtnRemove", bkCustom, "&Remove", {316, 110, 77, 23});
+  ScanNote = MakeSupplierLabel(this, "ScanNote",
+                               "To add all new symbols contained within the library to the "
+                               "component supplier database, click on the Scan... button.",
+                               {316, 146, 189, 72});
+  BtnScan = MakeSupplierButton(this, "BtnScan", bkCustom, "&Scan...", {316, 222, 77, 23});
+  BtnScan->setEnabled(bool(scan_));
   ExportNote = MakeSupplierLabel(this, "ExportNote",
                                  "To save the database to a separate file for archiving or "
                                  "transfering to another location, click on the Export... button.",
-                                 {316, 146, 189, 58});
-  BtnExport = MakeSupplierButton(this, "BtnExport", bkCustom, "E&xport...", {316, 208, 77, 23});
-  CancelBtn = MakeSupplierButton(this, "CancelBtn", bkCustom, "&Close", {316, 300, 77, 23});
+                                 {316, 254, 189, 58});
+  BtnExport = MakeSupplierButton(this, "BtnExport", bkCustom, "E&xport...", {316, 316, 77, 23});
+  CancelBtn = MakeSupplierButton(this, "CancelBtn", bkCustom, "&Close", {316, 350, 77, 23});
   CancelBtn->SetCancel(true);
-  BtnHelp = MakeSupplierButton(this, "BtnHelp", bkHelp, "&Help", {401, 300, 77, 23});
+  BtnHelp = MakeSupplierButton(this, "BtnHelp", bkHelp, "&Help", {401, 350, 77, 23});
   BtnHelp->SetTag(HelpButtonTag);
 
   connect(BtnAdd, &TAfxBitBtn::OnClick, this, [this] { AddClick(); });
   connect(BtnEdit, &TAfxBitBtn::OnClick, this, [this] { EditClick(); });
   connect(BtnRemove, &TAfxBitBtn::OnClick, this, [this] { RemoveClick(); });
+  connect(BtnScan, &TAfxBitBtn::OnClick, this, [this] { ScanClick(); });
   connect(BtnExport, &TAfxBitBtn::OnClick, this, [] {
     try {
       ExportSupplierDatabase();
@@ -256,6 +263,13 @@ void TDlgBoMDB::RemoveClick()
   changed_ = true;
 }
 
+void TDlgBoMDB::ScanClick()
+{
+  if (!scan_ || scan_() <= 0) return;
+  changed_ = true;
+  FillDatabaseList();
+}
+
 void TDlgBoMDB::CloseClick()
 {
   if (changed_) {
@@ -285,12 +299,13 @@ void TDlgBoMDB::closeEvent(QCloseEvent* event)
   QDialog::closeEvent(event);
 }
 
-void EditSupplierDatabase(QWidget* parent, const std::function<void()>& refresh)
+void EditSupplierDatabase(QWidget* parent, const std::function<void()>& refresh,
+                          const std::function<int()>& scan)
 {
   QPointer<TDlgBoMDB> dialog;
   {
     TWaitCursorScope wait;
-    dialog = new TDlgBoMDB(refresh, parent);
+    dialog = new TDlgBoMDB(refresh, scan, parent);
   }
   dialog->exec();
   delete dialog.data();

@@ -1,6 +1,6 @@
 #pragma once
 // "Bill of Materials - Component Supplier Database": the entries of the program's current
-// supplier database, added, edited, removed and exported. Edits change the current database at
+// supplier database, added, edited, removed, scanned and exported. Edits change the current database at
 // once; "&Close" saves it and rebuilds the open bills of materials, the close box asks before
 // it puts the database back as it was when the dialog opened.
 #include <QDialog>
@@ -34,8 +34,10 @@ class TDlgBoMDB : public QDialog
   Q_OBJECT
 
 public:
-  // refresh rebuilds every open bill of materials; it runs after a save.
-  explicit TDlgBoMDB(std::function<void()> refresh, QWidget* parent = nullptr);
+  // refresh rebuilds every open bill of materials; it runs after a save. scan adds the library's
+  // new symbols to the current database and answers how many; without one Scan... is disabled.
+  explicit TDlgBoMDB(std::function<void()> refresh, std::function<int()> scan = nullptr,
+                     QWidget* parent = nullptr);
   ~TDlgBoMDB() override;
 
   QLabel* IntroLabel;
@@ -46,6 +48,8 @@ public:
   TAfxBitBtn* BtnAdd;
   TAfxBitBtn* BtnEdit;
   TAfxBitBtn* BtnRemove;
+  QLabel* ScanNote;
+  TAfxBitBtn* BtnScan;
   QLabel* ExportNote;
   TAfxBitBtn* BtnExport;
   TAfxBitBtn* CancelBtn;
@@ -67,14 +71,17 @@ private:
   void EditClick();
   void RemoveClick();
   void CloseClick();
+  void ScanClick();
 
   std::function<void()> refresh_;
+  std::function<int()> scan_;
   bool changed_ = false;
   // The entries as the dialog found them, put back when the close box discards the edits.
   std::vector<std::unique_ptr<TBoMDatabaseItem>> original_;
 };
 
 // Shows the dialog modally and releases it afterwards.
-void EditSupplierDatabase(QWidget* parent, const std::function<void()>& refresh);
+void EditSupplierDatabase(QWidget* parent, const std::function<void()>& refresh,
+                          const std::function<int()>& scan);
 
 } // namespace tsx

@@ -144,7 +144,7 @@ protected:
     path = dir.filePath(SupplierDatabaseFileName).toStdString();
     SaveStartupSupplierDatabase();
     oldBytes = ReadFileBytes(path);
-    dialog = std::make_unique<TDlgBoMDB>([this] { ++refreshes; });
+    dialog = std::make_unique<TDlgBoMDB>([this] { ++refreshes; }, [this] { return scan(); });
     dialog->show();
   }
   void TearDown() override
@@ -161,6 +161,8 @@ protected:
   std::vector<uint8_t> oldBytes;
   TScriptedMessages messages;
   int refreshes = 0;
+  // What Scan... does; by default it finds nothing.
+  std::function<int()> scan = [] { return 0; };
   std::unique_ptr<TDlgBoMDB> dialog;
 };
 
@@ -299,6 +301,29 @@ TEST_F(SupplierDatabaseDialogTest, WithoutEditsCloseAndTheCloseBoxCloseAtOnceAnd
   EXPECT_TRUE(messages.texts.empty());
   EXPECT_EQ(refreshes, 0);
   EXPECT_EQ(ReadFileBytes(path), oldBytes);
+}
+
+TEST_F(SupplierDatabaseDialogTest, AScanThatAddsSymbolsRefillsTheListAndCloseSavesThem)
+{
+  Click(dialog->BtnScan);
+  Click(dialog->CancelBtn);
+  EXPECT_EQ(refreshes, 0) << "a scan that found nothing changes nothing";
+  EXPECT_EQ(ReadFileBytes(path), oldBytes);
+
+  dialog->show();
+  scan = [] {
+    auto e = std::make_unique<TBoMDatabaseItem>();
+    e->Name = "Battery";
+    e->SymbolId = "BAT:1";
+    AddDatabaseItem(CurrentSupplierDatabase(), std::move(e));
+    return 1;
+  };
+  Click(dialog->BtnScan);
+  EXPECT_EQ(Column(dialog->List, 0),
+            (std::vector<std::string>{"Battery", "Capacitor", "Resistor"}));
+  Click(dialog->CancelBtn);
+  EXPECT_EQ(refreshes, 1);
+  EXPECT_EQ(FileDb()->Entries.size(), 3u);
 }
 
 TEST_F(SupplierDatabaseDialogTest, SortingBySymbolIdAndBackKeepsTheSelectedEntry)
