@@ -23,6 +23,7 @@ void AddSubsystemCommands(QMainWindow& window)
   AddMakePcbCommands(window);
   AddExportCommands(window);
   AddBoMOptionsCommands(window);
+  AddSupplierDatabaseCommands(window);
 }
 
 } // namespace tsx

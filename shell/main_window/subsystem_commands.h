@@ -27,5 +27,6 @@ void AddConversionOptionsCommands(QMainWindow& window); // conversion_options_co
 void AddMakePcbCommands(QMainWindow& window);           // make_pcb_commands.cpp
 void AddExportCommands(QMainWindow& window);            // export_commands.cpp
 void AddBoMOptionsCommands(QMainWindow& window);        // bom_options_commands.cpp
+void AddSupplierDatabaseCommands(QMainWindow& window); // supplier_database_commands.cpp
 
 } // namespace tsx

@@ -8,6 +8,9 @@
 #include "bom/database/bom_database.h"
 #include "bom/dialogs/ui/select_component_dialog.h"
 #include "bom/output/ui/bom_options_dialog.h"
+#include "bom/database/ui/supplier_component_dialog.h"
+#include "bom/database/ui/supplier_database_dialog.h"
+#include "bom/database/ui/supplier_entry_dialog.h"
 #include "bom/print/ui/print_dialog.h"
 #include "bom/print/ui/print_options_dialog.h"
 #include "drawing/groups/group_classes.h"
@@ -253,6 +256,11 @@ protected:
         {"Make PCB", [] { return std::make_unique<TBasicCCDlg>(); }},
         {"Print", [] { return std::make_unique<TDlgPrint>(TPrintDialogSources{}); }},
         {"Print options", [] { return std::make_unique<TPCBPrintOptionsDlg>(); }},
+        {"Component Supplier Database",
+         [] { return std::make_unique<TDlgBoMDB>(nullptr, [] { return 0; }); }},
+        {"Component Supplier Database - Edit Symbol",
+         [this] { return std::make_unique<TDlgBoMComponent>(entry, database); }},
+        {"Edit Component", [this] { return std::make_unique<TDlgBoMItem>(component); }},
     };
   }
 
@@ -260,6 +268,9 @@ protected:
   TAfxPolygonObj* polygon = nullptr;
   TAfxSymbolObj* symbol = nullptr;
   TStillFileDialog fileDialog;
+  TBoMDatabase database;
+  TBoMDatabaseItem entry;
+  TBoMDatabaseComponent component;
 };
 
 TEST_F(DialogLayoutTest, EveryDialogShowsItsTextsWholeWithoutOverlapsAndWithWorkingShortcuts)
