@@ -1,6 +1,8 @@
 #pragma once
 // One component of a supplier database entry: supplier, stock code, unit cost and notes. The
 // dialog edits a working copy the caller owns; only OK writes to it.
+#include "bom/output/bom_options.h" // the cost range, in hundredths
+
 #include <QDialog>
 
 class QDoubleSpinBox;
@@ -13,8 +15,6 @@ class TAfxBitBtn;
 class TBoMDatabaseComponent;
 
 constexpr int32_t SupplierEntryHelpContext = 1525;
-// The unit cost field's range, in hundredths.
-constexpr int32_t MinimumCost = 0, MaximumCost = 999999;
 
 class TDlgBoMItem : public QDialog
 {
