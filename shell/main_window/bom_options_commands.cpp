@@ -6,6 +6,7 @@
 #include "shell/main_window/subsystem_commands.h"
 #include "shell/services/bom_services.h"
 
+#include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
 
@@ -18,7 +19,8 @@ void AddBoMOptionsCommands(QMainWindow& window)
         for (TAfxDocument* doc : DocState().DocumentList)
           if (doc) BomServices().RefreshBillOfMaterials(*doc);
       },
-      {}, {});
+      [] { EditSupplierDatabaseCommand(QApplication::activeModalWidget()); },
+      UpdateSupplierDatabaseCommand);
   QMenu* options = MainMenuNamed(window, "OptionsMenu", "&Options");
   AddMenuCommand(*options, "OptionsBillOfMaterials", "&Bill of Materials...", "",
                  [] { OptionsBoMCommand(); });

@@ -2,6 +2,7 @@
 // The commands each part of the program adds to the main window (its menus and toolbars) until
 // the full command table arrives. Each lives in its own file beside this one.
 class QMainWindow;
+class QWidget;
 
 namespace tsx {
 
@@ -28,5 +29,9 @@ void AddMakePcbCommands(QMainWindow& window);           // make_pcb_commands.cpp
 void AddExportCommands(QMainWindow& window);            // export_commands.cpp
 void AddBoMOptionsCommands(QMainWindow& window);        // bom_options_commands.cpp
 void AddSupplierDatabaseCommands(QMainWindow& window); // supplier_database_commands.cpp
+// The supplier database's Edit... and Update from Disk..., also behind the bill-of-materials
+// options' buttons.
+void EditSupplierDatabaseCommand(QWidget* parent);
+void UpdateSupplierDatabaseCommand();
 
 } // namespace tsx

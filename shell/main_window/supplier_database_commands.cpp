@@ -66,21 +66,28 @@ int ScanLibraryForSymbols()
 
 } // namespace
 
+void EditSupplierDatabaseCommand(QWidget* parent)
+{
+  EditSupplierDatabase(parent, RefreshAllBillsOfMaterials, ScanLibraryForSymbols);
+}
+
+void UpdateSupplierDatabaseCommand()
+{
+  try {
+    UpdateSupplierDatabase();
+  } catch (const EAbort&) {
+    // A failed save of the new database has said so and kept the old file.
+  }
+}
+
 void AddSupplierDatabaseCommands(QMainWindow& window)
 {
   QMenu* options = MainMenuNamed(window, "OptionsMenu", "&Options");
   QMenu* database = SubmenuNamed(*options, "OptionsSupplierDatabase", "Supplier Data&base");
-  AddMenuCommand(*database, "OptionsSupplierDatabaseEdit", "&Edit...", "", [&window] {
-    EditSupplierDatabase(&window, RefreshAllBillsOfMaterials, ScanLibraryForSymbols);
-  });
+  AddMenuCommand(*database, "OptionsSupplierDatabaseEdit", "&Edit...", "",
+                 [&window] { EditSupplierDatabaseCommand(&window); });
   AddMenuCommand(*database, "OptionsSupplierDatabaseDisk", "Update from D&isk...", "",
-                 [] {
-                   try {
-                     UpdateSupplierDatabase();
-                   } catch (const EAbort&) {
-                     // A failed save of the new database has said so and kept the old file.
-                   }
-                 });
+                 [] { UpdateSupplierDatabaseCommand(); });
 }
 
 } // namespace tsx

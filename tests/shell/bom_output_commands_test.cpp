@@ -4,6 +4,7 @@
 // Materials" style prints its rows to a PDF file, and Options > Bill of Materials... shows the
 // options.
 #include "../pcb/circuit/symbol_fixture.h"
+#include "bom/database/ui/supplier_database_dialog.h"
 #include "bom/output/bill_commands.h"
 #include "bom/output/bom_options.h"
 #include "bom/output/ui/bom_options_dialog.h"
@@ -126,6 +127,25 @@ TEST_F(BoMOutputCommandsTest, OptionsBillOfMaterialsShowsTheOptions)
   });
   Trigger("OptionsBillOfMaterials");
   EXPECT_TRUE(shown);
+}
+
+TEST_F(BoMOutputCommandsTest, TheOptionsEditButtonOpensTheSupplierDatabase)
+{
+  ASSERT_TRUE(BillView());
+  bool enabled = false, databaseShown = false;
+  WhenDialogShows([&](QDialog* dialog) {
+    auto* options = qobject_cast<TDlgOptionsBoM*>(dialog);
+    if (!options) return;
+    enabled = options->BtnDBEdit->isEnabled() && options->BtnDBDisk->isEnabled();
+    WhenDialogShows([&databaseShown](QDialog* database) {
+      databaseShown = qobject_cast<TDlgBoMDB*>(database) != nullptr;
+    });
+    QTest::mouseClick(options->BtnDBEdit, Qt::LeftButton);
+    QTest::mouseClick(options->BtnCancel, Qt::LeftButton);
+  });
+  Trigger("OptionsBillOfMaterials");
+  EXPECT_TRUE(enabled) << "the database's dialogs exist, so both buttons reach them";
+  EXPECT_TRUE(databaseShown);
 }
 
 QByteArray RunTool(const QString& program, const QStringList& arguments)
