@@ -2,9 +2,11 @@
 // would, and prints "wrote BYTES bytes in S s" (the flags: export_file_arguments.h). A command
 // line it does not take gets the usage and exit status 2; a file that cannot be loaded or an
 // output that cannot be written gets the program's message and exit status 1.
+#include "bom/database/supplier_database_file.h"
 #include "bom/export/export_file.h"
 #include "bom/export/cadcam_text.h"
 #include "bom/export/export_by_extension.h"
+#include "bom/output/ui/bom_options_dialog.h"
 #include "bom/print/ui/print_dialog.h"
 #include "export_file_arguments.h"
 #include "framework/app/afx_hook.h"
@@ -133,6 +135,9 @@ int main(int argc, char** argv)
         return int16_t(mrOk);
       });
   PcbDefaults().InfoMessages = false;
+  // A bill of materials is priced and written as the program's own export would write it.
+  ReadStartupSupplierDatabase();
+  LoadBoMOptions();
 
   TAfxDocument* doc = nullptr;
   try {

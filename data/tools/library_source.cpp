@@ -327,7 +327,9 @@ private:
     item.StockCode = line.Text("stock", 20);
     item.Notes = line.Text("notes", 40);
     item.UnitCost = line.Option("cost", 0, 1000000, 0);
-    item.BomMode = uint8_t(line.Option("bom", 0, 3, 2));
+    // A shipped part is priced from the supplier database unless it carries a price of its own.
+    const bool ownPrice = !item.Supplier.empty() || !item.StockCode.empty() || item.UnitCost != 0;
+    item.BomMode = uint8_t(line.Option("bom", 0, 3, ownPrice ? 2 : 3));
     if (item.BomMode == 1) line.Fail("'bom' is 0 (none), 2 (custom) or 3 (database)");
     item.PcbRotation = uint8_t(line.Option("rotate", 0, 3, 0));
     item.Shape = line.Get("shape");

@@ -161,6 +161,9 @@ inline void CheckItems(const QWidget& w, std::vector<std::string>& faults)
 {
   const QFontMetrics fm(w.font());
   if (auto* combo = qobject_cast<const QComboBox*>(&w)) {
+    // The font list holds the families installed on the machine: their names are the system's,
+    // as long as its fonts make them, and a check of them would test the machine, not the dialog.
+    if (combo->objectName() == "FontNameCombo") return;
     QStyleOptionComboBox opt;
     opt.initFrom(combo);
     opt.editable = combo->isEditable();
