@@ -342,9 +342,12 @@ TEST_F(ShippedLibraries, EverySymbolIdHasAnEntryWithAComponentInTheShippedSuppli
       << SupplierDatabasePath() << ": the build writes SUPPLIER.ZQD beside the programs";
   // Every symbol of every item, inside groups and blocks too, as the items load.
   std::set<std::string> ids;
+  std::set<std::string> notFromDatabase; // symbols on the bill at a price of their own
   std::function<void(TAfxDocumentObj&)> walk = [&](TAfxDocumentObj& o) {
-    if (auto* symbol = dynamic_cast<TAfxSymbolObj*>(&o))
+    if (auto* symbol = dynamic_cast<TAfxSymbolObj*>(&o)) {
       if (!symbol->SymbolId.empty()) ids.insert(symbol->SymbolId);
+      if (symbol->BomMode != 0 && symbol->BomMode != 3) notFromDatabase.insert(symbol->SymbolId);
+    }
     o.ForEachOwnedObject(walk);
   };
   for (const auto& library : LibraryState().AllLibraries)
@@ -353,6 +356,8 @@ TEST_F(ShippedLibraries, EverySymbolIdHasAnEntryWithAComponentInTheShippedSuppli
         for (auto& o : doc->FirstPage()->Objects)
           walk(*o);
   ASSERT_GT(ids.size(), 100u);
+  EXPECT_TRUE(notFromDatabase.empty())
+      << *notFromDatabase.begin() << ": a shipped part is priced from the database";
   for (const std::string& id : ids) {
     SCOPED_TRACE(id);
     const TBoMDatabaseItem* entry = FindDatabaseItem(*db, id);
