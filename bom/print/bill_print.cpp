@@ -80,27 +80,28 @@ private:
 
   // Each shown column's text start and rule in printer pixels. The grid's widths are screen
   // pixels taken as eighths of a tenth of an inch, so wide grids would run off the page: when the
-  // last rule falls outside the printable width, every place is scaled down to fit it.
+  // last rule falls outside the printable width, the distances from the left margins are scaled
+  // down so that it falls inside; the margins stay.
   void PlaceColumns(int pageWidth)
   {
     int x = 0;
     bool first = true;
     for (int c = 0; c < BillColumnCount; ++c) {
       if (!shown_[size_t(c)]) continue;
-      textX_[size_t(c)] = ppi_ / 4 + MulDiv(x, ppi_, 10) + (first ? 0 : ppi_ / 2);
-      ruleX_[size_t(c)] = ppi_ / 8 + MulDiv(x, ppi_, 10) + (first ? 0 : MulDiv(ppi_, 2, 5));
+      textX_[size_t(c)] = MulDiv(x, ppi_, 10) + (first ? 0 : ppi_ / 2);
+      ruleX_[size_t(c)] = MulDiv(x, ppi_, 10) + (first ? 0 : MulDiv(ppi_, 2, 5));
       first = false;
       x += widths_[size_t(c)] / 8;
     }
-    lastRuleX_ = ppi_ / 8 + MulDiv(x, ppi_, 10) + ppi_ / 2;
-    if (pageWidth <= 0 || lastRuleX_ < pageWidth) return;
-    const int span = lastRuleX_;
-    const auto fit = [&](int v) { return MulDiv(v, pageWidth - 1, span); };
+    lastRuleX_ = MulDiv(x, ppi_, 10) + ppi_ / 2;
+    const int room = pageWidth - 1 - ppi_ / 8;
+    const bool scale = room > 0 && lastRuleX_ > room;
+    const auto fit = [&](int v) { return scale ? MulDiv(v, room, lastRuleX_) : v; };
     for (int c = 0; c < BillColumnCount; ++c) {
-      textX_[size_t(c)] = fit(textX_[size_t(c)]);
-      ruleX_[size_t(c)] = fit(ruleX_[size_t(c)]);
+      textX_[size_t(c)] = ppi_ / 4 + fit(textX_[size_t(c)]);
+      ruleX_[size_t(c)] = ppi_ / 8 + fit(ruleX_[size_t(c)]);
     }
-    lastRuleX_ = fit(lastRuleX_);
+    lastRuleX_ = ppi_ / 8 + fit(lastRuleX_);
   }
 
   TPrinterDocument& printer_;
