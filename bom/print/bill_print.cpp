@@ -20,6 +20,7 @@ public:
       : printer_(printer), canvas_(printer.Canvas()), title_(title), shown_(shown), widths_(widths),
         titles_(titles), ppi_(printer.Resolution().x), pageHeight_(printer.PrintableSize().y)
   {
+    PlaceColumns(printer.PrintableSize().x);
     TFont font;
     font.name = "Courier";
     font.height = -MulDiv(9, printer.Resolution().y, 72);
@@ -34,16 +35,11 @@ public:
 
   void Row(const TBillGridRow& row)
   {
-    int x = 0;
-    bool first = true;
     for (int c = 0; c < BillColumnCount; ++c) {
       if (!shown_[size_t(c)]) continue;
       if (headDue_) Head();
       const std::string& text = row[size_t(c)];
-      if (!text.empty())
-        canvas_.TextOut(ppi_ / 4 + MulDiv(x, ppi_, 10) + (first ? 0 : ppi_ / 2), y_, text);
-      first = false;
-      x += widths_[size_t(c)] / 8;
+      if (!text.empty()) canvas_.TextOut(textX_[size_t(c)], y_, text);
     }
     EndLine();
   }
@@ -70,23 +66,42 @@ private:
     canvas_.TextOut(ppi_ / 4, y_, "Bill of Materials (" + title_ + ")");
     EndLine();
     EndLine();
+    for (int c = 0; c < BillColumnCount; ++c) {
+      if (!shown_[size_t(c)]) continue;
+      canvas_.MoveTo(ruleX_[size_t(c)], y_);
+      canvas_.LineTo(ruleX_[size_t(c)], pageHeight_);
+      canvas_.TextOut(textX_[size_t(c)], y_, titles_[size_t(c)]);
+    }
+    canvas_.MoveTo(lastRuleX_, y_);
+    canvas_.LineTo(lastRuleX_, pageHeight_);
+    EndLine();
+    EndLine();
+  }
+
+  // Each shown column's text start and rule in printer pixels. The grid's widths are screen
+  // pixels taken as eighths of a tenth of an inch, so wide grids would run off the page: when the
+  // last rule falls outside the printable width, the distances from the left margins are scaled
+  // down so that it falls inside; the margins stay.
+  void PlaceColumns(int pageWidth)
+  {
     int x = 0;
     bool first = true;
     for (int c = 0; c < BillColumnCount; ++c) {
       if (!shown_[size_t(c)]) continue;
-      const int rule = ppi_ / 8 + MulDiv(x, ppi_, 10) + (first ? 0 : MulDiv(ppi_, 2, 5));
-      canvas_.MoveTo(rule, y_);
-      canvas_.LineTo(rule, pageHeight_);
-      canvas_.TextOut(ppi_ / 4 + MulDiv(x, ppi_, 10) + (first ? 0 : ppi_ / 2), y_,
-                      titles_[size_t(c)]);
+      textX_[size_t(c)] = MulDiv(x, ppi_, 10) + (first ? 0 : ppi_ / 2);
+      ruleX_[size_t(c)] = MulDiv(x, ppi_, 10) + (first ? 0 : MulDiv(ppi_, 2, 5));
       first = false;
       x += widths_[size_t(c)] / 8;
     }
-    const int last = ppi_ / 8 + MulDiv(x, ppi_, 10) + ppi_ / 2;
-    canvas_.MoveTo(last, y_);
-    canvas_.LineTo(last, pageHeight_);
-    EndLine();
-    EndLine();
+    lastRuleX_ = MulDiv(x, ppi_, 10) + ppi_ / 2;
+    const int room = pageWidth - 1 - ppi_ / 8;
+    const bool scale = room > 0 && lastRuleX_ > room;
+    const auto fit = [&](int v) { return scale ? MulDiv(v, room, lastRuleX_) : v; };
+    for (int c = 0; c < BillColumnCount; ++c) {
+      textX_[size_t(c)] = ppi_ / 4 + fit(textX_[size_t(c)]);
+      ruleX_[size_t(c)] = ppi_ / 8 + fit(ruleX_[size_t(c)]);
+    }
+    lastRuleX_ = ppi_ / 8 + fit(lastRuleX_);
   }
 
   TPrinterDocument& printer_;
@@ -96,6 +111,8 @@ private:
   const std::array<int, BillColumnCount>& widths_;
   const TBillGridRow& titles_;
   int ppi_, pageHeight_, lineHeight_ = 1;
+  std::array<int, BillColumnCount> textX_{}, ruleX_{};
+  int lastRuleX_ = 0;
   int y_ = 0, page_ = 1, heads_ = 0;
   bool headDue_ = true;
 };

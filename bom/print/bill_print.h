@@ -13,7 +13,8 @@ namespace tsx {
 
 class TPrinterDocument;
 
-// widths are the columns' widths in screen pixels. Answers the number of pages printed.
+// widths are the columns' widths in screen pixels; columns too wide for the printable width are
+// scaled down to it. Answers the number of pages printed.
 int PrintBillRows(TPrinterDocument& printer, const std::string& title,
                   const std::vector<TBillGridRow>& rows, const TShownColumns& shown,
                   const std::array<int, BillColumnCount>& widths);

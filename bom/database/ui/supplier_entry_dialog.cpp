@@ -11,6 +11,7 @@
 #include "framework/app/wait_cursor.h"
 #include "framework/controls/afx_edits.h"
 #include "framework/controls/help_context.h"
+#include "pcb/circuit/ui/select_symbol_id_dialog.h"
 #include "platform/text_codec.h"
 
 #include <QCloseEvent>
@@ -51,7 +52,9 @@ TDlgBoMComponent::TDlgBoMComponent(TBoMDatabaseItem& entry, const TBoMDatabase& 
   QLabel* name = MakeSupplierLabel(this, "NameLabel", "&Name:", {8, 45, 84, 16});
   EditName = MakeSupplierEdit(this, "EditName", int(BoMItemNameLength), {96, 42, 228, 21}, name);
   QLabel* id = MakeSupplierLabel(this, "SymbolIdLabel", "Symbol &ID:", {8, 72, 84, 16});
-  SEdit = MakeSupplierEdit(this, "SEdit", int(BoMSymbolIdLength), {96, 69, 228, 21}, id);
+  SEdit = MakeSupplierEdit(this, "SEdit", int(BoMSymbolIdLength), {96, 69, 200, 21}, id);
+  SBtn = MakeSupplierButton(this, "SBtn", bkCustom, "...", {300, 69, 24, 21});
+  SBtn->setToolTip("Select Symbol ID");
   DefaultLabel = MakeSupplierLabel(this, "DefaultLabel", "&Default:", {8, 99, 84, 16});
   cboDefault = new TAfxComboBox(this);
   cboDefault->setObjectName("cboDefault");
@@ -74,6 +77,7 @@ TDlgBoMComponent::TDlgBoMComponent(TBoMDatabaseItem& entry, const TBoMDatabase& 
   BtnRemove = MakeSupplierButton(this, "BtnRemove", bkCustom, "&Remove", {332, 196, 77, 23});
   connect(OKBtn, &TAfxBitBtn::OnClick, this, [this] { OKBtnClick(); });
   connect(CancelBtn, &TAfxBitBtn::OnClick, this, [this] { CancelBtnClick(); });
+  connect(SBtn, &TAfxBitBtn::OnClick, this, [this] { SymbolIdClick(); });
   connect(BtnAdd, &TAfxBitBtn::OnClick, this, [this] { AddClick(); });
   connect(BtnEdit, &TAfxBitBtn::OnClick, this, [this] { EditClick(); });
   connect(BtnRemove, &TAfxBitBtn::OnClick, this, [this] { RemoveClick(); });
@@ -82,6 +86,14 @@ TDlgBoMComponent::TDlgBoMComponent(TBoMDatabaseItem& entry, const TBoMDatabase& 
   SetFieldText(EditName, entry_.Name);
   SetFieldText(SEdit, entry_.SymbolId);
   FillLists();
+}
+
+void TDlgBoMComponent::SymbolIdClick()
+{
+  std::string chosen;
+  const QPoint centre = SEdit->mapToGlobal(QPoint(SEdit->width() - 8, 8));
+  if (SelectSymbolID(centre, FieldText(SEdit), BoMSymbolIdLength, chosen))
+    SetFieldText(SEdit, chosen);
 }
 
 bool TDlgBoMComponent::Changed() const

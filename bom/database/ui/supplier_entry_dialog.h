@@ -32,6 +32,8 @@ public:
   QLabel* IntroLabel;
   QLineEdit* EditName;
   QLineEdit* SEdit;
+  // Opens "Select Symbol ID"; its OK writes the chosen ID into SEdit.
+  TAfxBitBtn* SBtn;
   QLabel* DefaultLabel;
   TAfxComboBox* cboDefault;
   QTreeWidget* CompList;
@@ -53,6 +55,7 @@ protected:
 private:
   void FillLists();
   void KeepDefaultChoice();
+  void SymbolIdClick();
   void OKBtnClick();
   void CancelBtnClick();
   void AddClick();

@@ -1,6 +1,7 @@
 // The supplier database's dialogs driven as a user would: adding, editing and removing entries
-// and components, the checks of OK, Cancel and the close box with and without edits, the sort
-// order, Close saving SUPPLIER.ZQD (read back) or keeping it when the save fails, and the export.
+// and components, the checks of OK, Cancel and the close box with and without edits, the symbol
+// ID picker, the sort order, Close saving SUPPLIER.ZQD (read back) or keeping it when the save
+// fails, and the export.
 #include "bom/database/supplier_database_file.h"
 #include "bom/database/supplier_database_transfer.h"
 #include "bom/database/ui/supplier_component_dialog.h"
@@ -11,17 +12,21 @@
 #include "framework/controls/afx_bit_btn.h"
 #include "framework/controls/afx_edits.h"
 #include "framework/controls/message_box_driver.h"
+#include "pcb/circuit/ui/select_symbol_id_dialog.h"
 #include "pcb/copper/pcb_defaults.h"
 #include "platform/byte_stream.h"
 #include "platform/exceptions.h"
 #include "platform/file_size_limit.h"
 
+#include <QApplication>
 #include <QDir>
 #include <QDoubleSpinBox>
 #include <QLineEdit>
+#include <QListWidget>
 #include <QRadioButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
 #include <QTreeWidget>
 
 #include <gtest/gtest.h>
@@ -410,6 +415,47 @@ TEST_F(SupplierDatabaseDialogTest, TheEntryDialogsCancelAndCloseBoxAskOnlyAfterE
     EXPECT_FALSE(entry.isVisible());
     EXPECT_EQ(copy.Name, "Resistor") << "the copy keeps its name";
   }
+}
+
+TEST_F(SupplierDatabaseDialogTest, TheSymbolIdButtonPicksAnIdForTheEntry)
+{
+  const TSymbolIdSource previous = SetSymbolIdSource(
+      [] { return std::vector<std::string>{"res:1", "LED:3", "cap:2"}; });
+  const struct
+  {
+    bool ok;
+    const char* field; // after the picker closed
+  } cases[] = {{true, "LED:3"}, {false, "RES:1"}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.ok ? "OK" : "Cancel");
+    TBoMDatabaseItem copy;
+    CopyDatabaseItem(*Db().Entries[0], copy);
+    TDlgBoMComponent entry(copy, Db());
+    entry.show();
+    EXPECT_EQ(entry.SBtn->text(), "...");
+    EXPECT_EQ(entry.SBtn->toolTip(), "Select Symbol ID");
+    QStringList rows;
+    QString selected;
+    QTimer::singleShot(0, [&] {
+      auto* pick = qobject_cast<TDlgAfxSymbolID*>(QApplication::activeModalWidget());
+      if (!pick) return;
+      QListWidget& list = *pick->SymbolList;
+      for (int i = 0; i < list.count(); ++i) rows << list.item(i)->text();
+      if (list.currentItem()) selected = list.currentItem()->text();
+      QTest::mouseClick(list.viewport(), Qt::LeftButton, {},
+                        list.visualItemRect(list.item(1)).center());
+      Click(c.ok ? pick->OKBtn : pick->CancelBtn);
+    });
+    Click(entry.SBtn);
+    EXPECT_EQ(rows, (QStringList{"CAP:2", "LED:3", "RES:1"}));
+    EXPECT_EQ(selected, "RES:1") << "the entry's ID is selected";
+    EXPECT_EQ(entry.SEdit->text(), c.field);
+    messages.texts.clear();
+    Click(entry.OKBtn);
+    EXPECT_TRUE(messages.texts.empty());
+    EXPECT_EQ(copy.SymbolId, c.field) << "the entry's OK takes the field";
+  }
+  SetSymbolIdSource(previous);
 }
 
 TEST_F(SupplierDatabaseDialogTest, TheComponentDialogRefusesEmptyFieldsAndItsCloseBoxAsks)
