@@ -82,8 +82,8 @@ void SetUpBoMGridColumns(TBoMGrid& grid, TAfxDocumentView& view)
   if (const auto* v = dynamic_cast<const TDocumentView*>(&view))
     for (int c = 0; c < BillColumnCount; ++c)
       grid.setColumnWidth(c, v->BomColumnWidths[size_t(c)]);
-  for (int column : {2, 3, 7})
-    grid.setColumnHidden(column - 1, true);
+  for (int c = 0; c < BillColumnCount; ++c)
+    grid.setColumnHidden(c, !NewWindowBoMColumns[size_t(c)]);
   QMenu* popup = NewBillPopupMenu(&grid);
   grid.setContextMenuPolicy(Qt::CustomContextMenu);
   QObject::connect(
@@ -93,7 +93,7 @@ void SetUpBoMGridColumns(TBoMGrid& grid, TAfxDocumentView& view)
 
 TShownColumns ShownBoMColumns(const TBoMGrid* grid)
 {
-  TShownColumns shown = AllColumnsShown;
+  TShownColumns shown = NewWindowBoMColumns;
   if (grid)
     for (int c = 0; c < BillColumnCount; ++c)
       shown[size_t(c)] = !grid->isColumnHidden(c);

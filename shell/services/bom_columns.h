@@ -25,8 +25,11 @@ extern const std::array<TBoMColumnItem, BillColumnCount> BoMColumnItems;
 // The grid of the view's window, once the view has shown its bill of materials; nil before.
 TBoMGrid* BoMGridOf(TAfxDocumentView& view);
 
-// The columns the grid shows, which copy, export and print write; every column before the view
-// has a grid.
+// A new window's grid shows Name, Unit Cost, Quantity and Total.
+constexpr TShownColumns NewWindowBoMColumns{true, false, false, true, true, true, false};
+
+// The columns the grid shows, which copy, export and print write; before the view has a grid,
+// those a new grid would show.
 TShownColumns ShownBoMColumns(const TBoMGrid* grid);
 
 // A new window's grid: the columns at the view's kept widths, Supplier, Stock Code and Notes
