@@ -26,13 +26,13 @@ std::string ExportExtension(const std::string& path)
   return ext.empty() ? std::string() : "." + Cased(ext, false);
 }
 
-bool ExportByExtension(const std::string& path, TAfxDocument& doc)
+bool ExportByExtension(const std::string& path, TAfxDocument& doc, const TShownColumns& shown)
 {
   const std::string ext = ExportExtension(path);
   if (ext == ".drl") return WriteNcDrill(path, doc);
   if (ext == ".bmp") return ExportBitmap(path, doc);
   if (ext == ".wmf") return ExportMetafile(path, doc);
-  if (ext == ".csv") return ExportBillOfMaterialsCsv(path, doc);
+  if (ext == ".csv") return ExportBillOfMaterialsCsv(path, doc, shown);
   ShowMessageBox("Unknown export format '" + Cased(ext, true) + "'", mkError, mbCancel);
   return false;
 }

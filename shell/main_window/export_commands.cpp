@@ -12,6 +12,7 @@
 #include "shell/document/tdocument_view.h"
 #include "shell/main_window/main_menu.h"
 #include "shell/main_window/subsystem_commands.h"
+#include "shell/services/bom_columns.h"
 
 #include <QMainWindow>
 #include <QMenu>
@@ -72,7 +73,9 @@ void FileExportClick()
   auto* view = dynamic_cast<TDocumentView*>(ActiveDocumentView());
   dialog->FilterIndex = view && view->Mode == BillOfMaterialsMode ? 2 : 1;
   dialog->DefaultExt = ExportFilters[dialog->FilterIndex - 1].ext;
-  RunExportDialog(*dialog, [doc](const std::string& path) { ExportByExtension(path, *doc); });
+  const TShownColumns shown = ShownBoMColumns(view ? BoMGridOf(*view) : nullptr);
+  RunExportDialog(*dialog,
+                  [doc, shown](const std::string& path) { ExportByExtension(path, *doc, shown); });
 }
 
 void MakeDrillCommand()

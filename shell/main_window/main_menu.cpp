@@ -236,6 +236,8 @@ void BuildMainMenu(QMainWindow& window)
               Sub("ViewBillOfMaterials", "&Bill of Materials"),
               {"ViewShowBillOfMaterials", "&Show Bill of Materials", "",
                [] { ToggleBillOfMaterialsView(); }, TMenuLine::Item, true},
+              Sub("ViewBoMColumns", "&Columns"),
+              End(),
               End(),
               Sub("ViewZoom", "&Zoom"),
               {"Zoom50", "&50%", "", [] { ZoomToPercent(50); }},

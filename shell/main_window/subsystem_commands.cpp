@@ -22,6 +22,7 @@ void AddSubsystemCommands(QMainWindow& window)
   AddConversionOptionsCommands(window);
   AddMakePcbCommands(window);
   AddExportCommands(window);
+  AddBoMColumnCommands(window);
   AddBoMOptionsCommands(window);
   AddSupplierDatabaseCommands(window);
 }

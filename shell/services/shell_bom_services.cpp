@@ -19,6 +19,7 @@
 #include "platform/text_codec.h"
 #include "shell/document/tdocument_view.h"
 #include "shell/main_window/main_menu.h"
+#include "shell/services/bom_columns.h"
 #include "shell/services/bom_services.h"
 #include "shell/services/shell_forms.h"
 
@@ -45,23 +46,6 @@ TPrintViewFacts ViewFacts(const TAfxDocumentView* view)
   return facts;
 }
 
-// The grid of the view's window, once the view has shown its bill of materials; nil before.
-TBoMGrid* GridOf(TAfxDocumentView& view)
-{
-  auto* form = dynamic_cast<TAfxDocumentForm*>(view.Form);
-  return form ? dynamic_cast<TBoMGrid*>(form->GetAlternateClient()) : nullptr;
-}
-
-// The columns the grid shows; every column before the view has a grid.
-TShownColumns ShownColumns(const TBoMGrid* grid)
-{
-  TShownColumns shown = AllColumnsShown;
-  if (grid)
-    for (int c = 0; c < BillColumnCount; ++c)
-      shown[size_t(c)] = !grid->isColumnHidden(c);
-  return shown;
-}
-
 std::array<int, BillColumnCount> ColumnWidths(const TBoMGrid* grid)
 {
   std::array<int, BillColumnCount> widths = BoMColumnWidths;
@@ -74,11 +58,16 @@ std::array<int, BillColumnCount> ColumnWidths(const TBoMGrid* grid)
 class TShellBomServices : public TBomServices
 {
 public:
-  QWidget* CreateGrid(TAfxDocumentView&, QWidget* parent) override { return new TBoMGrid(parent); }
+  QWidget* CreateGrid(TAfxDocumentView& view, QWidget* parent) override
+  {
+    auto* grid = new TBoMGrid(parent);
+    SetUpBoMGridColumns(*grid, view);
+    return grid;
+  }
 
   void RefreshViewBillOfMaterials(TAfxDocumentView& view) override
   {
-    TBoMGrid* grid = GridOf(view);
+    TBoMGrid* grid = BoMGridOf(view);
     if (!grid || !view.Document) return;
     TWaitCursorScope wait;
     FillBillOfMaterialsGrid(
@@ -109,7 +98,7 @@ public:
     if (!view.Document) return;
     RefreshBillOfMaterials(*view.Document);
     CopyBillOfMaterialsText(NativeTextToString(view.Document->GetDisplayTitle()),
-                            DocumentBillRows(*view.Document), ShownColumns(GridOf(view)));
+                            DocumentBillRows(*view.Document), ShownBoMColumns(BoMGridOf(view)));
   }
 
   void PrintBillOfMaterials(TAfxDocumentView& view) override
@@ -117,9 +106,9 @@ public:
     TPrinterDocument* printer = PrintUnit().CurrentPrinter;
     if (!printer || !view.Document) return;
     RefreshViewBillOfMaterials(view);
-    const TBoMGrid* grid = GridOf(view);
+    const TBoMGrid* grid = BoMGridOf(view);
     PrintBillRows(*printer, NativeTextToString(view.Document->GetDisplayTitle()),
-                  DocumentBillRows(*view.Document), ShownColumns(grid), ColumnWidths(grid));
+                  DocumentBillRows(*view.Document), ShownBoMColumns(grid), ColumnWidths(grid));
   }
 
   QDialog* CreatePrintOptionsForm() override

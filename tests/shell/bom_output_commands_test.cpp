@@ -34,6 +34,9 @@
 namespace tsx {
 namespace {
 
+// The columns a new window's bill shows: Name, Unit Cost, Quantity and Total.
+constexpr TShownColumns ANewWindowsColumns{true, false, false, true, true, true, false};
+
 class BoMOutputCommandsTest : public DocumentWindowFixture
 {
 protected:
@@ -92,6 +95,10 @@ TEST_F(BoMOutputCommandsTest, EditCopyOnTheBillTabCopiesTheRows)
   TAfxDocumentView* v = BillView();
   ASSERT_TRUE(v);
   BoMOptions().ExportFormat = efExcel;
+  // A new window hides Supplier, Stock Code and Notes; with them shown the copy holds all seven.
+  for (const char* column :
+       {"ViewBoMColumnsSupplier", "ViewBoMColumnsStockCode", "ViewBoMColumnsNotes"})
+    Trigger(column);
   Trigger("EditCopy");
   const std::string text = QStringToString(QGuiApplication::clipboard()->text());
   EXPECT_EQ(text,
@@ -112,7 +119,7 @@ TEST_F(BoMOutputCommandsTest, FileExportWritesACsvNameAsTheBill)
   Trigger("FileExport");
   const std::vector<uint8_t> bytes = ReadFileBytes(path);
   EXPECT_EQ(std::string(bytes.begin(), bytes.end()),
-            BillCsvText(Title(v), DocumentBillRows(*v->Document), AllColumnsShown, efTextOnly));
+            BillCsvText(Title(v), DocumentBillRows(*v->Document), ANewWindowsColumns, efTextOnly));
   EXPECT_EQ(messages, std::vector<std::string>{"Bill of Materials successfully exported"});
 }
 

@@ -1,0 +1,39 @@
+// View > Bill of Materials > Columns: shows or hides each column of the active view's bill; the
+// submenu works only while the bill is shown, and ticks the columns it shows.
+#include "framework/document/document.h"
+#include "shell/document/tdocument_view.h"
+#include "shell/main_window/main_menu.h"
+#include "shell/main_window/subsystem_commands.h"
+#include "shell/services/bom_columns.h"
+
+#include <QAction>
+#include <QMainWindow>
+#include <QMenu>
+
+namespace tsx {
+
+void AddBoMColumnCommands(QMainWindow&)
+{
+  QAction* bill = FindMenuItem("ViewBillOfMaterials");
+  QAction* columnsItem = FindMenuItem("ViewBoMColumns");
+  if (!bill || !bill->menu() || !columnsItem || !columnsItem->menu()) return;
+  QMenu* columns = columnsItem->menu();
+  for (int c = 1; c <= BillColumnCount; ++c) {
+    const TBoMColumnItem& item = BoMColumnItems[size_t(c - 1)];
+    QAction* action = AddMenuCommand(*columns, item.viewItem, item.caption, "", {});
+    action->setCheckable(true);
+    QObject::connect(action, &QAction::triggered, action, [c] {
+      // Each choice turns the column over, whatever tick the item last showed.
+      if (TAfxDocumentView* view = ActiveDocumentView())
+        ShowBoMColumn(c, !IsBoMColumnVisible(c), *view);
+    });
+  }
+  QObject::connect(bill->menu(), &QMenu::aboutToShow, columns, [columnsItem] {
+    const auto* view = dynamic_cast<const TDocumentView*>(ActiveDocumentView());
+    columnsItem->setEnabled(view && view->Mode == BillOfMaterialsMode);
+  });
+  QObject::connect(columns, &QMenu::aboutToShow, columns,
+                   [columns] { TickBoMColumnItems(*columns); });
+}
+
+} // namespace tsx
