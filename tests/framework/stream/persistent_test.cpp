@@ -127,6 +127,46 @@ TEST_F(ObjectReferences, AnObjectFreedInsideANestedBracketIsForgottenOutside)
   second->~TTestLinkObj();
 }
 
+// An object met by both brackets is numbered afresh inside the nested one and gets its outer
+// number back when that ends; freed inside, it is forgotten by both.
+TEST_F(ObjectReferences, AnObjectMetByBothBracketsKeepsItsOuterNumber)
+{
+  TAfxDocumentObj a, b;
+  a.CreateRect({1, 2, 3, 4});
+  b.CreateRect({5, 6, 7, 8});
+  TMemoryStream s;
+  TObjectStreamingScope scope;
+  WriteStreamObject(s, &a);
+  WriteStreamObject(s, &b);
+  {
+    TObjectStreamingScope nested;
+    TMemoryStream n;
+    WriteStreamObject(n, &b);
+    EXPECT_EQ(StreamObjectIndex(&b, false), 1) << "numbered from the start inside";
+    EXPECT_FALSE(IsStreamObjectKnown(&a));
+  }
+  EXPECT_EQ(StreamObjectIndex(&b, false), 2) << "the outer number comes back";
+  EXPECT_EQ(StreamObjectAt(TAfxDocumentObj::StaticClass(), 2), &b);
+
+  alignas(TTestLinkObj) unsigned char storage[sizeof(TTestLinkObj)];
+  auto* first = new (storage) TTestLinkObj;
+  first->CreateRect({1, 2, 3, 4});
+  WriteStreamObject(s, first);
+  const int outerIndex = StreamObjectIndex(first, false);
+  {
+    TObjectStreamingScope nested;
+    TMemoryStream n;
+    WriteStreamObject(n, first);
+    first->~TTestLinkObj();
+  }
+  EXPECT_EQ(StreamObjectAt(TTestLinkObj::StaticClass(), outerIndex), nullptr)
+      << "no back-reference reaches the freed object";
+  auto* second = new (storage) TTestLinkObj;
+  second->CreateRect({5, 6, 7, 8});
+  EXPECT_FALSE(IsStreamObjectKnown(second)) << "its address names no object met";
+  second->~TTestLinkObj();
+}
+
 TEST_F(ObjectReferences, LinkWrittenBeforeItsOwnerResolvesToTheOwnedObject)
 {
   // The link comes first in the list, so the linked object's full record travels with the link
