@@ -10,6 +10,7 @@
 #include "bom/output/ui/bom_options_dialog.h"
 #include "bom/print/ui/print_dialog.h"
 #include "document_window_fixture.h"
+#include "framework/document/test_objects.h"
 #include "file_dialog_driver.h"
 #include "framework/app/message_box.h"
 #include "framework/controls/afx_bit_btn.h"
@@ -43,16 +44,12 @@ protected:
   void SetUp() override
   {
     DocumentWindowFixture::SetUp();
-    previousBox_ = SetMessageBoxHandler(
-        [this](const std::string& text, TMessageKind, TMessageButtons, int32_t, int, int) {
-          messages.push_back(text);
-          return int16_t(mrOk);
-        });
+    recorder_.emplace(mrOk);
   }
   void TearDown() override
   {
     ++DialogActionGeneration();
-    SetMessageBoxHandler(previousBox_);
+    recorder_.reset();
     BoMOptions() = {};
     DocumentWindowFixture::TearDown();
   }
@@ -84,10 +81,8 @@ protected:
   {
     return NativeTextToString(v->Document->GetDisplayTitle());
   }
-  std::vector<std::string> messages;
 
-private:
-  TMessageBoxHandler previousBox_;
+  std::optional<TMessageRecorder> recorder_; // every message box, answered OK
 };
 
 TEST_F(BoMOutputCommandsTest, EditCopyOnTheBillTabCopiesTheRows)
@@ -120,7 +115,7 @@ TEST_F(BoMOutputCommandsTest, FileExportWritesACsvNameAsTheBill)
   const std::vector<uint8_t> bytes = ReadFileBytes(path);
   EXPECT_EQ(std::string(bytes.begin(), bytes.end()),
             BillCsvText(Title(v), DocumentBillRows(*v->Document), ANewWindowsColumns, efTextOnly));
-  EXPECT_EQ(messages, std::vector<std::string>{"Bill of Materials successfully exported"});
+  EXPECT_EQ(recorder_->messages, std::vector<std::string>{"Bill of Materials successfully exported"});
 }
 
 TEST_F(BoMOutputCommandsTest, OptionsBillOfMaterialsShowsTheOptions)

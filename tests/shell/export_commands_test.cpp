@@ -4,6 +4,7 @@
 #include "bom/export/cadcam_text.h"
 #include "bom/export/nc_drill.h"
 #include "document_window_fixture.h"
+#include "framework/document/test_objects.h"
 #include "file_dialog_driver.h"
 #include "framework/app/file_dialog.h"
 #include "framework/app/message_box.h"
@@ -19,6 +20,8 @@
 #include <QImage>
 #include <QMimeData>
 
+#include <optional>
+
 namespace tsx {
 namespace {
 
@@ -28,16 +31,12 @@ protected:
   void SetUp() override
   {
     DocumentWindowFixture::SetUp();
-    previousBox_ = SetMessageBoxHandler(
-        [this](const std::string& text, TMessageKind, TMessageButtons, int32_t, int, int) {
-          messages.push_back(text);
-          return int16_t(mrOk);
-        });
+    recorder_.emplace(mrOk);
   }
   void TearDown() override
   {
     ++DialogActionGeneration();
-    SetMessageBoxHandler(previousBox_);
+    recorder_.reset();
     DocumentWindowFixture::TearDown();
   }
   // A document window with a 40-thou pad and a 20-thou pad.
@@ -67,10 +66,8 @@ protected:
     if (action) action->trigger();
     return filter;
   }
-  std::vector<std::string> messages;
 
-private:
-  TMessageBoxHandler previousBox_;
+  std::optional<TMessageRecorder> recorder_; // every message box, answered OK
 };
 
 TEST_F(ExportCommandsTest, NcDrillGoesToTheTypedFile)
@@ -84,7 +81,7 @@ TEST_F(ExportCommandsTest, NcDrillGoesToTheTypedFile)
   EXPECT_EQ(std::string(bytes.begin(), bytes.end()), NcDrillText(*v->Document, v));
   EXPECT_EQ(std::string(bytes.begin(), bytes.end()).substr(0, 58),
             "M48\r\nINCH,LZ\r\nT01C0.020\r\nT02C0.040\r\n%\r\nT01\r\nX01000Y00400\r\n");
-  EXPECT_EQ(messages, std::vector<std::string>{"NC Drill data successfully exported"});
+  EXPECT_EQ(recorder_->messages, std::vector<std::string>{"NC Drill data successfully exported"});
 }
 
 TEST_F(ExportCommandsTest, ExportChoosesTheWriterByExtension)
@@ -105,7 +102,7 @@ TEST_F(ExportCommandsTest, ExportChoosesTheWriterByExtension)
   const std::string metafile = dir.filePath("board.wmf").toStdString();
   Run("FileExport", metafile);
   EXPECT_FALSE(ReadMetafile(ReadFileBytes(metafile)).records.empty());
-  EXPECT_EQ(messages, (std::vector<std::string>{"Circuit successfully exported as a bitmap",
+  EXPECT_EQ(recorder_->messages, (std::vector<std::string>{"Circuit successfully exported as a bitmap",
                                                 "Circuit successfully exported as a bitmap",
                                                 "Circuit successfully exported as a metafile"}));
 }
@@ -114,7 +111,7 @@ TEST_F(ExportCommandsTest, DrillNameWithoutExtensionIsRefused)
 {
   ASSERT_TRUE(ViewWithPads());
   Run("FileMakeNCDrill", dir.filePath("holes").toStdString());
-  EXPECT_EQ(messages, std::vector<std::string>{
+  EXPECT_EQ(recorder_->messages, std::vector<std::string>{
                           "No file extension specified. You must include a suitable extension."});
   EXPECT_FALSE(QFile::exists(dir.filePath("holes")));
 }
@@ -126,7 +123,7 @@ TEST_F(ExportCommandsTest, CadCamTextGoesOnTheClipboard)
   QAction* action = FindMenuItem("FileMakeCadCam");
   ASSERT_TRUE(action && action->isEnabled());
   action->trigger();
-  EXPECT_EQ(messages, std::vector<std::string>{"CAD/CAM output data created"});
+  EXPECT_EQ(recorder_->messages, std::vector<std::string>{"CAD/CAM output data created"});
   const QMimeData* data = QGuiApplication::clipboard()->mimeData();
   ASSERT_TRUE(data);
   const QByteArray bytes = data->data(CadCamMimeType);
