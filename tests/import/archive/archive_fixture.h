@@ -1,5 +1,5 @@
 #pragma once
-// Hand-made circuit archives: a byte builder for tags, class records, back references and
+// Hand-made circuit archives: the byte builder for tags, class records, back references and
 // records, and a few small kinds that stand in for the program's part kinds.
 #include "import/archive/croc_clip_archive.h"
 #include "import/archive/croc_clip_base_obj.h"
@@ -7,64 +7,13 @@
 #include "import/archive/croc_clip_frame_records.h"
 #include "import/archive/croc_clip_load_table.h"
 #include "platform/byte_stream.h"
+#include "support/croc_clip/archive_bytes.h"
 
 #include <cstdint>
 #include <string>
 #include <vector>
 
 namespace tsx {
-
-class TArchiveBytes
-{
-public:
-  std::vector<uint8_t> bytes;
-
-  TArchiveBytes& Byte(uint8_t b)
-  {
-    bytes.push_back(b);
-    return *this;
-  }
-  TArchiveBytes& Word(uint16_t w)
-  {
-    bytes.push_back(uint8_t(w & 0xFF));
-    bytes.push_back(uint8_t(w >> 8));
-    return *this;
-  }
-  TArchiveBytes& Zeros(size_t n)
-  {
-    bytes.insert(bytes.end(), n, 0);
-    return *this;
-  }
-  TArchiveBytes& Chars(const std::string& s)
-  {
-    bytes.insert(bytes.end(), s.begin(), s.end());
-    return *this;
-  }
-  // A new-class record and the tag before it; the object's own record follows.
-  TArchiveBytes& NewClass(const std::string& name, uint16_t schema = 1)
-  {
-    return Word(ArchiveNewClassTag).Word(schema).Word(uint16_t(name.size())).Chars(name);
-  }
-  // A new object of the class whose entry stands at index; its record follows.
-  TArchiveBytes& ClassRef(int index) { return Word(uint16_t(ArchiveClassTag + index)); }
-  TArchiveBytes& ObjectRef(int index) { return Word(uint16_t(index)); }
-  TArchiveBytes& Nil() { return Word(ArchiveNilTag); }
-  // The short form below 255 characters, else 0xFF and a 16-bit length.
-  TArchiveBytes& String(const std::string& s)
-  {
-    if (s.size() < 0xFF)
-      Byte(uint8_t(s.size()));
-    else
-      Byte(0xFF).Word(uint16_t(s.size()));
-    return Chars(s);
-  }
-  TArchiveBytes& Append(const TArchiveBytes& more)
-  {
-    bytes.insert(bytes.end(), more.bytes.begin(), more.bytes.end());
-    return *this;
-  }
-  size_t Size() const { return bytes.size(); }
-};
 
 // Stand-ins for the part kinds, under names of the class table.
 // "CValue": a word and a counted string.
