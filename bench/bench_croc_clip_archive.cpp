@@ -5,59 +5,33 @@
 #include "import/archive/croc_clip_frame_records.h"
 #include "import/archive/croc_clip_load_table.h"
 #include "platform/byte_stream.h"
+#include "support/croc_clip/archive_bytes.h"
 
 #include <benchmark/benchmark.h>
 
-#include <string>
+#include <algorithm>
 #include <vector>
 
 namespace tsx {
 namespace {
-
-void Word(std::vector<uint8_t>& b, uint16_t w)
-{
-  b.push_back(uint8_t(w & 0xFF));
-  b.push_back(uint8_t(w >> 8));
-}
-
-void NewClass(std::vector<uint8_t>& b, const std::string& name, uint16_t schema)
-{
-  Word(b, ArchiveNewClassTag);
-  Word(b, schema);
-  Word(b, uint16_t(name.size()));
-  b.insert(b.end(), name.begin(), name.end());
-}
 
 // A sectioned circuit whose components section lists `objects` part lists, each followed by a
 // back reference to the one before it.
 std::vector<uint8_t> ManyObjectsCircuit(int objects)
 {
   constexpr size_t ListTrailer = 22; // a part list's fields at version 0x2000
-  std::vector<uint8_t> b;
-  NewClass(b, "CCircuit", TCrocClipCircuitObj::CircuitSchema); // entries 1, 2
-  NewClass(b, "CSerializeHack", 1);                            // entries 3, 4
-  b.insert(b.end(), 10, 0);
-  Word(b, ArchiveV2000);
-  b.insert(b.end(), 32, 0);
-  b.push_back(10);
-  const std::string section = "COMPONENTS";
-  b.insert(b.end(), section.begin(), section.end());
-  NewClass(b, "CPart", 1); // entries 5, 6: the section
+  TArchiveBytes b;
+  b.NewClass("CCircuit", TCrocClipCircuitObj::CircuitSchema); // entries 1, 2
+  b.NewClass("CSerializeHack").Zeros(10).Word(ArchiveV2000);  // entries 3, 4
+  b.Zeros(32).String("COMPONENTS");
+  b.NewClass("CPart"); // entries 5, 6: the section
   for (int i = 0; i < objects; ++i) {
-    Word(b, uint16_t(ArchiveClassTag + 5)); // entry 7 + i
-    Word(b, ArchiveNilTag);
-    b.insert(b.end(), ListTrailer, 0);
-    b.insert(b.end(), 8, 0);
-    if (i > 0) {
-      Word(b, uint16_t(std::min(7 + i - 1, int(ArchiveMaxObjectTag))));
-      b.insert(b.end(), 8, 0);
-    }
+    b.ClassRef(5).Nil().Zeros(ListTrailer).Zeros(8); // entry 7 + i
+    if (i > 0) b.ObjectRef(std::min(7 + i - 1, int(ArchiveMaxObjectTag))).Zeros(8);
   }
-  Word(b, ArchiveNilTag);
-  b.insert(b.end(), ListTrailer, 0);
-  b.push_back(0); // an unnamed, nil section ends the circuit
-  Word(b, ArchiveNilTag);
-  return b;
+  b.Nil().Zeros(ListTrailer);
+  b.String("").Nil(); // an unnamed, nil section ends the circuit
+  return b.bytes;
 }
 
 void BM_ReadCircuitArchive(benchmark::State& state)

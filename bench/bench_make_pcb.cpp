@@ -2,11 +2,9 @@
 // LEDs in ten rows, each wired to the next), without and with routing. Each run makes a new
 // layout from the same circuit; the layout is closed outside the timing.
 #include "bench_main.h"
+#include "shipped_libraries.h"
 
-#include "drawing/drawing_module.h"
 #include "framework/app/clipboard_objects.h"
-#include "framework/app/message_box.h"
-#include "framework/app/program_files.h"
 #include "framework/document/document.h"
 #include "framework/document/document_page.h"
 #include "import/make_pcb/make_pcb.h"
@@ -15,14 +13,7 @@
 #include "pcb/circuit/schematic_conversion.h"
 #include "pcb/circuit/symbol_obj.h"
 #include "pcb/circuit/wire_obj.h"
-#include "pcb/conversion/conversion_progress.h"
-#include "pcb/pcb_module.h"
-#include "router/router_module.h"
-#include "shell/document/tdocument.h"
 
-#include <QCoreApplication>
-
-#include <cstdio>
 #include <map>
 #include <memory>
 #include <string>
@@ -32,26 +23,6 @@ namespace tsx {
 namespace {
 
 constexpr int Rows = 10, Columns = 10;
-
-bool InstallLibraries()
-{
-  InitDocumentModule();
-  RegisterShellDocumentClasses();
-  InitDrawingModule();
-  InitPcbModule();
-  InitRouterModule();
-  ResetLibraryManager();
-  SetProgramFolder(QCoreApplication::applicationDirPath().toStdString());
-  LoadAllLibraries();
-  BuildListedLibraries();
-  SetMessageBoxHandler(
-      [](const std::string& text, TMessageKind, TMessageButtons, int32_t, int, int) {
-        if (text != "PCB layout successfully converted") std::fprintf(stderr, "%s\n", text.c_str());
-        return int16_t(mrCancel);
-      });
-  SetConversionPause([](int) {});
-  return !LibraryState().ListedLibraries.empty();
-}
 
 TAfxSymbolObj* AddPart(TAfxDocument& circuit, const std::string& title, TPoint at, int16_t number)
 {
@@ -87,7 +58,8 @@ TAfxDocument* MakeCircuit()
     TAfxSymbolObj* previous = nullptr;
     for (int c = 0; c < Columns; ++c) {
       const int kind = (r + c) % 4;
-      TAfxSymbolObj* s = AddPart(*circuit, parts[kind], {c * 1400, r * 1100}, ++numbers[parts[kind]]);
+      TAfxSymbolObj* s =
+          AddPart(*circuit, parts[kind], {c * 1400, r * 1100}, ++numbers[parts[kind]]);
       if (!s) continue;
       if (previous) {
         auto w = CreateWireBetween(SymbolPinPosition(*previous, 2, false),
@@ -101,22 +73,9 @@ TAfxDocument* MakeCircuit()
   return circuit;
 }
 
-void CloseLayouts(const TAfxDocument* circuit)
-{
-  std::vector<TAfxDocument*> docs = DocState().DocumentList;
-  for (TAfxDocument* doc : docs) {
-    if (doc == circuit) continue;
-    if (!doc->Views.empty())
-      doc->Views.front()->Release();
-    else
-      delete doc;
-  }
-  FreeDeferredReleases();
-}
-
 void RunMakePcb(benchmark::State& state, bool route)
 {
-  static const bool installed = InstallLibraries();
+  static const bool installed = InstallShippedLibraries("PCB layout successfully converted");
   if (!installed) {
     state.SkipWithError("no libraries beside the program");
     return;
@@ -129,7 +88,7 @@ void RunMakePcb(benchmark::State& state, bool route)
   for (auto _ : state) {
     MakePcbFromCircuit(circuit);
     state.PauseTiming();
-    CloseLayouts(circuit);
+    CloseDocumentsBut(circuit);
     state.ResumeTiming();
   }
   delete circuit;
