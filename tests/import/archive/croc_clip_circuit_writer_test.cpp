@@ -28,7 +28,7 @@ TCrocClipCircuit EveryKindCircuit(uint16_t version)
   c.ElectrolyticCapacitor(240, 60, "47u").Rotation = 3;
   c.Diode(330, 60);
   c.Led(420, 60);
-  c.Battery(510, 60, "9V");
+  c.Battery(510, 60, "9V").Rotation = 2;
   c.Switch(600, 60);
   c.Npn(690, 60, "hFE 100");
   c.AndGate(780, 60);
@@ -42,6 +42,13 @@ TCrocClipCircuit EveryKindCircuit(uint16_t version)
   const int down = c.Wire({200, 150}, {200, 250});
   c.CrossOver(across, down, {200, 200});
   return c;
+}
+
+// The kinds whose records turn the rotation their header stored.
+bool TurnsItsRotation(const std::string& className)
+{
+  return className == "CResistor" || className == "CCapacitor" || className == "CLED" ||
+         className == "CBulb";
 }
 
 const uint16_t EveryLayout[] = {ArchiveV2,    ArchiveV3,    ArchiveV4,    ArchiveV400, ArchiveV401,
@@ -78,13 +85,15 @@ TEST(CrocClipCircuitWriterTest, AWrittenCircuitReadsBackWholeAtEveryVersion)
       const TCircuitPart& part = circuit.Parts()[i];
       const TWrittenPart& at = written.Parts[i];
       SCOPED_TRACE(part.Kind->ClassName);
-      auto* object = dynamic_cast<TStandInPartObj*>(components->Parts[i]);
+      auto* object = dynamic_cast<TCrocClipBaseComponentObj*>(components->Parts[i]);
       ASSERT_NE(object, nullptr);
       EXPECT_EQ(object, read.table.Get(at.Object));
       EXPECT_EQ(CrocClipClassName(object->KindId), part.Kind->ClassName);
       EXPECT_EQ(object->Bounds, part.Bounds);
-      EXPECT_EQ(object->Rotation, v >= ArchiveV4 ? part.Rotation : 0)
-          << "the header keeps a rotation from version 4 on";
+      if (!TurnsItsRotation(part.Kind->ClassName)) {
+        EXPECT_EQ(object->Rotation, v >= ArchiveV4 ? part.Rotation : 0)
+            << "the header keeps a rotation from version 4 on";
+      }
       ASSERT_EQ(object->Terminals.size(), part.Terminals.size());
       for (size_t t = 0; t < part.Terminals.size(); ++t) {
         ASSERT_NE(object->Terminals[t], nullptr);
@@ -92,26 +101,32 @@ TEST(CrocClipCircuitWriterTest, AWrittenCircuitReadsBackWholeAtEveryVersion)
         EXPECT_EQ(object->Terminals[t]->Bounds, part.Terminals[t]);
         EXPECT_EQ(object->Terminals[t]->EndPoint(1), part.Pin(int(t)));
       }
-      EXPECT_EQ(object->Nested, read.table.Get(at.Nested));
+      // The nested object stands in the table where the writer put it, before the terminals.
+      const TCrocClipBaseObj* nested = read.table.Get(at.Nested);
       switch (part.Kind->Nested) {
       case TCircuitKind::nsValue:
-        EXPECT_EQ(ValueTextOf(object->Nested), part.Value);
+        EXPECT_NE(dynamic_cast<const TCrocClipValueObj*>(nested), nullptr);
+        EXPECT_EQ(ValueTextOf(nested), part.Value);
+        EXPECT_EQ(object->ValueText, part.Value) << "a valued part shows its value's text";
         break;
       case TCircuitKind::nsToggle:
-        EXPECT_NE(dynamic_cast<TCrocClipToggleObj*>(object->Nested), nullptr);
+        EXPECT_NE(dynamic_cast<const TCrocClipToggleObj*>(nested), nullptr);
         break;
       case TCircuitKind::nsGainFromV4:
         if (v >= ArchiveV4) {
-          auto* gain = dynamic_cast<TCrocClipDummyValueObj*>(object->Nested);
+          auto* gain = dynamic_cast<const TCrocClipDummyValueObj*>(nested);
           ASSERT_NE(gain, nullptr);
           EXPECT_EQ(gain->Text, part.Value);
         } else {
-          EXPECT_EQ(object->Nested, nullptr) << "before version 4 a transistor nests nothing";
+          EXPECT_EQ(at.Nested, 0) << "before version 4 a transistor nests nothing";
         }
         break;
       case TCircuitKind::nsNone:
-        EXPECT_EQ(object->Nested, nullptr);
+        EXPECT_EQ(at.Nested, 0);
         break;
+      }
+      if (at.Nested != 0) {
+        EXPECT_LT(at.Nested, at.Terminals.front());
       }
     }
 

@@ -17,7 +17,8 @@ std::set<const TCrocClipBaseObj*> ComponentsAt(const TCrocClipPartObj& component
 {
   std::set<const TCrocClipBaseObj*> found;
   for (const TCrocClipBaseObj* part : components.Parts)
-    for (const TCrocClipTerminalObj* t : static_cast<const TStandInPartObj*>(part)->Terminals)
+    for (const TCrocClipTerminalObj* t :
+         static_cast<const TCrocClipBaseComponentObj*>(part)->Terminals)
       for (int end = 0; end < 2; ++end)
         if (std::abs(t->EndPoint(end).x - p.x) <= 1 && std::abs(t->EndPoint(end).y - p.y) <= 1)
           found.insert(part);

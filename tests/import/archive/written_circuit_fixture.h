@@ -1,7 +1,7 @@
 #pragma once
 // Circuits made by the circuit writer and read back through the program's archive reader, with
-// the program's framing, data and electro-mechanical kinds and stand-ins for the classic
-// component kinds that read the records their tables give.
+// the program's own kinds wherever it has them and, for the classic component kinds it has not,
+// stand-ins that read the records their tables give.
 #include "import/archive/croc_clip_archive.h"
 #include "import/archive/croc_clip_class_names.h"
 #include "import/archive/croc_clip_frame_records.h"
@@ -9,6 +9,7 @@
 #include "import/kinds/croc_clip_component_obj.h"
 #include "import/kinds/croc_clip_data_kinds.h"
 #include "import/kinds/croc_clip_electro_mechanical_kinds.h"
+#include "import/kinds/croc_clip_further_components.h"
 #include "platform/byte_stream.h"
 #include "support/croc_clip/circuit_writer.h"
 
@@ -33,6 +34,7 @@ public:
     const bool transistor = name == "CNPN";
     if (valued || name == "CSPST" || (transistor && ar.VersionAtLeast(ArchiveV4)))
       Nested = ar.ReadArchiveObject(0);
+    if (valued) SetValueText(ValueTextOf(Nested));
     ReadComponentHeader(ar);
     if (name == "CCapacitor" || name == "CECapacitorD") SkipWords(ar, 4);
     if (transistor && !ar.VersionAtLeast(ArchiveV4)) SkipWordsFrom(ar, ArchiveV3, 4);
@@ -55,6 +57,7 @@ inline const TCrocClipClass* FindWrittenCircuitClass(int id)
   if (const TCrocClipClass* c = FramingCrocClipClass(id)) return c;
   if (const TCrocClipClass* c = DataCrocClipClass(id)) return c;
   if (const TCrocClipClass* c = ElectroMechanicalCrocClipClass(id)) return c;
+  if (const TCrocClipClass* c = FurtherComponentCrocClipClass(id)) return c;
   static const auto standIns = [] {
     std::map<int, std::unique_ptr<TStandInKind>> m;
     for (const auto& [name, terminals] : std::map<std::string, int>{{"CResistor", 2},
