@@ -6,11 +6,14 @@
 #include "bench_main.h"
 #include "shipped_libraries.h"
 
+#include "framework/document/document_page.h"
+
 #include "import/aliases/component_alias_ini.h"
 #include "import/croc_clip/circuit_analysis.h"
 #include "import/croc_clip/circuit_tables.h"
 #include "import/croc_clip/croc_clip_conversion.h"
 #include "import/options/conversion_options.h"
+#include "pcb/circuit/symbol_obj.h"
 #include "platform/ini_file.h"
 #include "support/croc_clip/sample_circuit.h"
 
@@ -22,6 +25,17 @@ namespace tsx {
 namespace {
 
 constexpr int Components = 200;
+
+// The symbols on the pages of every open document: the imported layout's footprints.
+int PlacedSymbols()
+{
+  int count = 0;
+  for (const TAfxDocument* doc : DocState().DocumentList)
+    for (const auto& page : doc->Pages)
+      for (const auto& object : page->Objects)
+        count += dynamic_cast<const TAfxSymbolObj*>(object.get()) != nullptr;
+  return count;
+}
 
 void BM_ImportCrocClipCircuit(benchmark::State& state)
 {
@@ -52,6 +66,12 @@ void BM_ImportCrocClipCircuit(benchmark::State& state)
     }
     ImportCrocClipCircuit();
     state.PauseTiming();
+    const int placed = PlacedSymbols();
+    state.counters["symbols"] = placed;
+    if (placed == 0) {
+      state.SkipWithError("no component was imported");
+      break;
+    }
     ResetCircuitTables();
     CloseDocumentsBut(nullptr);
     state.ResumeTiming();
