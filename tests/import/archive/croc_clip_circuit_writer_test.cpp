@@ -152,6 +152,47 @@ TEST(CrocClipCircuitWriterTest, AWrittenCircuitReadsBackWholeAtEveryVersion)
   }
 }
 
+// The later component kinds are the program's own already: each reads its record to the last
+// byte, keeps its terminals where the writer put them and takes its value's text.
+TEST(CrocClipCircuitWriterTest, TheProgramsOwnComponentKindsReadWhatTheWriterWrites)
+{
+  using N = TCircuitKind;
+  static const TCircuitKind kinds[] = {
+      {"C4511", 14, N::nsNone, 0},    {"CCurrent", 2, N::nsValue, 0},
+      {"CIsolator", 4, N::nsNone, 0}, {"CResistors", 16, N::nsValue, 0},
+      {"CRailThru", 2, N::nsNone, 0}, {"CSevenSegmentDisplay", 9, N::nsNone, 8},
+      {"CMOSFETn", 3, N::nsNone, 0},  {"CSystem7SLED", 4, N::nsNone, 2},
+  };
+  for (const uint16_t v : EveryLayout) {
+    SCOPED_TRACE(v);
+    TCrocClipCircuit circuit(v);
+    int x = 60;
+    for (const TCircuitKind& kind : kinds) {
+      circuit.Part(kind, x, 60, kind.Nested == N::nsValue ? "2mA" : "");
+      x += 90;
+    }
+    const TWrittenCircuit written = circuit.Write();
+    TWrittenRead read(written.Bytes);
+    ASSERT_EQ(read.Kind(), K::None);
+    EXPECT_EQ(read.stream.Remaining(), 0);
+    EXPECT_EQ(read.table.Count(), written.Count);
+    for (size_t i = 0; i < circuit.Parts().size(); ++i) {
+      const TCircuitPart& part = circuit.Parts()[i];
+      SCOPED_TRACE(part.Kind->ClassName);
+      auto* object = read.At<TCrocClipBaseComponentObj>(written.Parts[i].Object);
+      ASSERT_NE(object, nullptr);
+      EXPECT_EQ(dynamic_cast<TStandInPartObj*>(object), nullptr) << "the program's own kind";
+      EXPECT_EQ(object->Bounds, part.Bounds);
+      ASSERT_EQ(object->Terminals.size(), part.Terminals.size());
+      for (size_t t = 0; t < part.Terminals.size(); ++t) {
+        ASSERT_NE(object->Terminals[t], nullptr);
+        EXPECT_EQ(object->Terminals[t]->Bounds, part.Terminals[t]);
+      }
+      EXPECT_EQ(object->ValueText, part.Value);
+    }
+  }
+}
+
 TEST(CrocClipCircuitWriterTest, EachClassHasOneEntryWhereTheWriterPutItAndItsObjectsReferToIt)
 {
   for (const uint16_t v : {ArchiveV2, ArchiveV401, ArchiveV2082}) {
