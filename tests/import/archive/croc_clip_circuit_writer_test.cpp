@@ -335,6 +335,47 @@ TEST(CrocClipCircuitWriterTest, ASmallCircuitIsWrittenByteForByte)
   EXPECT_EQ(written.WireObjects, std::vector<int>{12});
 }
 
+// An empty circuit at version 0x2000: the version record, the circuit's header and its four
+// named sections, every byte as the reader takes it.
+TEST(CrocClipCircuitWriterTest, AnEmptySectionedCircuitIsWrittenByteForByte)
+{
+  const TWrittenCircuit written = TCrocClipCircuit(ArchiveV2000).Write();
+
+  const auto skipped = [](std::vector<uint8_t>& b, int bytes) { b.insert(b.end(), bytes, 0x5A); };
+  const auto chars = [](std::vector<uint8_t>& b, const std::string& s) {
+    b.insert(b.end(), s.begin(), s.end());
+  };
+  // A part list's S4 [v>=3: S1] [v>=4: S1] [v>=400: S1] [v>=0x2000: B8].
+  constexpr int ListTrailer = 8 + 2 + 2 + 2 + 8;
+  std::vector<uint8_t> expected = {0xFF, 0xFF, 0x02, 0x00, 0x08, 0x00}; // entry 1, circuit 2
+  chars(expected, "CCircuit");
+  expected.insert(expected.end(), {0xFF, 0xFF, 0x01, 0x00, 0x0E, 0x00}); // entry 3, record 4
+  chars(expected, "CSerializeHack");
+  expected.insert(expected.end(), {0, 0, 0, 0, 0, 0, 0, 0, 0, 0}); // five reserved words
+  expected.insert(expected.end(), {0x00, 0x20});                   // the version word
+  skipped(expected, 32);                                           // the circuit's header
+  expected.push_back(6);
+  chars(expected, "OTHERS");
+  expected.insert(expected.end(), {0xFF, 0xFF, 0x01, 0x00, 0x05, 0x00}); // entry 5, list 6
+  chars(expected, "CPart");
+  expected.insert(expected.end(), {0x00, 0x00}); // no parts
+  skipped(expected, ListTrailer);
+  for (const std::string section : {"COMPONENTS", "WIRES", "PROBES"}) {
+    expected.push_back(uint8_t(section.size()));
+    chars(expected, section);
+    expected.insert(expected.end(), {0x05, 0x80, 0x00, 0x00}); // lists 7, 8, 9 of entry 5
+    skipped(expected, ListTrailer);
+  }
+
+  EXPECT_EQ(written.Bytes, expected);
+  EXPECT_EQ(written.Count, 10);
+  EXPECT_EQ(written.SerializeHack, 4);
+  EXPECT_EQ(written.Others, 6);
+  EXPECT_EQ(written.Components, 7);
+  EXPECT_EQ(written.Wires, 8);
+  EXPECT_EQ(written.Probes, 9);
+}
+
 TEST(CrocClipCircuitWriterTest, ACircuitFileHoldsTheWrittenBytesOrIsNotWrittenAtAll)
 {
   QTemporaryDir dir;
