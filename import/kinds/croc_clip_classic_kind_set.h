@@ -33,8 +33,8 @@ class TCrocClipClassicKindSet
 {
 public:
   // A kind with an alias of its own; the table's kind id is filled in here.
-  template <class T> const TCrocClipClass& Own(TCrocClipKindTable table,
-                                               TCrocClipClassicRecord record = {})
+  template <class T>
+  const TCrocClipClass& Own(TCrocClipKindTable table, TCrocClipClassicRecord record = {})
   {
     table.KindId = ClassicKindId(T::KindClassName);
     return Put(table.KindId, std::make_unique<TCrocClipClassicKind<TCrocClipComponentKind<T>>>(
@@ -46,9 +46,8 @@ public:
   {
     table.KindId = ClassicKindId(T::KindClassName);
     const TCrocClipClass& owner = Existing(ClassicKindId(Owner::KindClassName));
-    return Put(table.KindId,
-               std::make_unique<TCrocClipClassicKind<TCrocClipSharedAliasKind<T>>>(
-                   std::move(record), std::move(table), owner));
+    return Put(table.KindId, std::make_unique<TCrocClipClassicKind<TCrocClipSharedAliasKind<T>>>(
+                                 std::move(record), std::move(table), owner));
   }
 
   // Nil for an id the set has no kind for.

@@ -6,7 +6,7 @@ namespace tsx {
 
 namespace {
 const TCrocClipClassicRecord HeaderOnly;
-constexpr size_t RecordTextLimit = 255; // what a record's string holds
+constexpr size_t RecordTextLimit = 255;              // what a record's string holds
 constexpr int MotorEMWidth = 92, MotorEMHeight = 96; // the one size drawn upright
 
 bool HasSize(const TRect& r, int width, int height)

@@ -96,7 +96,8 @@ public:
 };
 
 // A motor that the mechanics drive; its mechanical terminal is read and not used.
-template <TCrocClipKindClassName Name> class TCrocClipMotorEMKindObj : public TCrocClipBaseComponentObj
+template <TCrocClipKindClassName Name>
+class TCrocClipMotorEMKindObj : public TCrocClipBaseComponentObj
 {
 public:
   static constexpr const char* KindClassName = Name.Text;

@@ -13,7 +13,7 @@ struct TCrocClipKindTable
   int KindId = 0;
   int Terminals = 0;
   std::vector<std::string> Names{}; // pin 1 first; empty where the kind names no pins
-  std::vector<int> Pins{};        // the pin of terminal 0, 1, ...; empty: terminal i is pin i + 1
+  std::vector<int> Pins{};          // the pin of terminal 0, 1, ...; empty: terminal i is pin i + 1
   TCrocClipOrientation Default{};
   bool Connects = false; // the part joins its terminals to one another
   bool NeedsPcb = true;

@@ -44,9 +44,8 @@ void AddLogicKinds(TCrocClipClassicKindSet& set)
   set.Own<TCrocClipDtypeObj>(
       {.Terminals = 4, .Names = {"D", "Clock", "~Q", "Q"}, .Default = across});
   set.Own<TCrocClipInverterObj>({.Terminals = 2, .Names = {"Input", "Output"}, .Default = across});
-  set.Own<TCrocClipJKObj>({.Terminals = 7,
-                           .Names = {"Set", "J", "Clock", "K", "Reset", "~Q", "Q"},
-                           .Default = across});
+  set.Own<TCrocClipJKObj>(
+      {.Terminals = 7, .Names = {"Set", "J", "Clock", "K", "Reset", "~Q", "Q"}, .Default = across});
   set.Own<TCrocClipLogicInObj>({.Terminals = 1}, {.Leads = {FindCrocClipClassId("CLatchKey")}});
   set.Own<TCrocClipLogicOutObj>({.Terminals = 1});
   set.Own<TCrocClipNANDObj>({.Terminals = 3, .Names = GateNames(2), .Default = across});

@@ -32,8 +32,7 @@ void AddPassiveKinds(TCrocClipClassicKindSet& set)
   set.Own<TCrocClipLDRObj>({.Terminals = 2, .Default = {1}}, upright);
   set.As<TCrocClipLDR_LampObj, TCrocClipLDRObj>(
       {.Terminals = 2, .Default = {1}},
-      {.Leads = {FindCrocClipClassId("CFixedValue"), FindCrocClipClassId("CLamp")},
-       .Rotation = 1});
+      {.Leads = {FindCrocClipClassId("CFixedValue"), FindCrocClipClassId("CLamp")}, .Rotation = 1});
   set.Own<TCrocClipPotObj>(
       {.Terminals = 3, .Names = {"", "", "Wiper"}},
       {.Leads = {value, slider}, .ValueLead = 0, .SliderWords = true, .Valued = true});

@@ -30,13 +30,12 @@ void AddSemiconductorKinds(TCrocClipClassicKindSet& set)
   set.As<TCrocClipLEDHObj, TCrocClipLEDObj>({.Terminals = 2, .Names = diode});
   set.As<TCrocClipLEDH_GObj, TCrocClipLED_GObj>({.Terminals = 2, .Names = diode});
   set.As<TCrocClipLEDH_YObj, TCrocClipLED_YObj>({.Terminals = 2, .Names = diode});
-  set.Own<TCrocClipNPNObj>(
-      {.Terminals = 3, .Names = transistor, .Pins = reversed, .Default = {1}}, transistorRecord);
+  set.Own<TCrocClipNPNObj>({.Terminals = 3, .Names = transistor, .Pins = reversed, .Default = {1}},
+                           transistorRecord);
   set.As<TCrocClipNPNBObj, TCrocClipNPNObj>(
       {.Terminals = 3, .Names = transistor, .Pins = reversed, .Default = {1}},
       bareTransistorRecord);
-  set.Own<TCrocClipPNPObj>({.Terminals = 3, .Names = transistor, .Default = {1}},
-                           transistorRecord);
+  set.Own<TCrocClipPNPObj>({.Terminals = 3, .Names = transistor, .Default = {1}}, transistorRecord);
   set.As<TCrocClipPNPBObj, TCrocClipPNPObj>({.Terminals = 3, .Names = transistor, .Default = {1}},
                                             bareTransistorRecord);
   set.Own<TCrocClipThyristorObj>({.Terminals = 3, .Names = {"Anode", "Gate", "Cathode"}});

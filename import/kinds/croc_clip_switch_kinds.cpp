@@ -5,8 +5,9 @@
 namespace tsx {
 
 namespace {
-constexpr int ShortSPDTWidth = 94, ShortSPDTHeight = 42; // drawn with its input and first output swapped
-}
+// The size at which the switch is drawn with its input and first output swapped.
+constexpr int ShortSPDTWidth = 94, ShortSPDTHeight = 42;
+} // namespace
 
 void AddSwitchKinds(TCrocClipClassicKindSet& set)
 {
@@ -23,9 +24,9 @@ void AddSwitchKinds(TCrocClipClassicKindSet& set)
   set.As<TCrocClipPushBreakVObj, TCrocClipPushBreakObj>({.Terminals = 2, .Default = {1}}, pushed);
   set.Own<TCrocClipPushMakeObj>({.Terminals = 2}, pushed);
   set.As<TCrocClipPushMakeVObj, TCrocClipPushMakeObj>({.Terminals = 2, .Default = {1}}, pushed);
-  set.Own<TCrocClipRelayDPDTObj>({.Terminals = 8,
-                                  .Names = {"Common 1", "Common 2", "Coil", "Coil", "N/C 2",
-                                            "N/O 2", "N/C 1", "N/O 1"}});
+  set.Own<TCrocClipRelayDPDTObj>(
+      {.Terminals = 8,
+       .Names = {"Common 1", "Common 2", "Coil", "Coil", "N/C 2", "N/O 2", "N/C 1", "N/O 1"}});
   set.Own<TCrocClipRelaySPDTObj>(
       {.Terminals = 5, .Names = {"Common", "Coil", "Coil", "N/O", "N/C"}, .Default = {2}},
       {.Rotation = 2, .KeepFlips = true});

@@ -13,14 +13,14 @@ TCrocClipClassicRecord Sensing(const char* sensed, int16_t words, int texts = 0)
   return {.Leads = {sensed ? FindCrocClipClassId(sensed) : 0}, .TrailWords = words, .Texts = texts};
 }
 
-template <class T> void Sensor(TCrocClipClassicKindSet& set, const char* sensed, int16_t words,
-                               int texts = 0)
+template <class T>
+void Sensor(TCrocClipClassicKindSet& set, const char* sensed, int16_t words, int texts = 0)
 {
   set.As<T, TCrocClipLogicInObj>({.Terminals = 1}, Sensing(sensed, words, texts));
 }
 
-template <class T> void Output(TCrocClipClassicKindSet& set, const char* shown, int16_t words,
-                               int texts = 0)
+template <class T>
+void Output(TCrocClipClassicKindSet& set, const char* shown, int16_t words, int texts = 0)
 {
   set.As<T, TCrocClipLogicOutObj>({.Terminals = 1}, Sensing(shown, words, texts));
 }
