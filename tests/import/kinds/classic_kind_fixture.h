@@ -9,6 +9,8 @@
 
 #include <gtest/gtest.h>
 
+#include <map>
+
 namespace tsx {
 
 // Every version a record's layout changes at, oldest first.
@@ -103,24 +105,30 @@ inline TArchiveBytes SineValueBytes(uint16_t v, const std::string& text)
   return b.Append(Words(v >= 0x2082 ? 4 : 0));
 }
 
-// Gives every classic kind its built-in alias, and takes them away again afterwards, as the
-// program's start-up would.
+// Gives every classic kind its built-in alias, as the program's start-up would, and puts back
+// afterwards whatever the aliases held before.
 class ClassicKindTest : public testing::Test
 {
 protected:
-  void SetUp() override { ForEachAlias(true); }
-  void TearDown() override { ForEachAlias(false); }
-
-  static void ForEachAlias(bool build)
+  void SetUp() override
   {
     for (int id = 1; id <= CrocClipClassCount; ++id)
       if (const TCrocClipClass* kind = FindClassicKindClass(id)) {
         TImportComponentAliasData* alias = kind->AliasData();
+        if (!saved_.emplace(alias, *alias).second) continue; // shared, and built already
         alias->ClearAlias();
         alias->ClearRuntime();
-        if (build) kind->BuildDefaultAlias(*alias);
+        kind->BuildDefaultAlias(*alias);
       }
   }
+  void TearDown() override
+  {
+    for (auto& [alias, before] : saved_)
+      *alias = before;
+  }
+
+private:
+  std::map<TImportComponentAliasData*, TImportComponentAliasData> saved_;
 };
 
 } // namespace tsx
