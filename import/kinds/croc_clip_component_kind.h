@@ -12,11 +12,12 @@ struct TCrocClipKindTable
 {
   int KindId = 0;
   int Terminals = 0;
-  std::vector<std::string> Names; // pin 1 first; empty where the kind names no pins
-  std::vector<int> Pins;          // the pin of terminal 0, 1, ...; empty: terminal i is pin i + 1
-  TCrocClipOrientation Default;
+  std::vector<std::string> Names{}; // pin 1 first; empty where the kind names no pins
+  std::vector<int> Pins{};          // the pin of terminal 0, 1, ...; empty: terminal i is pin i + 1
+  TCrocClipOrientation Default{};
   bool Connects = false; // the part joins its terminals to one another
   bool NeedsPcb = true;
+  int MechanicalTerminals = 0;
 };
 
 template <class T> class TCrocClipComponentKind : public TCrocClipAliasedClassOf<T>
@@ -27,6 +28,7 @@ public:
   {
   }
   int TerminalCount() const override { return table_.Terminals; }
+  int MechanicalTerminalCount() const override { return table_.MechanicalTerminals; }
   std::string GetTerminalName(int pin) const override
   {
     return pin >= 1 && pin <= int(table_.Names.size()) ? table_.Names[size_t(pin - 1)]

@@ -1,6 +1,7 @@
 #include "import/kinds/croc_clip_component_obj.h"
 #include "import/archive/croc_clip_archive.h"
 #include "import/archive/croc_clip_class_names.h"
+#include "import/kinds/croc_clip_data_kinds.h"
 #include "import/kinds/croc_clip_data_obj.h"
 #include "import/kinds/croc_clip_mech_term_obj.h"
 
@@ -142,7 +143,9 @@ void TCrocClipBaseComponentObj::TurnOrientation(TCrocClipTurn turn)
 std::string TCrocClipBaseComponentObj::ValuedDisplayName(const TCrocClipBaseObj* value) const
 {
   const std::string base = TCrocClipBaseObj::GetDisplayName();
-  return value ? value->ValueText + " " + base : base;
+  // Anything but a value record, nil included, shows no value.
+  const std::string* text = ValueRecordText(value);
+  return text ? *text + " " + base : base;
 }
 
 } // namespace tsx

@@ -66,7 +66,8 @@ public:
   void SetRotation(uint8_t rotation) { Rotation = uint8_t(rotation & 3); }
 
 protected:
-  // A valued kind's display name: its value object's text, a space, then the base name.
+  // A valued kind's display name: its value record's text, a space, then the base name; the base
+  // name alone when `value` is no value record.
   std::string ValuedDisplayName(const TCrocClipBaseObj* value) const;
 
 private:

@@ -477,10 +477,21 @@ void TCrocClipWindowObj::ReadFromArchive(TCrocClipArchive& ar)
 
 std::string ValueTextOf(const TCrocClipBaseObj* value)
 {
-  if (const auto* v = dynamic_cast<const TCrocClipValueObj*>(value)) return v->Text;
-  if (const auto* v = dynamic_cast<const TCrocClipSineValueObj*>(value)) return v->Text;
-  if (const auto* v = dynamic_cast<const TCrocClipThermValueObj*>(value)) return v->Text;
-  return {};
+  const std::string* text = ValueRecordText(value);
+  return text ? *text : std::string();
+}
+
+std::string* ValueRecordText(TCrocClipBaseObj* value)
+{
+  if (auto* v = dynamic_cast<TCrocClipValueObj*>(value)) return &v->Text;
+  if (auto* v = dynamic_cast<TCrocClipSineValueObj*>(value)) return &v->Text;
+  if (auto* v = dynamic_cast<TCrocClipThermValueObj*>(value)) return &v->Text;
+  return nullptr;
+}
+
+const std::string* ValueRecordText(const TCrocClipBaseObj* value)
+{
+  return ValueRecordText(const_cast<TCrocClipBaseObj*>(value));
 }
 
 const TCrocClipClass* DataCrocClipClass(int id)

@@ -308,6 +308,9 @@ public:
 // The text a component shows as its value when `value` is a "CValue", "CSineValue" or
 // "CThermValue"; empty for anything else, nil included.
 std::string ValueTextOf(const TCrocClipBaseObj* value);
+// The text itself of such a value record, which a kind may extend; nil for anything else.
+std::string* ValueRecordText(TCrocClipBaseObj* value);
+const std::string* ValueRecordText(const TCrocClipBaseObj* value);
 
 // The class of a data kind's id, "CTerminal", "CMechTerm", "CTextCallsParent" and "CWaterLevel"
 // included; nil for every other id.

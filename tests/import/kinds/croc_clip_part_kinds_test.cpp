@@ -1,6 +1,7 @@
 // The part-kind records read from hand-made bytes through the archive reader at each archive
 // version, the component header's terminals and orientation, and what a component answers the
 // conversion from its kind's alias: names, pin and gate maps, priority pins and shared gates.
+#include "import/kinds/croc_clip_data_kinds.h"
 #include "kind_fixture.h"
 #include "pcb/circuit/symbol_obj.h"
 
@@ -453,14 +454,17 @@ TEST_F(CrocClipComponentTest, AValuedKindsNameLeadsWithItsValue)
   std::unique_ptr<TCrocClipBaseObj> made = kind.Create();
   auto* part = dynamic_cast<TValuedTestObj*>(made.get());
   ASSERT_NE(part, nullptr);
-  TTestComponentObj value;
-  value.SetValueText("4k7 and a text longer than thirty-two characters");
-  EXPECT_EQ(value.ValueText, "4k7 and a text longer than thirt") << "cut to 32 characters";
-  value.SetValueText("4k7");
+  TTestComponentObj other;
+  other.SetValueText("4k7 and a text longer than thirty-two characters");
+  EXPECT_EQ(other.ValueText, "4k7 and a text longer than thirt") << "cut to 32 characters";
+  TCrocClipValueObj value;
+  value.Text = "4k7";
   part->Value = &value;
   EXPECT_EQ(part->GetDisplayName(), "4k7 Resistor");
   part->Value = nullptr;
   EXPECT_EQ(part->GetDisplayName(), "Resistor") << "without a value object, the name alone";
+  part->Value = &other;
+  EXPECT_EQ(part->GetDisplayName(), "Resistor") << "an object that is no value record shows none";
 }
 
 } // namespace
