@@ -8,6 +8,7 @@
 #include "pcb/circuit/symbol_obj.h"
 #include "pcb/copper/pcb_layers.h"
 
+#include <cstdint>
 #include <memory>
 
 namespace tsx {
@@ -21,6 +22,8 @@ constexpr int NoteGap = 20, NoteHeadingGap = 200, NoteRuleGap = 35;
 // A text's next line starts this much above the bottom of its bounds.
 constexpr int NoteLineOverlap = 15;
 constexpr TColor NoteColour = 0x00000000;
+// Taller than any note line, the heading's 16 points included.
+constexpr int NoteMaxLineHeight = 400;
 
 std::string PinOneAt(const TNotesWriter& w, int n, const char* where)
 {
@@ -307,9 +310,15 @@ std::string TNotesWriter::Id(const std::string& prefix, int n) const
   return CurrentBlock ? BlockSymbolId(*CurrentBlock, prefix, n) : std::string();
 }
 
+bool TNotesWriter::Fits(int width) const
+{
+  return X >= INT16_MIN && Y >= INT16_MIN && X + width <= INT16_MAX &&
+         Y + NoteMaxLineHeight <= INT16_MAX;
+}
+
 void TNotesWriter::AddNoteText(const std::string& text, int size, uint8_t style, int indent)
 {
-  if (!Document) return;
+  if (!Document || !Fits(indent + NoteRuleLength)) return;
   auto made = std::make_unique<TAfxTextObj>();
   const int left = X + indent;
   made->CreateText({left, Y, left + 1, Y + 1}, text);
@@ -361,7 +370,7 @@ void TNotesWriter::AddNoteGap(int n)
 
 void TNotesWriter::AddNoteRule()
 {
-  if (Document) {
+  if (Document && Fits(NoteRuleLength)) {
     auto line = std::make_unique<TAfxLineObj>();
     line->CreateLine({X, Y}, {X + NoteRuleLength, Y});
     line->PenColour = NoteColour;

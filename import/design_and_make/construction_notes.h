@@ -43,6 +43,9 @@ public:
   void AddNoteRule();
   void AddNoteHeading(const std::string& text);
   void WrapNoteColumn();
+  // Notes that would lie beyond the co-ordinates a document holds are left out, not folded onto
+  // the page's edge.
+  bool Fits(int width) const;
 
   // id(P, n): the identifier label of the current block's n-th symbol with prefix P; empty
   // without one.

@@ -11,12 +11,14 @@
 #include "framework/document/document.h"
 #include "framework/document/document_page.h"
 #include "import/design_and_make/block_value_text.h"
+#include "import/design_and_make/design_and_make_import.h"
 #include "import/design_and_make/design_and_make_state.h"
 #include "import/design_and_make/half_grid.h"
 #include "import/design_and_make/import_part_items.h"
 #include "import/design_and_make/sys_spline.h"
 #include "import/exchange/exchange_block_kinds.h"
 #include "import/exchange/zqx_file.h"
+#include "import/make_pcb/component_placement.h"
 #include "import/make_pcb/conversion_document.h"
 #include "pcb/circuit/junction_upkeep.h"
 #include "pcb/circuit/numbering.h"
@@ -37,10 +39,6 @@ namespace tsx {
 
 namespace {
 
-constexpr const char* EmptyCircuit = "Unable to import empty circuit";
-constexpr const char* MissingLibraryItems =
-    "Unable to locate required library items. Tessarix may not have been correctly installed.";
-constexpr const char* MissingLibraryItem = "Unable to locate library item ";
 constexpr const char* MoistureProbeItem = "Input.MoistureProbe";
 constexpr size_t CaptionLength = 80;
 
@@ -158,7 +156,7 @@ bool PlaceBlocks(TDesignAndMakeState& state, bool circuit)
     int index = 0;
     if (!FindPartLibraryItem(circuit, name, index) ||
         !LoadPartLibraryItem(state, PartLibraryName(circuit), index)) {
-      state.ReportError(MissingLibraryItem + name);
+      state.ReportError(MissingLibraryItemPrefix + name);
       state.Failed = true;
       return false;
     }
@@ -170,6 +168,11 @@ bool PlaceBlocks(TDesignAndMakeState& state, bool circuit)
     const int width = PinExists(pins[0]) && PinExists(pins[1]) ? pins[1].x - pins[0].x : 0;
     const TPoint origin = SymbolPinPositionByKind(*part, pkSystemBlock, 0);
     const TPoint target{state.XCursor, ImportRowTop};
+    if (!PlacementFits(OffsetRect(part->Bounds, target.x - origin.x, target.y - origin.y))) {
+      state.ReportError(DesignTooLarge);
+      state.Failed = true;
+      return false;
+    }
     TAfxDocumentObj* placed = PastePartAt(state, target, origin, IndexOnPage(*state.Item, part));
     if (auto* group = dynamic_cast<TAfxCustomGroupObj*>(placed))
       for (auto& member : group->Children)
@@ -338,30 +341,11 @@ void DeleteLoosePins(TDesignAndMakeState& state)
 
 // ---- Arranging ---------------------------------------------------------------------------------
 
-TRect ArrangeImportedDesign(TDesignAndMakeState& state, uint8_t layout)
+// Where the design goes: its bounds' size, turned a quarter in layout 1, placed at the page's
+// corner and moved by what goes above and beside it.
+TRect ArrangedRect(const TDesignAndMakeState& state, uint8_t layout, const TRect& bounds)
 {
   const TZQXFile& file = *state.Current;
-  TAfxDocumentPage& page = Page(state);
-  if (state.FirstNewObject >= page.Objects.size()) return {};
-  const TRect bounds = NewObjectsBounds(state);
-  auto made = std::make_unique<TAfxGroupObj>();
-  made->CreateRect(bounds);
-  made->ReferenceWidth = int16_t(bounds.Width());
-  made->ReferenceHeight = int16_t(bounds.Height());
-  std::vector<TAfxDocumentObj*> members;
-  for (size_t i = state.FirstNewObject; i < page.Objects.size(); ++i)
-    members.push_back(page.Objects[i].get());
-  for (TAfxDocumentObj* o : members) {
-    state.Document->DeselectInViews(o);
-    std::unique_ptr<TAfxDocumentObj> owned = state.Document->RemoveObjectFromPage(&page, o);
-    owned->Bounds = OffsetRect(owned->Bounds, -bounds.left, -bounds.top);
-    made->AppendChild(std::move(owned));
-  }
-  made->UpdateGroupPivot();
-  made->UpdateFromChildren();
-  TAfxGroupObj* group = made.get();
-  state.Document->AddObject(std::move(made));
-
   const bool heading = !file.Heading.empty();
   const bool creationLine = (file.Flags & ZqxShowCreationLine) != 0;
   const bool firstWithCircuit = state.BuildNumber == 1 && (file.Flags & ZqxBuildCircuitDiagram);
@@ -370,8 +354,6 @@ TRect ArrangeImportedDesign(TDesignAndMakeState& state, uint8_t layout)
   TRect r;
   int dx = 0, dy = 0;
   if (layout == 1) {
-    group->RotateRight();
-    ApplicationHook().ObjectsMoved();
     r = {ImportLeftLayout1, ImportRowTop, ImportLeftLayout1 + h, ImportRowTop + w};
     if (heading) dy += 274;
     if (creationLine) dy += 137;
@@ -390,11 +372,45 @@ TRect ArrangeImportedDesign(TDesignAndMakeState& state, uint8_t layout)
     dy += 91;
     if (second) dy += 2194 + state.LinkChannelOffset;
   }
-  r = OffsetRect(r, dx, dy);
+  return OffsetRect(r, dx, dy);
+}
+
+// Answers false, with the design left where it was built, when the arranged design would leave
+// the co-ordinates a document holds.
+bool ArrangeImportedDesign(TDesignAndMakeState& state, uint8_t layout)
+{
+  TAfxDocumentPage& page = Page(state);
+  state.Design = {};
+  if (state.FirstNewObject >= page.Objects.size()) return true;
+  const TRect bounds = NewObjectsBounds(state);
+  const TRect r = ArrangedRect(state, layout, bounds);
+  if (!PlacementFits(r) || bounds.Width() > INT16_MAX || bounds.Height() > INT16_MAX) return false;
+  auto made = std::make_unique<TAfxGroupObj>();
+  made->CreateRect(bounds);
+  made->ReferenceWidth = int16_t(bounds.Width());
+  made->ReferenceHeight = int16_t(bounds.Height());
+  std::vector<TAfxDocumentObj*> members;
+  for (size_t i = state.FirstNewObject; i < page.Objects.size(); ++i)
+    members.push_back(page.Objects[i].get());
+  for (TAfxDocumentObj* o : members) {
+    state.Document->DeselectInViews(o);
+    std::unique_ptr<TAfxDocumentObj> owned = state.Document->RemoveObjectFromPage(&page, o);
+    owned->Bounds = OffsetRect(owned->Bounds, -bounds.left, -bounds.top);
+    made->AppendChild(std::move(owned));
+  }
+  made->UpdateGroupPivot();
+  made->UpdateFromChildren();
+  TAfxGroupObj* group = made.get();
+  state.Document->AddObject(std::move(made));
+
+  if (layout == 1) {
+    group->RotateRight();
+    ApplicationHook().ObjectsMoved();
+  }
   group->SetBounds(r, nullptr);
-  const TRect design = group->Bounds;
+  state.Design = group->Bounds;
   UngroupIntoDocument(*state.Document, *group);
-  return design;
+  return true;
 }
 
 // ---- Texts -------------------------------------------------------------------------------------
@@ -483,7 +499,11 @@ void RunBuild(TDesignAndMakeState& state, bool circuit)
   TBoardObj* board = AddImportBoard(state);
   if (!circuit && state.MoistureBlocks > 0) AddMoistureProbes(state, *board);
   DeleteLoosePins(state);
-  state.Design = ArrangeImportedDesign(state, file.Layout);
+  if (!ArrangeImportedDesign(state, file.Layout)) {
+    state.ReportError(DesignTooLarge);
+    state.Failed = true;
+    return;
+  }
   state.Notes.Document = state.Document;
   state.Notes.Layout = file.Layout;
   if (state.BuildNumber == 1) AddHeadingAndCreationLine(state);
@@ -514,7 +534,7 @@ void BuildDesignAndMakeDocument(TDesignAndMakeState& state, bool circuit)
   ++state.BuildNumber;
   const TZQXFile& file = *state.Current;
   if (file.BlockCount() == 0) {
-    state.ReportError(EmptyCircuit);
+    state.ReportError(EmptyExchangeCircuit);
     state.Failed = true;
     return;
   }
@@ -523,7 +543,7 @@ void BuildDesignAndMakeDocument(TDesignAndMakeState& state, bool circuit)
     int index = 0;
     if (block.Kind != 0 &&
         !FindPartLibraryItem(circuit, ExchangeBlockKindName(block.Kind), index)) {
-      state.ReportError(MissingLibraryItems);
+      state.ReportError(MissingPartLibraryItems);
       state.Failed = true;
       return;
     }

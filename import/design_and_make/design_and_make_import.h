@@ -12,6 +12,16 @@ class TAfxDocument;
 constexpr const char* InvalidExchangeFile =
     "Invalid Vazedu viv Arav file. Tessarix was unable to import this circuit from Pellandra.";
 constexpr const char* ExchangeImportSucceeded = "Circuit successfully imported from Pellandra";
+constexpr const char* EmptyExchangeCircuit = "Unable to import empty circuit";
+constexpr const char* MissingPartLibraryItems =
+    "Unable to locate required library items. Tessarix may not have been correctly installed.";
+// Followed by the block kind's name.
+constexpr const char* MissingLibraryItemPrefix = "Unable to locate library item ";
+// Document coordinates are 16-bit: a row or an arrangement beyond them would be folded onto the
+// page's edge, so the design is refused instead.
+constexpr const char* DesignTooLarge =
+    "The circuit is too large for the page. Tessarix was unable to import this circuit from "
+    "Pellandra.";
 
 // The command: the new document in a window of its own. A handed-over file (one another program
 // named on the command line or in an open request) is deleted once it has been imported, and

@@ -251,6 +251,20 @@ TEST_F(DesignAndMakeImport, ACounterLinkOffItsOutputsIsDrawnOnlyInTheLayout)
   EXPECT_EQ(Objects<TWireObj>(doc).size(), 1u + 2 + 3) << "one link, two rails, three supplies";
 }
 
+TEST_F(DesignAndMakeImport, LinksToPinsABlockDoesNotHaveAreLeftOut)
+{
+  TPlainExchangeFile f;
+  f.flags = 0x18;
+  f.blocks = {{Power, {}}, {0, {}}, {LedRed, {}}}; // an empty block between
+  f.links = {{0, 0, 2, 3}, {0, 1, 2, 33}, {0, 1, 2, 200}, {0, 1, 1, 1}, {0, 5, 2, 3}, {0, 1, 2, 3}};
+  ASSERT_TRUE(ImportDesignAndMake(Write(f), false));
+  TAfxDocument& doc = *Imported();
+  EXPECT_EQ(Objects<TAfxPolygonObj>(doc).size(), 1u)
+      << "pins outside 1..32, pins the part lacks and the empty block's pins draw nothing";
+  EXPECT_EQ(Objects<TWireObj>(doc).size(), 1u + 2 + 2);
+  EXPECT_EQ(FramesOn(doc, FrontSilkLayer).size(), 2u);
+}
+
 TEST_F(DesignAndMakeImport, AMoistureSensorBringsItsProbeBesideTheBoard)
 {
   TPlainExchangeFile f;

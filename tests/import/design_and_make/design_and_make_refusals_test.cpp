@@ -15,10 +15,6 @@ namespace {
 
 using DesignAndMakeRefusals = DesignAndMakeFixture;
 
-constexpr const char* EmptyCircuit = "Unable to import empty circuit";
-constexpr const char* MissingItems =
-    "Unable to locate required library items. Tessarix may not have been correctly installed.";
-
 TPlainExchangeFile ThreeBlocks()
 {
   TPlainExchangeFile f;
@@ -76,7 +72,7 @@ TEST_F(DesignAndMakeRefusals, ABadFileIsRefusedWithItsMessageAndLeavesNothingBui
          f.flags = 0x18;
          return ScrambledBytes(f);
        },
-       EmptyCircuit},
+       EmptyExchangeCircuit},
       {"a kind without a library item",
        [] {
          TPlainExchangeFile f = ThreeBlocks();
@@ -84,7 +80,15 @@ TEST_F(DesignAndMakeRefusals, ABadFileIsRefusedWithItsMessageAndLeavesNothingBui
          f.links.clear();
          return ScrambledBytes(f);
        },
-       MissingItems},
+       MissingPartLibraryItems},
+      {"a row too wide for the page",
+       [] {
+         TPlainExchangeFile f;
+         f.flags = 0x18;
+         f.blocks.assign(20, {53, {}}); // displays, over two inches each
+         return ScrambledBytes(f);
+       },
+       DesignTooLarge},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
