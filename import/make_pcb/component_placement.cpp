@@ -153,13 +153,18 @@ TPoint InitialComponentPosition(TMakePcbState& state, const TMakePcbComponent& c
   return p;
 }
 
-int SnapToPlacementGrid(int v)
+int SnapToGridHundredths(int v, int gridHundredths)
 {
   // In hundredths of a unit the grid is whole; 64 bits keep v x 100 from wrapping.
   const int64_t s = v > 0 ? 1 : -1;
-  const int64_t k = (s * (GridHundredths / 2) + int64_t(v) * 100) / GridHundredths;
-  const int64_t snapped = (k * GridHundredths) / 100;
+  const int64_t k = (s * (gridHundredths / 2) + int64_t(v) * 100) / gridHundredths;
+  const int64_t snapped = (k * gridHundredths) / 100;
   return int(std::clamp<int64_t>(snapped, INT32_MIN, INT32_MAX));
+}
+
+int SnapToPlacementGrid(int v)
+{
+  return SnapToGridHundredths(v, GridHundredths);
 }
 
 void SnapToPlacementGrid(TPoint& p)

@@ -28,6 +28,9 @@ void CircuitPlacementOffset(TMakePcbState& state);
 // of the first symbol on the loaded library item's page.
 TPoint InitialComponentPosition(TMakePcbState& state, const TMakePcbComponent& component, int n);
 
+// Rounds v to the nearest multiple of a grid given in hundredths of a unit, halves away from zero,
+// truncated to a whole unit.
+int SnapToGridHundredths(int v, int gridHundredths);
 // Rounds each co-ordinate to the nearest multiple of 91.40, halves away from zero, truncated to
 // a whole unit.
 void SnapToPlacementGrid(TPoint& p);

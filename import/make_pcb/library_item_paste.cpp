@@ -68,15 +68,22 @@ TPoint ItemPasteOffset(TPoint insertionPoint, TPoint symbolOffset)
   return {insertionPoint.x - symbolOffset.x, insertionPoint.y - symbolOffset.y};
 }
 
+std::vector<TAfxDocumentObj*> PasteDocumentObjects(TAfxDocument& item, TAfxDocument& target,
+                                                   TPoint pasteOffset)
+{
+  TAfxClipboard store;
+  CopyDocumentToClipboard(item, store);
+  if (!store.HasClipboardObjects()) return {};
+  TPasteOffsetScope offset(pasteOffset);
+  return store.PasteFromClipboard(target, nullptr);
+}
+
 std::vector<TAfxDocumentObj*> PasteLibraryItem(TMakePcbState& state, TMakePcbComponent& component,
                                                TPoint insertionPoint, TPoint symbolOffset)
 {
   if (!state.Item || !state.Pcb) return {};
-  TAfxClipboard store;
-  CopyDocumentToClipboard(*state.Item, store);
-  if (!store.HasClipboardObjects()) return {};
-  TPasteOffsetScope offset(ItemPasteOffset(insertionPoint, symbolOffset));
-  return store.PasteFromClipboard(*state.Pcb, nullptr);
+  return PasteDocumentObjects(*state.Item, *state.Pcb,
+                              ItemPasteOffset(insertionPoint, symbolOffset));
 }
 
 } // namespace tsx

@@ -29,6 +29,11 @@ void CopyDocumentToClipboard(TAfxDocument& document, TAfxClipboard& store);
 // `symbolOffset` from the item's origin, on `insertionPoint`.
 TPoint ItemPasteOffset(TPoint insertionPoint, TPoint symbolOffset);
 
+// Pastes every object of the item document into the target, moved by the offset, through a store
+// of its own; answers the pasted objects in the item's order (none for an empty item).
+std::vector<TAfxDocumentObj*> PasteDocumentObjects(TAfxDocument& item, TAfxDocument& target,
+                                                   TPoint pasteOffset);
+
 // Pastes the loaded item into the layout so that its first symbol's reference point lands on the
 // insertion point; the pasted objects are appended to the page in the item's order.
 std::vector<TAfxDocumentObj*> PasteLibraryItem(TMakePcbState& state, TMakePcbComponent& component,

@@ -56,10 +56,4 @@ void ReadSupplierDatabase()
   LoadBoMOptions();
 }
 
-bool ImportDesignAndMake(const std::string& fileName, bool handedOver)
-{
-  // Nothing is imported yet, so the file stays where it is.
-  return false;
-}
-
 } // namespace tsx

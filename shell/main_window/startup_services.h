@@ -1,8 +1,10 @@
 #pragma once
 // What the main window's start-up and shutdown ask of the program's other parts: the splash
 // window, toolbars and menus, their stored availability and positions, the parts bin's
-// libraries, templates, tips, the supplier database and the exchange-file import. Each entry
-// does the least that lets the program start and run until its own part fills it in.
+// libraries, templates, tips, the supplier database and the exchange-file import (the import
+// layer's ImportDesignAndMake). Each entry does the least that lets the program start and run
+// until its own part fills it in.
+#include "import/design_and_make/design_and_make_import.h"
 #include "library/manager/library_manager.h"
 #include "library/parts_bin/item_caches.h"
 #include "library/parts_bin/parts_bin.h"
@@ -43,8 +45,5 @@ bool TipOfTheDayPending();
 bool TakeTipOfTheDayRequest();
 void ReadSupplierDatabase();
 
-// An exchange file; a handed-over one is the sender's to keep until its import succeeded.
-// Answers whether it was imported.
-bool ImportDesignAndMake(const std::string& fileName, bool handedOver);
 
 } // namespace tsx

@@ -254,15 +254,18 @@ TEST_F(ShippedLibraries, SystemBlockLibrariesHoldAnItemPerKind)
       if (item->Name == name) return item.get();
     return nullptr;
   };
-  // The prefixes of the symbols whose values the import sets, by kind.
+  // The prefixes of the symbols whose values the import sets and that its notes name, by kind.
   const std::map<std::string, std::vector<std::string>> valued = {
-      {"Input.Power", {"TB"}},
+      {"Input.Power", {"TB", "D"}},
       {"Input.PowerDual", {"TB", "TB"}},
-      {"Process.Astable", {"R", "R", "C"}},
-      {"Process.Monostable", {"R", "C"}},
-      {"Output.LED.Red", {"R"}},
-      {"Output.LED.Yellow", {"R"}},
-      {"Output.LED.Green", {"R"}}};
+      {"Process.Astable", {"R", "R", "C", "IC"}},
+      {"Process.Monostable", {"R", "C", "IC"}},
+      {"Output.Buzzer", {"BZ"}},
+      {"Output.Relay", {"RL", "TB"}},
+      {"Output.Segment", {"IN", "IC"}},
+      {"Output.LED.Red", {"R", "IN"}},
+      {"Output.LED.Yellow", {"R", "IN"}},
+      {"Output.LED.Green", {"R", "IN"}}};
   for (int kind = 1; kind <= ExchangeBlockKindCount; ++kind) {
     const std::string name = ExchangeBlockKindName(kind);
     for (bool isCircuit : {true, false}) {
