@@ -3,7 +3,7 @@
 #include "framework/app/menu_text.h"
 #include "framework/app/message_box.h"
 #include "import/aliases/component_alias_ini.h"
-#include "import/options/conversion_options.h"
+#include "import/aliases/croc_clip_settings.h"
 #include "platform/ini_file.h"
 #include "platform/text_codec.h"
 
@@ -29,9 +29,7 @@ bool WriteCrocClipOptionsFile(const std::string& fileName, const TImportComponen
                       QFileDevice::ReadOther);
   TIniFile ini(temp.fileName().toStdString());
   const bool written =
-      ini.WriteString("Export", "ID", CrocClipOptionsFileId) &&
-      WriteConversionOptions(ini, CrocodileClipsSection, CrocodileClipsOptions()) &&
-      SaveComponentAliases(ini, list);
+      ini.WriteString("Export", "ID", CrocClipOptionsFileId) && SaveCrocClipSettings(ini, list);
   if (!written) return false;
   if (std::rename(temp.fileName().toStdString().c_str(),
                   target.absoluteFilePath().toStdString().c_str()) != 0)
