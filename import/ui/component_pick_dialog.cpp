@@ -22,11 +22,12 @@ namespace tsx {
 const char* const NoPcbSymbolsMessage =
     "This component currently has no associated PCB symbols.\nIt cannot be imported.";
 
-TComponentCCDlg::TComponentCCDlg(const TCrocClipBaseComponentObj& component, QWidget* parent)
+TComponentCCDlg::TComponentCCDlg(const TCrocClipBaseComponentObj& component,
+                                 const std::string& displayName, QWidget* parent)
     : QDialog(parent)
 {
   setObjectName("ComponentCCDlg");
-  setWindowTitle("Edit Component - " + StringToQString(component.GetDisplayName()));
+  setWindowTitle("Edit Component - " + StringToQString(displayName));
   SetHelpContext(this, CrocodileClipsHelpContext);
   ManageDialogShowing(*this, false);
   auto* layout = new QHBoxLayout(this);
@@ -81,14 +82,15 @@ void TComponentCCDlg::showEvent(QShowEvent* event)
   if (parentWidget()) CentreOverControl(this, parentWidget());
 }
 
-bool PickComponentSymbol(TCrocClipBaseComponentObj& component, QWidget* over)
+bool PickComponentSymbol(TCrocClipBaseComponentObj& component, const std::string& displayName,
+                         QWidget* over)
 {
   const TImportComponentAliasData* alias = component.Alias();
   if (!alias || alias->SlotCount < 1) {
     ShowMessageBox(NoPcbSymbolsMessage, mkError, mbCancel);
     return false;
   }
-  TComponentCCDlg dialog(component, over);
+  TComponentCCDlg dialog(component, displayName, over);
   if (dialog.exec() != mrOk || dialog.PickCompList->currentRow() < 0) return false;
   component.AliasSlot = uint16_t(dialog.PickCompList->currentRow());
   return true;

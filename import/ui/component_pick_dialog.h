@@ -4,6 +4,7 @@
 #include <QDialog>
 
 #include <cstdint>
+#include <string>
 
 class QLabel;
 class QListWidget;
@@ -21,8 +22,10 @@ class TComponentCCDlg : public QDialog
   Q_OBJECT
 
 public:
-  // Lists the slots of the component's alias, which the caller has checked has some.
-  explicit TComponentCCDlg(const TCrocClipBaseComponentObj& component, QWidget* parent = nullptr);
+  // Lists the slots of the component's alias, which the caller has checked has some; the
+  // caption names the component as the component list does.
+  TComponentCCDlg(const TCrocClipBaseComponentObj& component, const std::string& displayName,
+                  QWidget* parent = nullptr);
 
   QLabel* Label1;
   QLabel* Label2;
@@ -39,6 +42,7 @@ protected:
 
 // The pick list for the component, centred over `over`; on OK its chosen slot becomes the row
 // picked and the answer is true. A kind without symbols is refused with NoPcbSymbolsMessage.
-bool PickComponentSymbol(TCrocClipBaseComponentObj& component, QWidget* over);
+bool PickComponentSymbol(TCrocClipBaseComponentObj& component, const std::string& displayName,
+                         QWidget* over);
 
 } // namespace tsx

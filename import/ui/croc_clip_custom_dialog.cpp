@@ -14,7 +14,6 @@
 #include "import/ui/component_pick_dialog.h"
 #include "import/ui/conversion_settings_page.h"
 #include "import/ui/make_pcb_custom_dialog.h"
-#include "platform/text_codec.h"
 
 #include <QHBoxLayout>
 #include <QRadioButton>
@@ -105,7 +104,7 @@ void TCustomCCDlg::FillComponentList()
   std::vector<TComponentRow> rows;
   for (const TImportableComponent& c : ImportableComponents()) {
     if (!c.Component || (c.Component->Class && !c.Component->Class->NeedsPcbSymbol())) continue;
-    rows_.push_back(c.Component);
+    rows_.emplace_back(c.Component, c.DisplayName);
     rows.push_back(RowOf(c.DisplayName, *c.Component));
   }
   ComponentList->SetRows(rows);
@@ -113,7 +112,7 @@ void TCustomCCDlg::FillComponentList()
 
 TCrocClipBaseComponentObj* TCustomCCDlg::RowComponent(int row) const
 {
-  return row >= 0 && size_t(row) < rows_.size() ? rows_[size_t(row)] : nullptr;
+  return row >= 0 && size_t(row) < rows_.size() ? rows_[size_t(row)].first : nullptr;
 }
 
 void TCustomCCDlg::showEvent(QShowEvent* event)
@@ -137,9 +136,8 @@ void TCustomCCDlg::ShowPage(int16_t page)
 
 void TCustomCCDlg::RedrawRow(int row)
 {
-  const QTreeWidgetItem* item = ComponentList->topLevelItem(row);
-  if (TCrocClipBaseComponentObj* c = RowComponent(row); c && item)
-    ComponentList->SetRow(row, RowOf(QStringToString(item->text(0)), *c));
+  if (TCrocClipBaseComponentObj* c = RowComponent(row))
+    ComponentList->SetRow(row, RowOf(rows_[size_t(row)].second, *c));
 }
 
 void TCustomCCDlg::ToggleRow(int row)
@@ -161,7 +159,7 @@ void TCustomCCDlg::EditRow(int row)
     ShowMessageBox(NoComponentSelected, mkError, mbCancel);
     return;
   }
-  if (PickComponentSymbol(*c, this)) RedrawRow(row);
+  if (PickComponentSymbol(*c, rows_[size_t(row)].second, this)) RedrawRow(row);
 }
 
 void TCustomCCDlg::OKBtnClick()

@@ -6,6 +6,9 @@
 #include <QDialog>
 
 #include <cstdint>
+#include <string>
+#include <utility>
+#include <vector>
 
 class QRadioButton;
 class QStackedWidget;
@@ -57,7 +60,8 @@ private:
   void EditRow(int row);
   void OKBtnClick();
   QWidget* anchor_;
-  std::vector<TCrocClipBaseComponentObj*> rows_;
+  // The components of the rows with their display names.
+  std::vector<std::pair<TCrocClipBaseComponentObj*, std::string>> rows_;
 };
 
 } // namespace tsx

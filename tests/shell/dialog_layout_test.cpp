@@ -279,7 +279,7 @@ protected:
         {"Edit Component (import)",
          [this] {
            return std::make_unique<TComponentCCDlg>(
-               static_cast<const TCrocClipBaseComponentObj&>(*ccComponent));
+               static_cast<const TCrocClipBaseComponentObj&>(*ccComponent), "10k Resistor");
          }},
         {"Crocodile Clips options", [] { return std::make_unique<TDlgOptionsCC>(); }},
         {"Crocodile Clips options - Edit Component",
