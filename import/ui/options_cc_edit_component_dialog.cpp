@@ -179,7 +179,11 @@ int TDlgOptionsCCEditComponent::RowGate(int row) const
 void TDlgOptionsCCEditComponent::showEvent(QShowEvent* event)
 {
   QDialog::showEvent(event);
-  if (parentWidget()) CentreOverControl(this, parentWidget());
+  // Over the options dialog, which opened the component dialog that opened this one.
+  QWidget* over = parentWidget() && parentWidget()->parentWidget()
+                      ? parentWidget()->parentWidget()->window()
+                      : parentWidget();
+  if (over) CentreOverControl(this, over);
   FillPinList();
   Advanced->LoadFrom(Edit);
 }

@@ -10,6 +10,7 @@
 #include "framework/forms/password_dialogs.h"
 #include "import/aliases/alias_part_class.h"
 #include "import/aliases/component_list.h"
+#include "import/aliases/croc_clip_options_file.h"
 #include "import/aliases/croc_clip_settings.h"
 #include "import/options/conversion_options.h"
 #include "import/ui/component_check_list.h"
@@ -136,6 +137,12 @@ TDlgOptionsCC::TDlgOptionsCC(TImportComponentList& list, QWidget* parent)
   connect(BtnOK, &QPushButton::clicked, this, [this] { BtnOKClick(); });
   connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(BtnDefault, &QPushButton::clicked, this, [this] { BtnDefaultClick(); });
+  connect(BtnImport, &QPushButton::clicked, this, [this] {
+    if (!ImportCrocClipOptions(list_)) return;
+    Changed = true;
+    FillComponentList();
+  });
+  connect(BtnExport, &QPushButton::clicked, this, [this] { ExportCrocClipOptions(list_); });
   connect(optComponents, &QRadioButton::clicked, this,
           [this] { ShowPage(OptionsCCComponentsPage); });
   connect(optSettings, &QRadioButton::clicked, this, [this] { ShowPage(OptionsCCSettingsPage); });

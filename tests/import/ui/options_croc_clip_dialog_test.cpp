@@ -4,9 +4,12 @@
 #include "import/ui/options_croc_clip_dialog.h"
 
 #include "alias_dialog_fixture.h"
+#include "framework/app/file_dialog.h"
 #include "framework/controls/afx_bit_btn.h"
 #include "framework/controls/help_context.h"
+#include "import/aliases/croc_clip_options_file.h"
 #include "import/aliases/croc_clip_settings.h"
+#include "pcb/copper/pcb_defaults.h"
 #include "import/ui/component_check_list.h"
 #include "import/ui/conversion_settings_page.h"
 #include "import/ui/options_cc_component_dialog.h"
@@ -316,6 +319,73 @@ TEST_F(OptionsCrocClipDialogTest, AFailedWriteIsReportedAndLeavesTheFileAsItWas)
   EXPECT_EQ(now.substr(0, old.size()), old) << "the file's own lines are kept";
   EXPECT_EQ(now.find("Crocodile Clips.Components"), std::string::npos)
       << "no half-written section";
+}
+
+// A file dialog that answers the name the test gives and notes what it was asked.
+class TChosenFileDialog : public TFileDialog
+{
+public:
+  TChosenFileDialog(TFileDialogKind kind, std::string chosen, std::vector<std::string>& titles)
+      : TFileDialog(kind), chosen_(std::move(chosen)), titles_(titles)
+  {
+  }
+  bool Execute() override
+  {
+    titles_.push_back(Title + " " + Filter + " " + DefaultExt + " " + std::to_string(HelpContext));
+    FileName = chosen_;
+    return !chosen_.empty();
+  }
+
+private:
+  std::string chosen_;
+  std::vector<std::string>& titles_;
+};
+
+TEST_F(OptionsCrocClipDialogTest, TheHiddenExportAndImportCarryTheAliasesThroughAnOptionsFile)
+{
+  PcbDefaults().InfoMessages = true;
+  std::string chosen = dir.filePath("mine.zqo").toStdString();
+  std::vector<std::string> asked;
+  const TFileDialogFactory before = SetFileDialogFactory([&](TFileDialogKind kind) {
+    return std::make_unique<TChosenFileDialog>(kind, chosen, asked);
+  });
+  {
+    TDlgOptionsCC dialog(list, nullptr);
+    dialog.show();
+    ClickRow(*dialog.ComponentList, RowOf("NPN"), 6);
+    dialog.BtnExport->click();
+    EXPECT_EQ(messages, std::vector<std::string>{"Options successfully exported"});
+    const TIniFile file(chosen);
+    EXPECT_EQ(file.ReadString("Export", "ID", ""), "Export/CrocClip/2.00");
+    EXPECT_EQ(file.ReadSectionValues(CrocodileClipsComponentsSection),
+              std::vector<std::string>{"NPN.Import=0"});
+    Click(dialog.BtnCancel);
+  }
+  EXPECT_TRUE(Own("NPN").Import) << "exporting stores nothing";
+  messages.clear();
+  {
+    TDlgOptionsCC dialog(list, nullptr);
+    dialog.show();
+    EXPECT_TRUE(dialog.ComponentList->RowChecked(RowOf("NPN")));
+    dialog.BtnImport->click();
+    EXPECT_FALSE(dialog.ComponentList->RowChecked(RowOf("NPN")));
+    EXPECT_TRUE(dialog.Changed);
+    // A file that is not an options file changes nothing.
+    chosen = ConfigPath();
+    WriteConfig("[Crocodile Clips.Components]\r\nAND.Import=0\r\n");
+    dialog.BtnImport->click();
+    EXPECT_EQ(messages, std::vector<std::string>{"Unable to load options: File 'CONFIG.INI' is "
+                                                 "not a valid Tessarix Options file"});
+    EXPECT_TRUE(dialog.ComponentList->RowChecked(RowOf("AND")));
+    answer = mrYes;
+    Click(dialog.BtnCancel);
+  }
+  SetFileDialogFactory(before);
+  EXPECT_EQ(asked, (std::vector<std::string>{
+                       "Export Crocodile Clips Options Options (*.zqo)|*.zqo zqo 504",
+                       "Import Crocodile Clips Options Options (*.zqo)|*.zqo zqo 503",
+                       "Import Crocodile Clips Options Options (*.zqo)|*.zqo zqo 503"}));
+  EXPECT_TRUE(Own("NPN").Import) << "Cancel keeps what was imported from being stored";
 }
 
 } // namespace
