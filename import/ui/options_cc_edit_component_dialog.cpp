@@ -113,7 +113,9 @@ TDlgOptionsCCEditComponent::TDlgOptionsCCEditComponent(const TImportComponentAli
   PinList->setAllColumnsShowFocus(true);
   PinList->setUniformRowHeights(true);
   PinList->header()->resizeSection(0, PinListGateLeft);
-  PinList->header()->resizeSection(1, PinListPcbLeft - PinListGateLeft);
+  // The gate column is as wide as its heading needs, at least the room the layout gives it.
+  PinList->header()->resizeSection(
+      1, std::max(PinListPcbLeft - PinListGateLeft, PinList->header()->sectionSizeHint(1)));
   PinList->header()->setStretchLastSection(true);
   PinList->setMinimumSize(340, 180);
   left->addWidget(PinList, 1);
