@@ -30,7 +30,7 @@ constexpr int NumberEditChars = 2;
 constexpr const char* SupplyTypeNames[] = {"None", "Logic (4000 Series)", "Logic (74 Series)",
                                            "Opamp"};
 constexpr const char* AutoWireNames[] = {"None", "4017B", "4510B", "4516B",
-                                         "7442", "7448", "7490",  "7493"};
+                                         "7442", "7448",  "7490",  "7493"};
 
 QLineEdit* MakeNumberEdit(QWidget* parent, const char* name)
 {
@@ -101,9 +101,9 @@ TDlgCCEditComponentAdv::TDlgCCEditComponentAdv(int maxGates, QWidget* anchor, QW
   GroundSpin =
       MakeSpin(*GroundEdit, AdvPowerPinMin, AdvPowerPinMax, ConnectionsGroup, "GroundSpin");
   int r = 1;
-  for (auto [box, edit, spin] : {std::tuple{chkPower, PowerEdit, PowerSpin},
-                                 std::tuple{chkNegative, NegEdit, NegSpin},
-                                 std::tuple{chkGround, GroundEdit, GroundSpin}}) {
+  for (auto [box, edit, spin] :
+       {std::tuple{chkPower, PowerEdit, PowerSpin}, std::tuple{chkNegative, NegEdit, NegSpin},
+        std::tuple{chkGround, GroundEdit, GroundSpin}}) {
     grid->addWidget(box, r, 0);
     grid->addWidget(edit, r, 1);
     grid->addWidget(spin, r, 2);
@@ -210,10 +210,9 @@ int TDlgCCEditComponentAdv::GateCount() const
 
 void TDlgCCEditComponentAdv::UpdateControls()
 {
-  for (auto [box, edit, spin] : {std::tuple{chkPower, PowerEdit, PowerSpin},
-                                 std::tuple{chkNegative, NegEdit, NegSpin},
-                                 std::tuple{chkGround, GroundEdit, GroundSpin},
-                                 std::tuple{chkGate, GateEdit, GateSpin}}) {
+  for (auto [box, edit, spin] :
+       {std::tuple{chkPower, PowerEdit, PowerSpin}, std::tuple{chkNegative, NegEdit, NegSpin},
+        std::tuple{chkGround, GroundEdit, GroundSpin}, std::tuple{chkGate, GateEdit, GateSpin}}) {
     const bool on = box->isChecked() && box->isEnabled();
     edit->setEnabled(on);
     spin->setEnabled(on);

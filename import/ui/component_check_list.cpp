@@ -37,14 +37,14 @@ public:
       painter->drawLine(box.topRight(), box.bottomLeft());
     }
     const QVariant fore = index.data(Qt::ForegroundRole);
-    const QColor text = selected ? pal.color(QPalette::HighlightedText)
+    const QColor text = selected         ? pal.color(QPalette::HighlightedText)
                         : fore.isValid() ? fore.value<QBrush>().color()
                                          : pal.color(QPalette::WindowText);
     painter->setPen(text);
     const QRect textRect = r.adjusted(ComponentNameLeft, 0, 0, 0);
-    painter->drawText(textRect, Qt::AlignLeft | Qt::AlignVCenter,
-                      option.fontMetrics.elidedText(index.data().toString(), Qt::ElideRight,
-                                                    textRect.width()));
+    painter->drawText(
+        textRect, Qt::AlignLeft | Qt::AlignVCenter,
+        option.fontMetrics.elidedText(index.data().toString(), Qt::ElideRight, textRect.width()));
     painter->restore();
   }
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
@@ -120,11 +120,10 @@ void TComponentCheckList::mousePressEvent(QMouseEvent* event)
   QTreeWidget::mousePressEvent(event);
   const QPoint at = event->position().toPoint();
   const QModelIndex index = indexAt(at);
-  const bool plainLeft =
-      event->button() == Qt::LeftButton && event->modifiers() == Qt::NoModifier;
+  const bool plainLeft = event->button() == Qt::LeftButton && event->modifiers() == Qt::NoModifier;
   pressedBoxRow_ =
-      index.isValid() && plainLeft && at.x() - visualRect(index.siblingAtColumn(0)).left() <
-                                          ComponentBoxHitWidth
+      index.isValid() && plainLeft &&
+              at.x() - visualRect(index.siblingAtColumn(0)).left() < ComponentBoxHitWidth
           ? index.row()
           : -1;
 }

@@ -6,8 +6,8 @@
 #include "framework/controls/afx_bit_btn.h"
 #include "framework/controls/dialog_look.h"
 #include "framework/controls/help_context.h"
-#include "import/ui/component_check_list.h"
 #include "import/aliases/component_alias_data.h"
+#include "import/ui/component_check_list.h"
 #include "import/ui/options_cc_edit_component_dialog.h"
 #include "platform/text_codec.h"
 
@@ -128,13 +128,13 @@ void TDlgOptionsCCComponent::FillLists(int select)
 {
   const int count = SlotsOf(alias_);
   const int chosen = cboDefault->count() > 0 && cboDefault->isEnabled() ? cboDefault->currentIndex()
-                                                                         : alias_.DefaultSlot;
+                                                                        : alias_.DefaultSlot;
   CompList->clear();
   cboDefault->clear();
   for (int j = 0; j < count; ++j) {
     const TImportAliasSlot& slot = alias_.Slots[size_t(j)];
-    auto* item = new QTreeWidgetItem(
-        {StringToQString(slot.Description), StringToQString(slot.SymbolID)});
+    auto* item =
+        new QTreeWidgetItem({StringToQString(slot.Description), StringToQString(slot.SymbolID)});
     CompList->addTopLevelItem(item);
     cboDefault->addItem(StringToQString(slot.Description));
   }
@@ -210,8 +210,8 @@ void TDlgOptionsCCComponent::BtnRemoveClick()
     ShowMessageBox(NoSymbolToRemove, mkError, mbCancel);
     return;
   }
-  const std::string question = "Are you sure you wish to remove PCB symbol '" +
-                               alias_.Slots[size_t(j)].Description + "'?";
+  const std::string question =
+      "Are you sure you wish to remove PCB symbol '" + alias_.Slots[size_t(j)].Description + "'?";
   if (ShowMessageBox(question, mkQuestion, mbYes | mbNo) != mrYes) return;
   alias_.RemoveSlot(j);
   FillLists(-1);

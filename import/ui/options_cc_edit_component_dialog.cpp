@@ -6,9 +6,9 @@
 #include "framework/controls/afx_bit_btn.h"
 #include "framework/controls/dialog_look.h"
 #include "framework/controls/help_context.h"
-#include "import/ui/component_check_list.h"
 #include "import/aliases/alias_part_class.h"
 #include "import/ui/cc_edit_component_adv_dialog.h"
+#include "import/ui/component_check_list.h"
 #include "import/ui/options_cc_edit_pin_dialog.h"
 #include "pcb/circuit/ui/select_symbol_id_dialog.h"
 #include "platform/text_codec.h"
@@ -76,8 +76,7 @@ TDlgOptionsCCEditComponent::TDlgOptionsCCEditComponent(const TImportComponentAli
   auto* layout = new QHBoxLayout(this);
   auto* left = new QVBoxLayout;
   Label1 = new QLabel(
-      "Decide which PCB component is imported and which pins are used for the connections.",
-      this);
+      "Decide which PCB component is imported and which pins are used for the connections.", this);
   Label1->setObjectName("Label1");
   Label1->setWordWrap(true);
   left->addWidget(Label1);
@@ -244,7 +243,8 @@ void TDlgOptionsCCEditComponent::BtnDetailsClick()
 
 void TDlgOptionsCCEditComponent::BtnSIDClick()
 {
-  const QPoint centre = SEdit->mapToGlobal(QPoint(SEdit->width() - SymbolPickInset, SymbolPickInset));
+  const QPoint centre =
+      SEdit->mapToGlobal(QPoint(SEdit->width() - SymbolPickInset, SymbolPickInset));
   std::string chosen;
   if (SelectSymbolID(centre, EditedSymbolID(), AliasSymbolIdLimit, chosen))
     SEdit->setText(StringToQString(chosen));

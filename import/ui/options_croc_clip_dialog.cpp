@@ -46,10 +46,10 @@ TComponentRow RowOf(const TImportComponentAliasData& alias)
   TComponentRow row;
   row.Name = alias.KindName;
   const bool hasSlot = alias.SlotCount > 0;
-  row.Symbol =
-      hasSlot ? alias.Slots[size_t(std::clamp(int(alias.DefaultSlot), 0, AliasSlotLimit - 1))]
-                    .Description
-              : "(None)";
+  row.Symbol = hasSlot
+                   ? alias.Slots[size_t(std::clamp(int(alias.DefaultSlot), 0, AliasSlotLimit - 1))]
+                         .Description
+                   : "(None)";
   row.Checked = alias.Import;
   row.SymbolGrey = !alias.Import;
   return row;
@@ -160,8 +160,11 @@ void TDlgOptionsCC::showEvent(QShowEvent* event)
   // The working records start from what the kinds hold now.
   for (size_t i = 0; i < list_.Count(); ++i) {
     TImportComponentListItem& item = list_.Item(i);
-    if (const TImportComponentAliasData* own = item.PartClass ? item.PartClass->AliasData() : nullptr)
+    if (const TImportComponentAliasData* own =
+            item.PartClass ? item.PartClass->AliasData() : nullptr)
       item.Alias->AssignAlias(*own);
+    // A kind whose record was never loaded from the settings is still named as registered.
+    if (item.Alias->KindName.empty()) item.Alias->KindName = item.DisplayName;
   }
   FillComponentList();
   Settings->UpdateCustomControls();

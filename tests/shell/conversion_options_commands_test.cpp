@@ -2,13 +2,13 @@
 // Diagram... and Crocodile Clips... edit and write the stored options of Make PCB and of the
 // import, and both conversions' dialogs are installed at start-up.
 #include "framework/controls/afx_bit_btn.h"
+#include "import/croc_clip/croc_clip_dialog.h"
 #include "import/make_pcb/make_pcb_dialog.h"
 #include "import/options/conversion_options.h"
 #include "import/ui/basic_conversion_dialog.h"
 #include "import/ui/conversion_settings_page.h"
 #include "import/ui/options_circuit_dialog.h"
 #include "import/ui/options_croc_clip_dialog.h"
-#include "import/croc_clip/croc_clip_dialog.h"
 #include "platform/ini_file.h"
 #include "shell/main_window/main_menu.h"
 #include "shell_fixture.h"
@@ -109,15 +109,14 @@ TEST_F(ConversionOptionsCommandsTest,
   EXPECT_EQ(items.indexOf(item), items.indexOf(circuit) + 1) << "right after Circuit Diagram";
   EXPECT_TRUE(item->isEnabled());
 
-  ASSERT_TRUE(Drive<TDlgOptionsCC>([item] { item->trigger(); },
-                                   [](TDlgOptionsCC& d) {
-                                     EXPECT_EQ(d.windowTitle(), "Options - Crocodile Clips");
-                                     QTest::mouseClick(d.optSettings, Qt::LeftButton, {},
-                                                       QPoint(6, 8));
-                                     QTest::mouseClick(d.Settings->optAddLabels,
-                                                       Qt::LeftButton, {}, QPoint(6, 8));
-                                     d.BtnOK->click();
-                                   }));
+  ASSERT_TRUE(Drive<TDlgOptionsCC>(
+      [item] { item->trigger(); },
+      [](TDlgOptionsCC& d) {
+        EXPECT_EQ(d.windowTitle(), "Options - Crocodile Clips");
+        QTest::mouseClick(d.optSettings, Qt::LeftButton, {}, QPoint(6, 8));
+        QTest::mouseClick(d.Settings->optAddLabels, Qt::LeftButton, {}, QPoint(6, 8));
+        d.BtnOK->click();
+      }));
   EXPECT_FALSE(CrocodileClipsOptions().AddLabels);
   EXPECT_TRUE(CircuitDiagramOptions().AddLabels) << "the other conversion's options stay";
   const TIniFile ini(ProgramDir() + "/CONFIG.INI");

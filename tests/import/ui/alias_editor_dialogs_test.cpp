@@ -259,8 +259,8 @@ TEST_F(AliasEditorDialogsTest, ThePinDialogTakesZeroTo99Only)
   {
     const char* typed;
     bool accepted;
-  } cases[] = {{"0", true}, {"99", true}, {"100", false}, {"abc", false}, {"", false},
-               {"-1", false}};
+  } cases[] = {{"0", true},    {"99", true}, {"100", false},
+               {"abc", false}, {"", false},  {"-1", false}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     messages.clear();

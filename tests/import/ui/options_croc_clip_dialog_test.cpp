@@ -9,13 +9,13 @@
 #include "framework/controls/help_context.h"
 #include "import/aliases/croc_clip_options_file.h"
 #include "import/aliases/croc_clip_settings.h"
-#include "pcb/copper/pcb_defaults.h"
+#include "import/ui/cc_edit_component_adv_dialog.h"
 #include "import/ui/component_check_list.h"
 #include "import/ui/conversion_settings_page.h"
 #include "import/ui/options_cc_component_dialog.h"
 #include "import/ui/options_cc_edit_component_dialog.h"
-#include "import/ui/cc_edit_component_adv_dialog.h"
 #include "import/ui/options_cc_edit_pin_dialog.h"
+#include "pcb/copper/pcb_defaults.h"
 #include "pcb/copper/ui/length_field.h"
 #include "tests/platform/file_size_limit.h"
 
@@ -311,14 +311,14 @@ TEST_F(OptionsCrocClipDialogTest, AFailedWriteIsReportedAndLeavesTheFileAsItWas)
         [&](const std::string& file, const std::string&) { told = file; });
     Click(dialog.BtnOK);
     SetIniWriteFailureHandler(before);
-    return std::string(dialog.isVisible() ? "open" : "closed") + " told:" +
-           (told == ConfigPath() ? "CONFIG.INI" : told) + (Own("NPN").Import ? "" : " applied");
+    return std::string(dialog.isVisible() ? "open" : "closed") +
+           " told:" + (told == ConfigPath() ? "CONFIG.INI" : told) +
+           (Own("NPN").Import ? "" : " applied");
   });
   EXPECT_EQ(seen, "closed told:CONFIG.INI applied");
   const std::string now = ConfigText();
   EXPECT_EQ(now.substr(0, old.size()), old) << "the file's own lines are kept";
-  EXPECT_EQ(now.find("Crocodile Clips.Components"), std::string::npos)
-      << "no half-written section";
+  EXPECT_EQ(now.find("Crocodile Clips.Components"), std::string::npos) << "no half-written section";
 }
 
 // A file dialog that answers the name the test gives and notes what it was asked.
