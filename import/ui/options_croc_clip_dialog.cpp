@@ -116,7 +116,7 @@ TDlgOptionsCC::TDlgOptionsCC(TImportComponentList& list, QWidget* parent)
   BtnHelp = MakeStyleButton(this, "BtnHelp", bkHelp, "&Help", {});
   BtnDefault = MakeStyleButton(this, "BtnDefault", bkCustom, "&Default", {});
   BtnImport = MakeStyleButton(this, "BtnImport", bkCustom, "&Import...", {});
-  BtnExport = MakeStyleButton(this, "BtnExport", bkCustom, "E&xport...", {});
+  BtnExport = MakeStyleButton(this, "BtnExport", bkCustom, "&Export...", {});
   for (TAfxBitBtn* b : {BtnOK, BtnCancel, BtnHelp, BtnDefault, BtnImport, BtnExport})
     right->addWidget(b);
   BtnImport->setVisible(false);
