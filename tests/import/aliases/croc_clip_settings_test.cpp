@@ -34,6 +34,13 @@ protected:
     f.write(text.data(), qint64(text.size()));
   }
 
+  static std::string FileText(const std::string& file)
+  {
+    QFile f(QString::fromStdString(file));
+    if (!f.open(QIODevice::ReadOnly)) return "(missing)";
+    return f.readAll().toStdString();
+  }
+
   QTemporaryDir dir;
   std::string path = dir.filePath("CONFIG.INI").toStdString();
   TTestPartClass andKind{3, 26};
@@ -78,6 +85,12 @@ TEST_F(CrocClipSettings, WhatIsSavedReadsBackTheSame)
   EXPECT_EQ(CrocodileClipsOptions(), saved);
   EXPECT_EQ(andKind.AliasData()->Slots[1].SymbolID, "IC:74.74LS08");
   EXPECT_EQ(andKind.AliasData()->Slots[1].GateCount, 2);
+
+  // Saved again from what was read, the file is the same to the byte.
+  const std::string again = dir.filePath("again.ini").toStdString();
+  TIniFile second(again);
+  ASSERT_TRUE(SaveCrocClipSettings(second, list));
+  EXPECT_EQ(FileText(again), FileText(path));
 }
 
 } // namespace
