@@ -1,20 +1,12 @@
 #include "import/aliases/component_alias_data.h"
 
+#include "import/aliases/alias_part_class.h"
+
 #include <algorithm>
 
 namespace tsx {
 
 namespace {
-
-void ClearSlot(TImportAliasSlot& slot)
-{
-  slot = TImportAliasSlot{};
-  for (int i = 0; i < AliasPinLimit; ++i) {
-    slot.PinMap[size_t(i)] = uint8_t(i + 1);
-    for (TAliasPinMap& gate : slot.GateMaps)
-      gate[size_t(i)] = uint8_t(i + 1);
-  }
-}
 
 // Copies what the settings keep of a slot; the run-time gate state stays.
 void AssignSlot(TImportAliasSlot& to, const TImportAliasSlot& from)
@@ -45,6 +37,16 @@ bool ValidSlot(int n)
 
 } // namespace
 
+void ClearAliasSlot(TImportAliasSlot& slot)
+{
+  slot = TImportAliasSlot{};
+  for (int i = 0; i < AliasPinLimit; ++i) {
+    slot.PinMap[size_t(i)] = uint8_t(i + 1);
+    for (TAliasPinMap& gate : slot.GateMaps)
+      gate[size_t(i)] = uint8_t(i + 1);
+  }
+}
+
 uint8_t AliasPinValue(int value, int i)
 {
   return value >= 0 && value <= 255 ? uint8_t(value) : uint8_t(i);
@@ -67,7 +69,7 @@ void TImportComponentAliasData::ClearAlias()
   DefaultSlot = 0;
   Import = true;
   for (TImportAliasSlot& slot : Slots)
-    ClearSlot(slot);
+    ClearAliasSlot(slot);
 }
 
 void TImportComponentAliasData::SetAliasName(const std::string& text)
@@ -128,6 +130,22 @@ int TImportComponentAliasData::AddSlotWithGates(
   for (size_t g = 0; g < std::min(gateMaps.size(), slot.GateMaps.size()); ++g)
     FillMap(slot.GateMaps[g], gateMaps[g]);
   return n;
+}
+
+void TImportComponentAliasData::RemoveSlot(int n)
+{
+  if (n < 0 || n >= std::min(int(SlotCount), AliasSlotLimit)) return;
+  for (int j = n; j + 1 < SlotCount; ++j)
+    AssignSlot(Slots[size_t(j)], Slots[size_t(j + 1)]);
+  ClearAliasSlot(Slots[size_t(SlotCount - 1)]);
+  --SlotCount;
+}
+
+void TImportComponentAliasData::BuildBuiltIn(const TImportAliasPartClass* partClass)
+{
+  ClearAlias();
+  PartClass = partClass;
+  if (partClass) partClass->BuildDefaultAlias(*this);
 }
 
 void TImportComponentAliasData::SetSlot(int n, const std::string& description,

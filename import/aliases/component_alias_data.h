@@ -94,6 +94,11 @@ public:
                        const TAliasValues& pins, const TAliasValues& priorities, int positivePin,
                        int zeroPin, int negativePin, int supplyType, int autoWire, int gateCount,
                        const std::vector<TAliasValues>& gateMaps);
+  // Every later slot moves down by one, whole, and the count drops; the default slot index stays
+  // as it was. A slot outside the count is left alone.
+  void RemoveSlot(int n);
+  // Cleared, with the part class set, then the kind's built-in alias; the kind name stays.
+  void BuildBuiltIn(const TImportAliasPartClass* partClass);
   // Slots outside 0..11 are left alone.
   void SetSlot(int n, const std::string& description, const std::string& symbolID);
   void SetSlotSymbolID(int n, const std::string& symbolID);
@@ -109,6 +114,9 @@ public:
   void AddTerminalBlockSlot(int n);
   void AddWideTerminalBlockSlot(int n);
 };
+
+// A slot as new: no names, identity pin and gate maps, no priority pins, no supply, one gate.
+void ClearAliasSlot(TImportAliasSlot& slot);
 
 // Value i (1-based) of a map as stored: a pin that no byte holds keeps the identity.
 uint8_t AliasPinValue(int value, int i);

@@ -20,14 +20,6 @@ int MaxGatesOf(const TImportAliasPartClass* partClass)
   return partClass ? partClass->MaxGateCount() : 1;
 }
 
-// A cleared record that holds the part class, filled with the kind's built-in alias.
-void BuildBuiltIn(TImportComponentAliasData& alias, const TImportAliasPartClass* partClass)
-{
-  alias.ClearAlias();
-  alias.PartClass = partClass;
-  if (partClass) partClass->BuildDefaultAlias(alias);
-}
-
 std::string SlotPrefix(const std::string& keyword, int j)
 {
   return keyword + "_" + std::to_string(j) + ".";
@@ -62,7 +54,7 @@ void LoadSlot(const TIniFile& ini, const std::string& prefix, int j,
 void LoadAlias(const TIniFile& ini, const std::string& keyword, TImportComponentAliasData& alias)
 {
   const char* s = CrocodileClipsComponentsSection;
-  BuildBuiltIn(alias, alias.PartClass);
+  alias.BuildBuiltIn(alias.PartClass);
   const TImportComponentAliasData builtIn = alias;
   const std::string k = keyword + ".";
   if (const std::string title = ini.ReadString(s, k + "Title", ""); !title.empty())
@@ -109,7 +101,7 @@ bool SaveSlot(TIniFile& ini, const std::string& prefix, const TImportAliasSlot& 
 bool SaveAlias(TIniFile& ini, const std::string& keyword, const TImportComponentAliasData& alias)
 {
   TImportComponentAliasData builtIn;
-  BuildBuiltIn(builtIn, alias.PartClass);
+  builtIn.BuildBuiltIn(alias.PartClass);
   const int terminals = TerminalsOf(alias.PartClass);
   const std::string k = keyword + ".";
   const int count = std::clamp(int(alias.SlotCount), 0, AliasSlotLimit);

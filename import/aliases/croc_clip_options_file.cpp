@@ -1,9 +1,12 @@
 #include "import/aliases/croc_clip_options_file.h"
 
+#include "framework/app/afx_hook.h"
+#include "framework/app/file_dialog.h"
 #include "framework/app/menu_text.h"
 #include "framework/app/message_box.h"
 #include "import/aliases/component_alias_ini.h"
-#include "import/options/conversion_options.h"
+#include "import/aliases/croc_clip_settings.h"
+#include "pcb/copper/pcb_defaults.h"
 #include "platform/ini_file.h"
 #include "platform/text_codec.h"
 
@@ -12,6 +15,7 @@
 #include <QTemporaryFile>
 
 #include <cstdio>
+#include <memory>
 
 namespace tsx {
 
@@ -29,9 +33,7 @@ bool WriteCrocClipOptionsFile(const std::string& fileName, const TImportComponen
                       QFileDevice::ReadOther);
   TIniFile ini(temp.fileName().toStdString());
   const bool written =
-      ini.WriteString("Export", "ID", CrocClipOptionsFileId) &&
-      WriteConversionOptions(ini, CrocodileClipsSection, CrocodileClipsOptions()) &&
-      SaveComponentAliases(ini, list);
+      ini.WriteString("Export", "ID", CrocClipOptionsFileId) && SaveCrocClipSettings(ini, list);
   if (!written) return false;
   if (std::rename(temp.fileName().toStdString().c_str(),
                   target.absoluteFilePath().toStdString().c_str()) != 0)
@@ -40,11 +42,24 @@ bool WriteCrocClipOptionsFile(const std::string& fileName, const TImportComponen
   return true;
 }
 
+namespace {
+
+constexpr const char* OptionsFilter = "Options (*.zqo)|*.zqo";
+constexpr const char* OptionsExtension = "zqo";
+constexpr const char* DialogSection = "Export";
+
+std::string NameWithoutFolder(const std::string& fileName)
+{
+  return QFileInfo(QString::fromStdString(fileName)).fileName().toStdString();
+}
+
+} // namespace
+
 bool ReadCrocClipOptionsFile(const std::string& fileName, TImportComponentList& list)
 {
   const TIniFile ini(fileName);
   if (ini.ReadString("Export", "ID", "") != CrocClipOptionsFileId) {
-    const std::string name = QFileInfo(QString::fromStdString(fileName)).fileName().toStdString();
+    const std::string name = NameWithoutFolder(fileName);
     ShowMessageBox("Unable to load options: File '" + DoubleAmpersands(NativeTextToString(name)) +
                        "' is not a valid Tessarix Options file",
                    mkError, mbCancel);
@@ -52,6 +67,42 @@ bool ReadCrocClipOptionsFile(const std::string& fileName, TImportComponentList& 
   }
   LoadComponentAliases(ini, false, list);
   return true;
+}
+
+bool ImportCrocClipOptions(TImportComponentList& list)
+{
+  std::unique_ptr<TFileDialog> dialog = CreateOpenDialog();
+  dialog->Title = "Import Crocodile Clips Options";
+  dialog->Filter = OptionsFilter;
+  dialog->DefaultExt = OptionsExtension;
+  dialog->HelpContext = ImportCrocClipOptionsHelp;
+  dialog->Options = fdHideReadOnly | fdShowHelp | fdFileMustExist;
+  ApplicationHook().BeforeOpenDialog(dialog->Widget(), DialogSection, "");
+  if (!dialog->Execute()) return false;
+  ApplicationHook().AfterOpenDialog(dialog->Widget(), DialogSection, "");
+  return ReadCrocClipOptionsFile(dialog->FileName, list);
+}
+
+void ExportCrocClipOptions(const TImportComponentList& list)
+{
+  std::unique_ptr<TFileDialog> dialog = CreateSaveDialog();
+  dialog->Title = "Export Crocodile Clips Options";
+  dialog->Filter = OptionsFilter;
+  dialog->DefaultExt = OptionsExtension;
+  dialog->HelpContext = ExportCrocClipOptionsHelp;
+  dialog->Options = fdOverwritePrompt | fdHideReadOnly | fdShowHelp | fdPathMustExist;
+  ApplicationHook().BeforeSaveDialog(dialog->Widget(), DialogSection, "");
+  if (!dialog->Execute()) return;
+  ApplicationHook().AfterSaveDialog(dialog->Widget(), DialogSection, "");
+  if (!WriteCrocClipOptionsFile(dialog->FileName, list)) {
+    ShowMessageBox("Unable to export options: File '" +
+                       DoubleAmpersands(NativeTextToString(NameWithoutFolder(dialog->FileName))) +
+                       "' could not be written",
+                   mkError, mbCancel);
+    return;
+  }
+  if (PcbDefaults().InfoMessages)
+    ShowMessageBox("Options successfully exported", mkInformation, mbOK);
 }
 
 } // namespace tsx

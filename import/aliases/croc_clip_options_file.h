@@ -3,6 +3,7 @@
 // options and the user's alias changes, to take them to another installation.
 #include "import/aliases/component_list.h"
 
+#include <cstdint>
 #include <string>
 
 namespace tsx {
@@ -18,5 +19,15 @@ bool WriteCrocClipOptionsFile(const std::string& fileName,
 // are not read. A file without the ID is refused with the error box and changes nothing.
 bool ReadCrocClipOptionsFile(const std::string& fileName,
                              TImportComponentList& list = CrocClipComponentList());
+
+constexpr int32_t ImportCrocClipOptionsHelp = 503;
+constexpr int32_t ExportCrocClipOptionsHelp = 504;
+
+// The options dialog's Import...: an options file chosen by the user into the working records;
+// true when one was read.
+bool ImportCrocClipOptions(TImportComponentList& list = CrocClipComponentList());
+// Export...: the options file written where the user chooses; a failed write is told and
+// leaves any file of that name as it was.
+void ExportCrocClipOptions(const TImportComponentList& list = CrocClipComponentList());
 
 } // namespace tsx

@@ -9,9 +9,11 @@
 #include "framework/controls/afx_bit_btn.h"
 #include "framework/controls/dialog_look.h"
 #include "framework/controls/help_context.h"
+#include "import/croc_clip/circuit_tables.h"
 #include "import/make_pcb/make_pcb_dialog.h"
 #include "import/options/conversion_options.h"
 #include "import/ui/conversion_settings_page.h"
+#include "import/ui/croc_clip_custom_dialog.h"
 #include "import/ui/make_pcb_custom_dialog.h"
 
 #include <QApplication>
@@ -49,6 +51,11 @@ TComponentsSelectedCheck SetComponentsSelectedCheck(TComponentsSelectedCheck che
 {
   std::swap(ComponentsSelected(), check);
   return check;
+}
+
+bool CrocClipComponentsSelected()
+{
+  return !ComponentsSelected() || ComponentsSelected()();
 }
 
 TBasicCCDlg::TBasicCCDlg(QWidget* parent) : QDialog(parent)
@@ -132,14 +139,18 @@ void TBasicCCDlg::ShowModeTexts()
   // A circuit diagram is the active document, not a file being read: no name to show.
   Label3->setVisible(CrocClipMode);
   LblFileName->setVisible(CrocClipMode);
-  // The import's own custom form comes with the import.
-  BtnCustom->setEnabled(!CrocClipMode);
 }
 
 void TBasicCCDlg::showEvent(QShowEvent* event)
 {
   ShowModeTexts();
-  if (!CrocClipMode && !SchCustom) SchCustom = new TDlgSchCustom(this, this);
+  if (CrocClipMode) {
+    if (!CCCustom) CCCustom = new TCustomCCDlg(this, this);
+    CCCustom->FillComponentList();
+    CCCustom->Settings->LoadCustomSettings(CrocodileClipsWorkingOptions());
+  } else if (!SchCustom) {
+    SchCustom = new TDlgSchCustom(this, this);
+  }
   // The texts of the mode decide the height their wrapped lines need.
   layout()->activate();
   resize(width(), std::max(height(), layout()->totalHeightForWidth(width())));
@@ -148,14 +159,18 @@ void TBasicCCDlg::showEvent(QShowEvent* event)
 
 void TBasicCCDlg::OKBtnClick()
 {
-  const bool agreed =
-      CrocClipMode ? !ComponentsSelected() || ComponentsSelected()() : MakePcbModeCheck();
+  const bool agreed = CrocClipMode ? CrocClipComponentsSelected() : MakePcbModeCheck();
   if (agreed) done(mrOk);
 }
 
 void TBasicCCDlg::BtnCustomClick()
 {
-  if (CrocClipMode) return;
+  if (CrocClipMode) {
+    if (!CCCustom) CCCustom = new TCustomCCDlg(this, this);
+    CCCustom->exec();
+    CCCustom->Settings->StoreCustomSettings(CrocodileClipsWorkingOptions());
+    return;
+  }
   if (!SchCustom) SchCustom = new TDlgSchCustom(this, this);
   SchCustom->exec();
   // Whatever way the form closed, its settings are this conversion's.
@@ -169,6 +184,18 @@ bool ShowMakePcbConversionDialog()
   QWidget* owner = MainFormWidget() ? MainFormWidget() : QApplication::activeWindow();
   TBasicCCDlg dialog(owner);
   dialog.CrocClipMode = false;
+  EndWaitCursor();
+  return dialog.exec() == mrOk;
+}
+
+bool ShowCrocClipConversionDialog()
+{
+  BeginWaitCursor();
+  UpdateMainWindowNow();
+  QWidget* owner = MainFormWidget() ? MainFormWidget() : QApplication::activeWindow();
+  TBasicCCDlg dialog(owner);
+  dialog.CrocClipMode = true;
+  dialog.FileName = ImportFileName();
   EndWaitCursor();
   return dialog.exec() == mrOk;
 }

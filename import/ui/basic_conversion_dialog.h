@@ -13,6 +13,7 @@ class QLabel;
 namespace tsx {
 
 class TAfxBitBtn;
+class TCustomCCDlg;
 class TDlgSchCustom;
 
 constexpr int32_t CrocodileClipsHelpContext = 1113;
@@ -21,6 +22,8 @@ constexpr int32_t CrocodileClipsHelpContext = 1113;
 // import installs its check every selection is accepted. Returns the previous check.
 using TComponentsSelectedCheck = std::function<bool()>;
 TComponentsSelectedCheck SetComponentsSelectedCheck(TComponentsSelectedCheck check);
+// The installed check's answer; true while none is installed.
+bool CrocClipComponentsSelected();
 
 class TBasicCCDlg : public QDialog
 {
@@ -48,6 +51,8 @@ public:
   // The custom form of Make PCB mode: made at the first showing in that mode, released with this
   // dialog.
   TDlgSchCustom* SchCustom = nullptr;
+  // The custom form of Crocodile Clips mode, likewise.
+  TCustomCCDlg* CCCustom = nullptr;
 
   // Sets the caption and texts of the mode.
   void ShowModeTexts();
@@ -63,5 +68,8 @@ private:
 // What the Make PCB dialog runner does: the dialog in Make PCB mode, modally, on the working
 // options already filled; true when it closed with OK.
 bool ShowMakePcbConversionDialog();
+// What the Crocodile Clips dialog runner does: the dialog in Crocodile Clips mode on the circuit
+// being imported and the working options already filled; true when it closed with OK.
+bool ShowCrocClipConversionDialog();
 
 } // namespace tsx

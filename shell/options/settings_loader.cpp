@@ -3,6 +3,7 @@
 #include "drawing/shapes/style_settings.h"
 #include "framework/app/options_password.h"
 #include "framework/controls/toolbar_items.h"
+#include "import/aliases/croc_clip_settings.h"
 #include "import/options/conversion_options.h"
 #include "pcb/copper/copper_settings.h"
 #include "platform/ini_file.h"
@@ -36,10 +37,7 @@ std::vector<TSettingsReader> ProgramReaders()
       {RouterOptionsReader, {}},
       {BomOptionsReader, {}},
       {CircuitDiagramReader, [](TIniFile& ini) { ReadCircuitDiagramOptions(ini); }},
-      {CrocodileClipsReader,
-       [](TIniFile& ini) {
-         CrocodileClipsOptions() = ReadConversionOptions(ini, CrocodileClipsSection);
-       }},
+      {CrocodileClipsReader, [](TIniFile& ini) { LoadCrocClipSettings(ini); }},
       {EditingOptionsReader, [](TIniFile& ini) { LoadEditingOptions(ini); }},
       {LibraryOptionsReader, {}},
       {RuvirIruviReader, {}},

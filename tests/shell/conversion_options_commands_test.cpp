@@ -1,12 +1,14 @@
 // The conversion settings as the running program offers them: Options > Customize > Circuit
-// Diagram... edits and writes the stored Make PCB options, and Make PCB's dialog is installed at
-// start-up.
+// Diagram... and Crocodile Clips... edit and write the stored options of Make PCB and of the
+// import, and both conversions' dialogs are installed at start-up.
 #include "framework/controls/afx_bit_btn.h"
+#include "import/croc_clip/croc_clip_dialog.h"
 #include "import/make_pcb/make_pcb_dialog.h"
 #include "import/options/conversion_options.h"
 #include "import/ui/basic_conversion_dialog.h"
 #include "import/ui/conversion_settings_page.h"
 #include "import/ui/options_circuit_dialog.h"
+#include "import/ui/options_croc_clip_dialog.h"
 #include "platform/ini_file.h"
 #include "shell/main_window/main_menu.h"
 #include "shell_fixture.h"
@@ -16,6 +18,7 @@
 #include <QCheckBox>
 #include <QMenu>
 #include <QMenuBar>
+#include <QRadioButton>
 
 namespace tsx {
 namespace {
@@ -27,6 +30,8 @@ protected:
   {
     CircuitDiagramOptions() = {};
     MakePcbWorkingOptions() = {};
+    CrocodileClipsOptions() = {};
+    CrocodileClipsWorkingOptions() = {};
     ShellFixture::TearDown();
   }
 
@@ -85,6 +90,51 @@ TEST_F(ConversionOptionsCommandsTest, MakePcbAsksThroughItsDialogOnceTheProgramH
     ASSERT_TRUE(Drive<TBasicCCDlg>([&] { result = RunMakePcbDialog(); },
                                    [ok](TBasicCCDlg& d) {
                                      EXPECT_EQ(d.windowTitle(), "Make PCB");
+                                     (ok ? d.OKBtn : d.CancelBtn)->click();
+                                   }));
+    EXPECT_EQ(result, ok);
+  }
+}
+
+TEST_F(ConversionOptionsCommandsTest,
+       CrocodileClipsOptionsAreBesideCircuitDiagramAndWriteTheirSection)
+{
+  Start({});
+  QAction* circuit = FindMenuItem("OptionsCircuit");
+  QAction* item = FindMenuItem("OptionsCrocClip");
+  ASSERT_TRUE(circuit && item);
+  EXPECT_EQ(item->text(), "Cr&ocodile Clips...");
+  ASSERT_TRUE(circuit->parentWidget());
+  const QList<QAction*> items = circuit->parentWidget()->actions();
+  EXPECT_EQ(items.indexOf(item), items.indexOf(circuit) + 1) << "right after Circuit Diagram";
+  EXPECT_TRUE(item->isEnabled());
+
+  ASSERT_TRUE(Drive<TDlgOptionsCC>(
+      [item] { item->trigger(); },
+      [](TDlgOptionsCC& d) {
+        EXPECT_EQ(d.windowTitle(), "Options - Crocodile Clips");
+        QTest::mouseClick(d.optSettings, Qt::LeftButton, {}, QPoint(6, 8));
+        QTest::mouseClick(d.Settings->optAddLabels, Qt::LeftButton, {}, QPoint(6, 8));
+        d.BtnOK->click();
+      }));
+  EXPECT_FALSE(CrocodileClipsOptions().AddLabels);
+  EXPECT_TRUE(CircuitDiagramOptions().AddLabels) << "the other conversion's options stay";
+  const TIniFile ini(ProgramDir() + "/CONFIG.INI");
+  EXPECT_EQ(ini.ReadString("Crocodile Clips", "AddLabels", "missing"), "0");
+  EXPECT_EQ(ini.ReadString("Crocodile Clips", "Style", "missing"), "4");
+  EXPECT_EQ(ini.ReadString("General", "CreateNew", "missing"), "0") << "the rest is kept";
+}
+
+TEST_F(ConversionOptionsCommandsTest, TheImportAsksThroughItsDialogOnceTheProgramHasStarted)
+{
+  Start({});
+  for (const bool ok : {true, false}) {
+    SCOPED_TRACE(ok ? "Import" : "Cancel");
+    bool result = !ok;
+    ASSERT_TRUE(Drive<TBasicCCDlg>([&] { result = RunCrocClipDialog(); },
+                                   [ok](TBasicCCDlg& d) {
+                                     EXPECT_EQ(d.windowTitle(), "Crocodile Clips Import");
+                                     EXPECT_EQ(d.OKBtn->text(), "&Import");
                                      (ok ? d.OKBtn : d.CancelBtn)->click();
                                    }));
     EXPECT_EQ(result, ok);

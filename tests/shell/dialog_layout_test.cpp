@@ -29,7 +29,16 @@
 #include "framework/forms/summary_info_dialog.h"
 #include "framework/print/ui/print_status_form.h"
 #include "framework/view/document_view.h"
+#include "import/archive/croc_clip_class_names.h"
+#include "import/kinds/croc_clip_component_obj.h"
 #include "import/ui/basic_conversion_dialog.h"
+#include "import/ui/cc_edit_component_adv_dialog.h"
+#include "import/ui/component_pick_dialog.h"
+#include "import/ui/croc_clip_custom_dialog.h"
+#include "import/ui/options_cc_component_dialog.h"
+#include "import/ui/options_cc_edit_component_dialog.h"
+#include "import/ui/options_cc_edit_pin_dialog.h"
+#include "import/ui/options_croc_clip_dialog.h"
 #include "import/ui/make_pcb_custom_dialog.h"
 #include "import/ui/options_circuit_dialog.h"
 #include "library/dialogs/ui/library_add_file_dialog.h"
@@ -81,6 +90,18 @@ public:
     Filter = "Circuit Files (*.zqz)|*.zqz|All Files (*.*)|*.*";
   }
   bool Execute() override { return false; }
+};
+
+// A two-pin part kind with the built-in alias of the resistor, for the import's dialogs.
+class TLayoutComponentClass : public TCrocClipAliasedClassOf<TCrocClipBaseComponentObj>
+{
+public:
+  TLayoutComponentClass() : TCrocClipAliasedClassOf(FindCrocClipClassId("CResistor"))
+  {
+    AliasData()->KindName = "Resistor";
+    BuildDefaultAlias(*AliasData());
+  }
+  int TerminalCount() const override { return 2; }
 };
 
 // The dialog's own class, as its declaration names it.
@@ -254,6 +275,19 @@ protected:
         {"Make PCB custom", [] { return std::make_unique<TDlgSchCustom>(); }},
         {"Circuit Diagram options", [] { return std::make_unique<TDlgOptionsSch>(); }},
         {"Make PCB", [] { return std::make_unique<TBasicCCDlg>(); }},
+        {"Crocodile Clips Import - Custom", [] { return std::make_unique<TCustomCCDlg>(); }},
+        {"Edit Component (import)",
+         [this] {
+           return std::make_unique<TComponentCCDlg>(
+               static_cast<const TCrocClipBaseComponentObj&>(*ccComponent), "10k Resistor");
+         }},
+        {"Crocodile Clips options", [] { return std::make_unique<TDlgOptionsCC>(); }},
+        {"Crocodile Clips options - Edit Component",
+         [this] { return std::make_unique<TDlgOptionsCCComponent>(*ccClass.AliasData()); }},
+        {"Crocodile Clips options - Edit PCB Symbol",
+         [this] { return std::make_unique<TDlgOptionsCCEditComponent>(*ccClass.AliasData(), 0); }},
+        {"Advanced Import Properties", [] { return std::make_unique<TDlgCCEditComponentAdv>(8); }},
+        {"Edit Pin Mapping", [] { return std::make_unique<TDlgOptionsCCEditPin>(3, true); }},
         {"Print", [] { return std::make_unique<TDlgPrint>(TPrintDialogSources{}); }},
         {"Print options", [] { return std::make_unique<TPCBPrintOptionsDlg>(); }},
         {"Component Supplier Database",
@@ -271,6 +305,8 @@ protected:
   TBoMDatabase database;
   TBoMDatabaseItem entry;
   TBoMDatabaseComponent component;
+  TLayoutComponentClass ccClass;
+  std::unique_ptr<TCrocClipBaseObj> ccComponent = ccClass.Create();
 };
 
 TEST_F(DialogLayoutTest, EveryDialogShowsItsTextsWholeWithoutOverlapsAndWithWorkingShortcuts)

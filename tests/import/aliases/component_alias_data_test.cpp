@@ -178,6 +178,45 @@ TEST(ComponentAliasData, AssigningCopiesTheSettingsButNotTheRunningGates)
   EXPECT_EQ(copy.Slots[0].GateCounter, 1);
 }
 
+TEST(ComponentAliasData, RemovingASlotMovesTheLaterOnesDownWholeAndKeepsTheRunningGates)
+{
+  TImportComponentAliasData alias;
+  alias.AddSlotWithGates("A", "IC:A", {1}, {0}, 0, 0, 0, 0, 0, 1, {});
+  alias.AddSlotWithGates("B", "IC:B", {5, 6}, {1, 0}, 14, 7, 0, 1, 2, 3, {{8, 9}, {10, 11}});
+  alias.AddSlot("C", "IC:C");
+  alias.SetDefaultSlot(2);
+  alias.StoreGateSymbol(0, FakeSymbol(1));
+  const struct
+  {
+    const char* name;
+    int n;
+    int count;
+  } outside[] = {{"before the first", -1, 3}, {"past the count", 3, 3}, {"past the slots", 12, 3}};
+  for (const auto& c : outside) {
+    SCOPED_TRACE(c.name);
+    alias.RemoveSlot(c.n);
+    EXPECT_EQ(alias.SlotCount, c.count);
+  }
+  alias.RemoveSlot(0);
+  ASSERT_EQ(alias.SlotCount, 2);
+  const TImportAliasSlot& b = alias.Slots[0];
+  EXPECT_EQ(b.Description, "B");
+  EXPECT_EQ(b.SymbolID, "IC:B");
+  EXPECT_EQ(b.PinMap[1], 6);
+  EXPECT_TRUE(b.Priority[0]);
+  EXPECT_EQ(b.PositivePin, 14);
+  EXPECT_EQ(b.ZeroPin, 7);
+  EXPECT_EQ(b.SupplyType, 1);
+  EXPECT_EQ(b.AutoWire, 2);
+  EXPECT_EQ(b.GateCount, 3);
+  EXPECT_EQ(b.GateMap(3)[0], 10);
+  EXPECT_EQ(b.GateSymbol, FakeSymbol(1)) << "the running gate state stays with its place";
+  EXPECT_EQ(alias.Slots[1].Description, "C");
+  EXPECT_EQ(alias.Slots[2].Description, "") << "the freed slot is as new";
+  EXPECT_EQ(alias.Slots[2].PinMap[15], 16);
+  EXPECT_EQ(alias.DefaultSlot, 2) << "the default index is left as it was";
+}
+
 TEST(ComponentAliasData, TerminalBlocksComeInTheirWaysAndPitches)
 {
   const struct

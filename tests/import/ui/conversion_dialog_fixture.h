@@ -9,10 +9,14 @@
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
+#include <QApplication>
 #include <QFile>
 #include <QPushButton>
 #include <QTemporaryDir>
 #include <QTest>
+#include <QTimer>
+
+#include <functional>
 
 #include <string>
 #include <vector>
@@ -78,6 +82,16 @@ inline void Click(QAbstractButton* b)
     QTest::mouseClick(b, Qt::LeftButton);
   else
     QTest::mouseClick(b, Qt::LeftButton, {}, QPoint(6, b->height() / 2));
+}
+
+// Runs `step` on the modal window once the next modal loop has started.
+inline void WhenModal(std::function<void(QWidget*)> step)
+{
+  QTimer::singleShot(0, qApp, [step] {
+    QWidget* modal = QApplication::activeModalWidget();
+    ASSERT_TRUE(modal) << "a modal dialog is open";
+    step(modal);
+  });
 }
 
 // The message for a track width text that is not a number.

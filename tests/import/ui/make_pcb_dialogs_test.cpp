@@ -43,16 +43,6 @@ protected:
     ConversionDialogFixture::TearDown();
   }
 
-  // Runs `step` on the modal window once the next modal loop has started.
-  static void WhenModal(std::function<void(QWidget*)> step)
-  {
-    QTimer::singleShot(0, qApp, [step] {
-      QWidget* modal = QApplication::activeModalWidget();
-      ASSERT_TRUE(modal) << "a modal dialog is open";
-      step(modal);
-    });
-  }
-
 private:
   TMakePcbDialogRunner previousRunner_;
   TComponentsSelectedCheck previousCheck_;
