@@ -13,6 +13,9 @@
 
 #include <QtGlobal>
 
+#include <algorithm>
+#include <cstdint>
+
 namespace tsx {
 
 namespace {
@@ -81,26 +84,32 @@ TAfxDocumentView* CreateConversionView(TAfxDocument& document)
 
 void CreateConversionDocument(TMakePcbState& state)
 {
-  StepProgressWithText("Creating document");
-  state.Pcb = nullptr;
-  state.PcbView = nullptr;
-  TAfxDocument* doc = CreateDocumentFromDefault();
   const std::string title = state.Circuit ? state.Circuit->GetFileTitle() : std::string();
-  doc->DisplayTitle = ("Untitled from " + title).substr(0, CaptionLength);
+  CreateLayoutDocument(state, "Untitled from " + title, state.Components.size() + 7);
+}
+
+void CreateLayoutDocument(TConversionLayout& layout, const std::string& caption,
+                          size_t progressMax)
+{
+  StepProgressWithText("Creating document");
+  layout.Pcb = nullptr;
+  layout.PcbView = nullptr;
+  TAfxDocument* doc = CreateDocumentFromDefault();
+  doc->DisplayTitle = caption.substr(0, CaptionLength);
   {
     BeginMdiClientFreeze();
     struct TThaw
     {
       ~TThaw() { EndMdiClientFreeze(); }
     } thaw;
-    state.PcbView = CreateConversionView(*doc);
+    layout.PcbView = CreateConversionView(*doc);
   }
-  state.Pcb = doc;
+  layout.Pcb = doc;
   doc->UpdateAllViewCaptions();
   UpdateMainWindowNow();
   BeginProgress("Converting to PCB");
-  SetProgressMax(int16_t(std::min<size_t>(state.Components.size() + 7, INT16_MAX)));
-  state.Placement = TPlacementState{};
+  SetProgressMax(int16_t(std::min<size_t>(progressMax, INT16_MAX)));
+  layout.Placement = TPlacementState{};
 }
 
 } // namespace tsx
