@@ -247,16 +247,10 @@ std::string PartDoesNotFitMessage(const std::string& name)
          " does not fit on the PCB layout. The component has been removed.";
 }
 
-void ShowPlacementError(const std::string& message)
-{
-  const int16_t waiting = SuspendWaitCursor();
-  ShowConversionError(message);
-  ResumeWaitCursor(waiting);
-}
 
 void ReportComponentDoesNotFit(const TMakePcbComponent& component)
 {
-  ShowPlacementError(ComponentDoesNotFitMessage(component));
+  ShowImportError(ComponentDoesNotFitMessage(component));
 }
 
 TPlacedSymbols ListPlacedSymbols(const TConversionLayout& layout)

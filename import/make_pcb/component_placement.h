@@ -66,8 +66,7 @@ bool PastedItemFits(const TConversionLayout& layout, TPoint pasteOffset);
 std::string ComponentDoesNotFitMessage(const TMakePcbComponent& component);
 // The same for a part named as given (its ampersands are doubled here).
 std::string PartDoesNotFitMessage(const std::string& name);
-// The conversion's error box, with the hour-glass away while the user reads it.
-void ShowPlacementError(const std::string& message);
+
 void ReportComponentDoesNotFit(const TMakePcbComponent& component);
 
 // A symbol of the layout and where the spreading puts it. The rectangle is kept apart from the

@@ -7,6 +7,7 @@
 #include "framework/app/wait_cursor.h"
 #include "framework/document/document.h"
 #include "framework/view/document_view.h"
+#include "import/make_pcb/conversion_layout.h"
 #include "import/make_pcb/make_pcb_shell_service.h"
 #include "import/make_pcb/make_pcb_state.h"
 #include "platform/exceptions.h"
@@ -22,21 +23,13 @@ namespace {
 
 constexpr size_t CaptionLength = 80;
 
-// Errors of the document's making are the conversion's to tell, without the hour-glass.
-void ReportDocumentError(const std::string& text)
-{
-  const int16_t waits = SuspendWaitCursor();
-  ShowMessageBox(text, mkError, mbCancel);
-  ResumeWaitCursor(waits);
-}
-
 } // namespace
 
 TAfxDocument* CreateDocumentFromDefault()
 {
   TWaitCursorScope wait;
   if (TAfxDocument* loaded = LoadDefaultDocument(false)) return loaded;
-  ReportDocumentError("Unable to use the default document");
+  ShowImportError("Unable to use the default document");
   TAfxDocument* doc = nullptr;
   try {
     doc = TAfxDocument::CreateNew();
@@ -47,7 +40,7 @@ TAfxDocument* CreateDocumentFromDefault()
   } catch (const std::exception& e) {
     qWarning("New document failed: %s", e.what());
     delete doc;
-    ReportDocumentError("Unable to create new document");
+    ShowImportError("Unable to create new document");
     throw EAbort();
   }
 }
@@ -77,7 +70,7 @@ TAfxDocumentView* CreateConversionView(TAfxDocument& document)
       delete view;
       delete &document;
     }
-    ReportDocumentError("Unable to create new document view");
+    ShowImportError("Unable to create new document view");
     throw EAbort();
   }
 }

@@ -6,6 +6,7 @@
 #include "platform/types.h"
 
 #include <memory>
+#include <string>
 
 namespace tsx {
 
@@ -44,5 +45,9 @@ struct TConversionLayout
   // takes it off the layout with everything that served it, and tells the user.
   virtual void LeaveOutSymbol(TAfxSymbolObj* symbol) = 0;
 };
+
+// The error box (Cancel only) in which a conversion reports what it leaves out, with the
+// hour-glass away while the user reads it.
+void ShowImportError(const std::string& text);
 
 } // namespace tsx

@@ -1,7 +1,6 @@
 #include "import/make_pcb/convert_connections.h"
 
 #include "framework/app/progress.h"
-#include "framework/app/wait_cursor.h"
 #include "framework/document/document.h"
 #include "import/make_pcb/make_pcb_state.h"
 #include "pcb/circuit/net_list.h"
@@ -73,13 +72,6 @@ std::string ConnectionKindText(const TConversionLayout& layout)
   return layout.Options.ConnectionsAsNets ? "net" : "track";
 }
 
-void ReportConnectionError(const std::string& text)
-{
-  const int16_t waits = SuspendWaitCursor();
-  ShowConversionError(text);
-  ResumeWaitCursor(waits);
-}
-
 void ConvertNetListConnections(TConversionLayout& layout, TCircuitNetList& list,
                                const TPlacedSymbolOf& placedSymbolOf)
 {
@@ -91,12 +83,12 @@ void ConvertNetListConnections(TConversionLayout& layout, TCircuitNetList& list,
     try {
       if (c.PinA > 0 && c.PinB > 0 && !PlaceConnection(layout, list, c, placedSymbolOf)) {
         c.Removed = true;
-        ReportConnectionError("Unable to place " + kind +
+        ShowImportError("Unable to place " + kind +
                               " (missing pins). The connection has been removed.");
       }
     } catch (const std::exception&) {
       c.Removed = true;
-      ReportConnectionError("Unable to place " + kind + ". The connection has been removed.");
+      ShowImportError("Unable to place " + kind + ". The connection has been removed.");
     }
   }
 }

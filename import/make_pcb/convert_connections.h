@@ -32,7 +32,5 @@ TAfxDocumentObj* AddStraightConnection(TConversionLayout& layout, TPoint a, TPoi
                                        bool priority);
 // "net" or "track", as the messages name what the options make.
 std::string ConnectionKindText(const TConversionLayout& layout);
-// The conversion's error box, without the hour-glass while it shows.
-void ReportConnectionError(const std::string& text);
 
 } // namespace tsx

@@ -82,9 +82,7 @@ std::string ComponentMessageText(const TMakePcbComponent& component)
 void RemoveComponent(TMakePcbState& state, TMakePcbComponent& component, const std::string& text)
 {
   component.Included = false;
-  const int16_t waits = SuspendWaitCursor();
-  ShowConversionError(text);
-  ResumeWaitCursor(waits);
+  ShowImportError(text);
 }
 
 void TMakePcbState::LeaveOutSymbol(TAfxSymbolObj* symbol)
@@ -110,7 +108,7 @@ void TMakePcbState::LeaveOutSymbol(TAfxSymbolObj* symbol)
   }
   symbol->Delete();
   ConvertedCount = std::max(0, ConvertedCount - 1);
-  ShowPlacementError(message);
+  ShowImportError(message);
 }
 
 std::optional<int16_t> FirstPinWithoutPad(const TAfxSymbolObj& circuit, const TAfxSymbolObj& pcb)
