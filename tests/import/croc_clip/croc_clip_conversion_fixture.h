@@ -171,6 +171,22 @@ protected:
     return {{a, pa}, {b, pb}};
   }
 
+  // A battery and two resistors in a ring.
+  void BuildRing()
+  {
+    b = AddPart(battery, {0, 0}, "9V");
+    ra = AddPart(resistor, {100, 0}, "1k");
+    rb = AddPart(resistor, {200, 0}, "2k2");
+    Wire(*b, 1, *ra, 0);
+    Wire(*ra, 1, *rb, 0);
+    Wire(*rb, 1, *b, 0);
+  }
+  const std::set<TPinPair> ring{Pair("9V", 2, "1k", 1), Pair("1k", 2, "2k2", 1),
+                                Pair("2k2", 2, "9V", 1)};
+  TStandInPartObj* b = nullptr;
+  TStandInPartObj* ra = nullptr;
+  TStandInPartObj* rb = nullptr;
+
   TConversionOptions options;
   TStandInKind resistor{"Resistor", 2};
   TStandInKind battery{"Battery", 2};

@@ -3,6 +3,7 @@
 // build's program folder, the messages recorded, the progress panel's pause skipped, and the new
 // layout walked for what it holds: its symbols, and the pads its net connections and tracks join.
 #include "drawing/drawing_module.h"
+#include "framework/app/afx_hook.h"
 #include "framework/app/message_box.h"
 #include "framework/app/program_files.h"
 #include "framework/document/document.h"
@@ -41,6 +42,22 @@ struct TShownMessage
 // One end of a connection: a symbol by its name (LayoutFixture::SymbolName), and a pin number.
 using TPinEnd = std::pair<std::string, int>;
 using TPinPair = std::set<TPinEnd>;
+
+// The progress calls as the status bar receives them, while it is the application hook.
+class TProgressLog : public TAfxHook
+{
+public:
+  std::vector<std::string> Calls;
+  void ShowProgress(const std::string& text) override { Calls.push_back("begin " + text); }
+  void SetProgressMax(int16_t maximum) override
+  {
+    Calls.push_back("max " + std::to_string(maximum));
+  }
+  void StepProgress() override { Calls.push_back("step"); }
+  void StepProgressText(const std::string& text) override { Calls.push_back(text); }
+  void CompleteProgress() override { Calls.push_back("complete"); }
+  void HideProgress() override { Calls.push_back("end"); }
+};
 
 class LayoutFixture : public testing::Test
 {
