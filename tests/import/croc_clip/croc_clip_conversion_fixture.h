@@ -93,10 +93,12 @@ protected:
 
   // A component of the kind with its top-left corner at `at` (circuit units), 40 x 20, valued
   // `value`; terminal i is a lead of 5 units down from the bottom edge at x = at.x + 10 i.
-  TStandInPartObj* AddPart(const TStandInKind& kind, TPoint at, const std::string& value)
+  TCrocClipBaseComponentObj* AddPart(const TCrocClipClass& kind, TPoint at,
+                                     const std::string& value)
   {
     auto made = kind.Create();
-    auto* part = static_cast<TStandInPartObj*>(ArchiveLoadTable().Append(std::move(made)));
+    auto* part =
+        dynamic_cast<TCrocClipBaseComponentObj*>(ArchiveLoadTable().Append(std::move(made)));
     part->Bounds = {at.x, at.y, at.x + 40, at.y + 20};
     part->SetValueText(value);
     for (int i = 0; i < kind.TerminalCount(); ++i) {
@@ -183,9 +185,9 @@ protected:
   }
   const std::set<TPinPair> ring{Pair("9V", 2, "1k", 1), Pair("1k", 2, "2k2", 1),
                                 Pair("2k2", 2, "9V", 1)};
-  TStandInPartObj* b = nullptr;
-  TStandInPartObj* ra = nullptr;
-  TStandInPartObj* rb = nullptr;
+  TCrocClipBaseComponentObj* b = nullptr;
+  TCrocClipBaseComponentObj* ra = nullptr;
+  TCrocClipBaseComponentObj* rb = nullptr;
 
   TConversionOptions options;
   TStandInKind resistor{"Resistor", 2};

@@ -3,6 +3,7 @@
 #include "croc_clip_conversion_fixture.h"
 #include "framework/app/clipboard_objects.h"
 #include "framework/app/wait_cursor.h"
+#include "pcb/copper/pcb_layers.h"
 #include "platform/exceptions.h"
 
 #include <QClipboard>
@@ -72,8 +73,10 @@ TEST_F(CrocClipConversion, EveryComponentBecomesTheFootprintItsAliasNamesJoinedA
     } else {
       EXPECT_EQ(TrackPairs(), ring);
       EXPECT_TRUE(LayoutObjects<TNetObj>().empty());
-      for (TPCBTrackObj* t : LayoutObjects<TPCBTrackObj>())
+      for (TPCBTrackObj* t : LayoutObjects<TPCBTrackObj>()) {
         EXPECT_EQ(t->Width, options.TrackWidth);
+        EXPECT_EQ(t->Layer, SolderLayer);
+      }
     }
     const std::vector<TBoardObj*> boards = LayoutObjects<TBoardObj>();
     ASSERT_EQ(boards.size(), 1u);

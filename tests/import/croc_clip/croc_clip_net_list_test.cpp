@@ -42,8 +42,8 @@ TEST_F(CrocClipNetList, AWireEndOneUnitBesideATerminalStillJoinsItTwoUnitsDoNot)
     SCOPED_TRACE(testing::Message() << "offset " << c.offset.x << "," << c.offset.y);
     TearDown();
     SetUp();
-    TStandInPartObj* ra = AddPart(resistor, {0, 0}, "1k");
-    TStandInPartObj* rb = AddPart(resistor, {100, 0}, "2k2");
+    TCrocClipBaseComponentObj* ra = AddPart(resistor, {0, 0}, "1k");
+    TCrocClipBaseComponentObj* rb = AddPart(resistor, {100, 0}, "2k2");
     const TPoint from = Tip(*ra, 1);
     AddWire({from.x + c.offset.x, from.y + c.offset.y}, Tip(*rb, 0));
     Convert();
@@ -55,11 +55,11 @@ TEST_F(CrocClipNetList, AWireEndOneUnitBesideATerminalStillJoinsItTwoUnitsDoNot)
 
 TEST_F(CrocClipNetList, ThreePinsOnOneNodeBecomeTwoConnectionsTheLongestOfTheTriangleGone)
 {
-  TStandInPartObj* ra = AddPart(resistor, {0, 0}, "1k");
-  TStandInPartObj* rb = AddPart(resistor, {100, 0}, "2k2");
-  TStandInPartObj* rc = AddPart(resistor, {200, 0}, "4k7");
+  TCrocClipBaseComponentObj* ra = AddPart(resistor, {0, 0}, "1k");
+  TCrocClipBaseComponentObj* rb = AddPart(resistor, {100, 0}, "2k2");
+  TCrocClipBaseComponentObj* rc = AddPart(resistor, {200, 0}, "4k7");
   const TPoint node{110, 100};
-  for (TStandInPartObj* r : {ra, rb, rc})
+  for (TCrocClipBaseComponentObj* r : {ra, rb, rc})
     AddWire(Tip(*r, 0), node);
   Convert();
   // 1k and 4k7 lie furthest apart.
@@ -71,9 +71,9 @@ TEST_F(CrocClipNetList, APinThatMapsToNoPadMakesNoConnectionAndNoMessage)
 {
   TStandInKind open{"Open Resistor", 2};
   open.alias.AddSlotWithMaps("Resistor (0.4in)", "RES:4", {1, 0}, {0, 0}, 0, 0, 0, 0, 0);
-  TStandInPartObj* ra = AddPart(open, {0, 0}, "1k");
-  TStandInPartObj* rb = AddPart(resistor, {100, 0}, "2k2");
-  TStandInPartObj* rc = AddPart(resistor, {200, 0}, "4k7");
+  TCrocClipBaseComponentObj* ra = AddPart(open, {0, 0}, "1k");
+  TCrocClipBaseComponentObj* rb = AddPart(resistor, {100, 0}, "2k2");
+  TCrocClipBaseComponentObj* rc = AddPart(resistor, {200, 0}, "4k7");
   // 1k's second pin is not connected; 2k2 and 4k7 on the same node still are.
   const TPoint node{110, 100};
   AddWire(Tip(*ra, 1), node);
@@ -87,10 +87,10 @@ TEST_F(CrocClipNetList, APinThatMapsToNoPadMakesNoConnectionAndNoMessage)
 TEST_F(CrocClipNetList, APartThatJoinsItsTerminalsJoinsTheWiresOnBothSides)
 {
   TStandInKind rail{"Rail Link", 2, true};
-  TStandInPartObj* ra = AddPart(resistor, {0, 0}, "1k");
-  TStandInPartObj* link = AddPart(rail, {100, 0}, "");
+  TCrocClipBaseComponentObj* ra = AddPart(resistor, {0, 0}, "1k");
+  TCrocClipBaseComponentObj* link = AddPart(rail, {100, 0}, "");
   link->ImportEnabled = 0;
-  TStandInPartObj* rb = AddPart(resistor, {200, 0}, "2k2");
+  TCrocClipBaseComponentObj* rb = AddPart(resistor, {200, 0}, "2k2");
   Wire(*ra, 1, *link, 0);
   Wire(*link, 1, *rb, 0);
   Convert();
@@ -99,8 +99,8 @@ TEST_F(CrocClipNetList, APartThatJoinsItsTerminalsJoinsTheWiresOnBothSides)
 
 TEST_F(CrocClipNetList, AChainOfAHundredThousandWiresIsOneNet)
 {
-  TStandInPartObj* ra = AddPart(resistor, {0, 0}, "1k");
-  TStandInPartObj* rb = AddPart(resistor, {100, 0}, "2k2");
+  TCrocClipBaseComponentObj* ra = AddPart(resistor, {0, 0}, "1k");
+  TCrocClipBaseComponentObj* rb = AddPart(resistor, {100, 0}, "2k2");
   // Points 3 units apart touch only their neighbours; a flood that recursed once per wire would
   // need a stack far deeper than the program's.
   constexpr int Wires = 100000;

@@ -83,7 +83,7 @@ TEST_F(CrocClipPlacement, PartsTakeTheCircuitsOrientationOnlyWithAutoPlace)
     SCOPED_TRACE(autoPlace ? "auto place" : "row layout");
     TearDown();
     SetUp();
-    TStandInPartObj* r = AddPart(resistor, {0, 0}, "1k");
+    TCrocClipBaseComponentObj* r = AddPart(resistor, {0, 0}, "1k");
     r->ReadVersion = 4; // the orientation is stored from this version on
     r->SetRotation(1);
     options.AutoPlace = autoPlace;
@@ -96,10 +96,10 @@ TEST_F(CrocClipPlacement, PartsTakeTheCircuitsOrientationOnlyWithAutoPlace)
 
 TEST_F(CrocClipPlacement, ACircuitTooLargeForALayoutIsPlacedAsFarAsItFits)
 {
-  TStandInPartObj* near = AddPart(resistor, {0, 0}, "1k");
-  TStandInPartObj* middle = AddPart(resistor, {2000, 0}, "2k2");
+  TCrocClipBaseComponentObj* near = AddPart(resistor, {0, 0}, "1k");
+  TCrocClipBaseComponentObj* middle = AddPart(resistor, {2000, 0}, "2k2");
   // Ten times 4000 lies beyond what a layout's 16-bit co-ordinates hold.
-  TStandInPartObj* far = AddPart(resistor, {4000, 0}, "4k7");
+  TCrocClipBaseComponentObj* far = AddPart(resistor, {4000, 0}, "4k7");
   Wire(*near, 1, *middle, 0);
   Wire(*middle, 1, *far, 0);
   Convert();

@@ -14,10 +14,10 @@ class CrocClipPower : public CrocClipConversionFixture
 
 TEST_F(CrocClipPower, FourGatesShareAPackageAndEveryPackageReachesTheSharedConnectors)
 {
-  std::vector<TStandInPartObj*> gates;
+  std::vector<TCrocClipBaseComponentObj*> gates;
   for (int i = 1; i <= 5; ++i)
     gates.push_back(AddPart(andGate, {100 * i, 0}, "A" + std::to_string(i)));
-  TStandInPartObj* r = AddPart(resistor, {0, 200}, "1k");
+  TCrocClipBaseComponentObj* r = AddPart(resistor, {0, 200}, "1k");
   // The circuit is visited from its last object: A5 is gate 1 of the first package, A4 gate 2
   // (output on pad 4), A3 and A2 gates 3 and 4, and A1 starts the second package.
   Wire(*gates[3], 2, *r, 0);
@@ -82,8 +82,8 @@ TEST_F(CrocClipPower, ASupplyPinThePackageLacksIsReportedAndTheImportGoesOn)
   TStandInKind ic{"Gate", 3};
   // The package has 14 pads: pad 30 is not there.
   ic.alias.AddSlotWithMaps("4081B", "IC:4K.4081B", {1, 2, 3}, {}, 30, 0, 7, 1, 0);
-  TStandInPartObj* u = AddPart(ic, {0, 0}, "U1");
-  TStandInPartObj* r = AddPart(resistor, {100, 0}, "1k");
+  TCrocClipBaseComponentObj* u = AddPart(ic, {0, 0}, "U1");
+  TCrocClipBaseComponentObj* r = AddPart(resistor, {100, 0}, "1k");
   Wire(*u, 2, *r, 0);
   Convert();
   EXPECT_EQ(Texts(), (std::vector<std::string>{
