@@ -2,6 +2,7 @@
 // LEDs in ten rows, each wired to the next), without and with routing. Each run makes a new
 // layout from the same circuit; the layout is closed outside the timing.
 #include "bench_main.h"
+#include "conversion_bench.h"
 
 #include "drawing/drawing_module.h"
 #include "framework/app/clipboard_objects.h"
@@ -32,26 +33,6 @@ namespace tsx {
 namespace {
 
 constexpr int Rows = 10, Columns = 10;
-
-bool InstallLibraries()
-{
-  InitDocumentModule();
-  RegisterShellDocumentClasses();
-  InitDrawingModule();
-  InitPcbModule();
-  InitRouterModule();
-  ResetLibraryManager();
-  SetProgramFolder(QCoreApplication::applicationDirPath().toStdString());
-  LoadAllLibraries();
-  BuildListedLibraries();
-  SetMessageBoxHandler(
-      [](const std::string& text, TMessageKind, TMessageButtons, int32_t, int, int) {
-        if (text != "PCB layout successfully converted") std::fprintf(stderr, "%s\n", text.c_str());
-        return int16_t(mrCancel);
-      });
-  SetConversionPause([](int) {});
-  return !LibraryState().ListedLibraries.empty();
-}
 
 TAfxSymbolObj* AddPart(TAfxDocument& circuit, const std::string& title, TPoint at, int16_t number)
 {
@@ -101,22 +82,9 @@ TAfxDocument* MakeCircuit()
   return circuit;
 }
 
-void CloseLayouts(const TAfxDocument* circuit)
-{
-  std::vector<TAfxDocument*> docs = DocState().DocumentList;
-  for (TAfxDocument* doc : docs) {
-    if (doc == circuit) continue;
-    if (!doc->Views.empty())
-      doc->Views.front()->Release();
-    else
-      delete doc;
-  }
-  FreeDeferredReleases();
-}
-
 void RunMakePcb(benchmark::State& state, bool route)
 {
-  static const bool installed = InstallLibraries();
+  static const bool installed = InstallShippedLibraries("PCB layout successfully converted");
   if (!installed) {
     state.SkipWithError("no libraries beside the program");
     return;
@@ -129,7 +97,7 @@ void RunMakePcb(benchmark::State& state, bool route)
   for (auto _ : state) {
     MakePcbFromCircuit(circuit);
     state.PauseTiming();
-    CloseLayouts(circuit);
+    CloseDocumentsExcept(circuit);
     state.ResumeTiming();
   }
   delete circuit;

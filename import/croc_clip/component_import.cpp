@@ -47,14 +47,16 @@ void PasteComponent(TCrocClipConversion& state, TCrocClipBaseComponentObj& compo
   // A circuit too large for the layout is placed as far as it fits: a place beyond what the
   // layout's records hold would wrap onto a wrong one.
   if (!PastedItemFits(state, ItemPasteOffset(at, anchor))) {
-    RemoveCrocClipComponent(component, PartDoesNotFitMessage("'" + component.GetDisplayName() + "'"));
+    RemoveCrocClipComponent(component,
+                            PartDoesNotFitMessage("'" + component.GetDisplayName() + "'"));
     return;
   }
   if (state.Options.AddLabels) CopyValueToLoadedSymbol(state, component.ValueText, n);
   const auto& objects = state.Pcb->FirstPage()->Objects;
   const size_t base = objects.size() + size_t(n);
   PasteLibraryItem(state, at, anchor);
-  auto* symbol = base < objects.size() ? dynamic_cast<TAfxSymbolObj*>(objects[base].get()) : nullptr;
+  auto* symbol =
+      base < objects.size() ? dynamic_cast<TAfxSymbolObj*>(objects[base].get()) : nullptr;
   if (!symbol) {
     RemoveCrocClipComponent(component, "Unable to read library item for component '" + name +
                                            "'. " + ComponentRemoved);
@@ -82,11 +84,11 @@ bool ImportComponent(TCrocClipConversion& state, TCrocClipBaseComponentObj& comp
   std::string libraryName;
   int index = -1;
   if (id.empty() || !FindLibraryItemBySymbol(id, libraryName, LibraryNameLength, index)) {
-    RemoveCrocClipComponent(component,
-                            id.empty() ? "No symbol ID specified for component '" + name +
-                                             "': The component has been removed."
-                                       : "Invalid symbol ID ('" + id + "') for component '" +
-                                             name + "': The component has been removed.");
+    RemoveCrocClipComponent(component, id.empty()
+                                           ? "No symbol ID specified for component '" + name +
+                                                 "': The component has been removed."
+                                           : "Invalid symbol ID ('" + id + "') for component '" +
+                                                 name + "': The component has been removed.");
     return false;
   }
   // At most one item is held: it goes whatever happens to this component.
@@ -97,10 +99,9 @@ bool ImportComponent(TCrocClipConversion& state, TCrocClipBaseComponentObj& comp
   } freeItem{state};
   TAfxSymbolObj* shared = component.AllocateGate();
   if (!shared) {
-    const std::string failure =
-        LoadLibraryItem(state, libraryName, index,
-                        {"component '" + name + "'", ComponentRemoved,
-                         DoubleAmpersands(libraryName)});
+    const std::string failure = LoadLibraryItem(
+        state, libraryName, index,
+        {"component '" + name + "'", ComponentRemoved, DoubleAmpersands(libraryName)});
     if (!failure.empty()) {
       RemoveCrocClipComponent(component, failure);
       return true;

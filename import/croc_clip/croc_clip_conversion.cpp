@@ -40,8 +40,7 @@ namespace {
 
 constexpr const char* ImportAborted =
     "An error occurred during the import of the Crocodile Clips circuit. Import aborted.";
-constexpr const char* NothingImported =
-    "Import failed. No components were successfully imported.";
+constexpr const char* NothingImported = "Import failed. No components were successfully imported.";
 constexpr const char* ImportSucceeded = "Crocodile Clips circuit successfully imported";
 constexpr const char* NoConnectionsToRoute =
     "Unable to automatically route Crocodile Clips circuit as no connections were found";

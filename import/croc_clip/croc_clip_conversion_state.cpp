@@ -36,10 +36,9 @@ void TCrocClipConversion::LeaveOutSymbol(TAfxSymbolObj* symbol)
   });
   for (auto& rails : PowerConnectorTable)
     std::replace(rails.begin(), rails.end(), symbol, static_cast<TAfxSymbolObj*>(nullptr));
-  const std::string message =
-      named ? PartDoesNotFitMessage("'" + named->GetDisplayName() + "'")
-            // Nothing else is placed: the symbol is a power connector.
-            : PowerConnectorDoesNotFitMessage(symbol->SymbolId);
+  const std::string message = named ? PartDoesNotFitMessage("'" + named->GetDisplayName() + "'")
+                                    // Nothing else is placed: the symbol is a power connector.
+                                    : PowerConnectorDoesNotFitMessage(symbol->SymbolId);
   symbol->Delete();
   // Only the components' symbols were counted; a connector was not.
   if (named) ConvertedCount = std::max(0, ConvertedCount - 1);

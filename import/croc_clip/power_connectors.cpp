@@ -66,7 +66,8 @@ const TPinLinks& AutoWireLinks(int kind)
 // The rail kind's own alias record, through the registry of importable kinds.
 const TImportComponentAliasData* RailAlias(int rail)
 {
-  const TBuiltInAlias* builtIn = FindBuiltInAlias(FindCrocClipClassId(RailKinds[size_t(rail)].ClassName));
+  const TBuiltInAlias* builtIn =
+      FindBuiltInAlias(FindCrocClipClassId(RailKinds[size_t(rail)].ClassName));
   if (!builtIn) return nullptr;
   const TImportComponentListItem* entry = CrocClipComponentList().FindKeyword(builtIn->Keyword);
   return entry && entry->PartClass ? entry->PartClass->AliasData() : nullptr;
@@ -78,15 +79,15 @@ TAfxSymbolObj* PasteConnector(TCrocClipConversion& state, TCrocClipBaseComponent
   std::string libraryName;
   int index = -1;
   if (id.empty() || !FindLibraryItemBySymbol(id, libraryName, LibraryNameLength, index)) {
-    ShowImportError(id.empty() ? std::string("No symbol ID specified for power connection: ") +
-                                     ConnectionRemoved
-                               : "Invalid symbol ID ('" + id + "') for power connection: " +
-                                     ConnectionRemoved);
+    ShowImportError(
+        id.empty()
+            ? std::string("No symbol ID specified for power connection: ") + ConnectionRemoved
+            : "Invalid symbol ID ('" + id + "') for power connection: " + ConnectionRemoved);
     return nullptr;
   }
-  const std::string failure = LoadLibraryItem(
-      state, libraryName, index,
-      {"connector component", ConnectionRemoved, DoubleAmpersands(libraryName)});
+  const std::string failure =
+      LoadLibraryItem(state, libraryName, index,
+                      {"connector component", ConnectionRemoved, DoubleAmpersands(libraryName)});
   if (!failure.empty()) {
     ShowImportError(failure);
     return nullptr;
@@ -146,8 +147,8 @@ void AddPowerNetItem(TCrocClipConversion& state, TAfxSymbolObj* first, int first
       {first, int16_t(firstPin), second, int16_t(secondPin), int16_t(priority ? 1 : 0)});
 }
 
-void PlacePowerConnector(TCrocClipConversion& state, TCrocClipBaseComponentObj& component,
-                         int pin, int supplyType, int rail, const std::string& connectorID,
+void PlacePowerConnector(TCrocClipConversion& state, TCrocClipBaseComponentObj& component, int pin,
+                         int supplyType, int rail, const std::string& connectorID,
                          const std::string& label)
 {
   TAfxSymbolObj* placed = component.PlacedSymbol;

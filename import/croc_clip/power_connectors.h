@@ -18,8 +18,8 @@ void AddSupplyConnections(TCrocClipConversion& state, TCrocClipBaseComponentObj&
 // A connector for the component's pin (a PCB pin; 0 or less: none) on the rail (0 positive,
 // 1 negative, 2 zero volt) of the supply type (0: the component's own connector). A connector
 // that cannot be placed is reported and its connection is not made.
-void PlacePowerConnector(TCrocClipConversion& state, TCrocClipBaseComponentObj& component,
-                         int pin, int supplyType, int rail, const std::string& connectorID,
+void PlacePowerConnector(TCrocClipConversion& state, TCrocClipBaseComponentObj& component, int pin,
+                         int supplyType, int rail, const std::string& connectorID,
                          const std::string& label);
 // The fixed links between pins of the component's own symbol for the auto-wire kind (1..7).
 void AddAutoWireConnections(TCrocClipConversion& state, TCrocClipBaseComponentObj& component,

@@ -80,8 +80,8 @@ protected:
     battery.alias.AddSlotWithMaps("Battery Connector", "PWR:BATTERY", {1, 2}, {1, 1}, 0, 0, 0, 0,
                                   0);
     // A quad AND gate package: gate A on pins 1, 2 and 3, supply on 14 (+V) and 7 (-V).
-    andGate.alias.AddSlotWithGates("4081B", "IC:4K.4081B", {1, 2, 3}, {0, 0, 0}, 14, 0, 7, 1, 0,
-                                   4, {{5, 6, 4}, {8, 9, 10}, {12, 13, 11}});
+    andGate.alias.AddSlotWithGates("4081B", "IC:4K.4081B", {1, 2, 3}, {0, 0, 0}, 14, 0, 7, 1, 0, 4,
+                                   {{5, 6, 4}, {8, 9, 10}, {12, 13, 11}});
   }
   void TearDown() override
   {
@@ -137,9 +137,8 @@ protected:
         if (TImportComponentAliasData* alias = c->Alias()) alias->ClearRuntime();
         list.push_back({c->GetDisplayName(), c});
       }
-    std::stable_sort(list.begin(), list.end(), [](const auto& a, const auto& b) {
-      return a.DisplayName < b.DisplayName;
-    });
+    std::stable_sort(list.begin(), list.end(),
+                     [](const auto& a, const auto& b) { return a.DisplayName < b.DisplayName; });
   }
 
   void Convert()

@@ -19,8 +19,8 @@ TEST_F(CrocClipNetList, PointsTouchWhenBothCoOrdinatesLieWithinOneUnit)
     TPoint a, b;
     bool touch;
   } cases[] = {
-      {{5, 5}, {5, 5}, true},   {{5, 5}, {6, 6}, true},    {{5, 5}, {4, 6}, true},
-      {{5, 5}, {7, 5}, false},  {{5, 5}, {5, 3}, false},   {{-32768, 0}, {32767, 0}, false},
+      {{5, 5}, {5, 5}, true},  {{5, 5}, {6, 6}, true},  {{5, 5}, {4, 6}, true},
+      {{5, 5}, {7, 5}, false}, {{5, 5}, {5, 3}, false}, {{-32768, 0}, {32767, 0}, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(testing::Message() << c.a.x << "," << c.a.y << " - " << c.b.x << "," << c.b.y);
@@ -47,8 +47,8 @@ TEST_F(CrocClipNetList, AWireEndOneUnitBesideATerminalStillJoinsItTwoUnitsDoNot)
     const TPoint from = Tip(*ra, 1);
     AddWire({from.x + c.offset.x, from.y + c.offset.y}, Tip(*rb, 0));
     Convert();
-    EXPECT_EQ(NetPairs(), c.joined ? std::set<TPinPair>{Pair("1k", 2, "2k2", 1)}
-                                   : std::set<TPinPair>{});
+    EXPECT_EQ(NetPairs(),
+              c.joined ? std::set<TPinPair>{Pair("1k", 2, "2k2", 1)} : std::set<TPinPair>{});
     EXPECT_EQ(Texts(), success);
   }
 }
@@ -63,8 +63,7 @@ TEST_F(CrocClipNetList, ThreePinsOnOneNodeBecomeTwoConnectionsTheLongestOfTheTri
     AddWire(Tip(*r, 0), node);
   Convert();
   // 1k and 4k7 lie furthest apart.
-  EXPECT_EQ(NetPairs(),
-            (std::set<TPinPair>{Pair("1k", 1, "2k2", 1), Pair("2k2", 1, "4k7", 1)}));
+  EXPECT_EQ(NetPairs(), (std::set<TPinPair>{Pair("1k", 1, "2k2", 1), Pair("2k2", 1, "4k7", 1)}));
 }
 
 TEST_F(CrocClipNetList, APinThatMapsToNoPadMakesNoConnectionAndNoMessage)

@@ -18,8 +18,8 @@ protected:
   {
     CrocClipConversionFixture::SetUp();
     rowsAtMessage.clear();
-    SetMessageBoxHandler([this](const std::string& text, TMessageKind kind,
-                                TMessageButtons buttons, int32_t, int, int) {
+    SetMessageBoxHandler([this](const std::string& text, TMessageKind kind, TMessageButtons buttons,
+                                int32_t, int, int) {
       messages.push_back({text, kind, buttons});
       std::array<int, ConversionRowCount> rows{};
       for (int row = 0; row < ConversionRowCount; ++row)
@@ -36,17 +36,37 @@ TEST_F(CrocClipProgress, EveryStageStepsTheProgressAndMarksItsRow)
   TProgressLog log;
   Convert();
   // 12 objects: three components, their six terminals and three wires.
-  EXPECT_EQ(log.Calls, (std::vector<std::string>{
-                           "begin Converting to PCB", "max 17", "Creating document",
-                           "begin Converting to PCB", "max 20", "Ordering components",
-                           "Importing components", "step", "step", "step", "step", "step", "step",
-                           "step", "step", "step", "step", "step", "step",
-                           "Initializing component placement", "Optimizing component placement",
-                           "Adding VazarAdiro", "Generating netlist", "Converting connections",
-                           "Optimizing netlist", "Initializing circuit", "complete", "end"}));
+  EXPECT_EQ(log.Calls, (std::vector<std::string>{"begin Converting to PCB",
+                                                 "max 17",
+                                                 "Creating document",
+                                                 "begin Converting to PCB",
+                                                 "max 20",
+                                                 "Ordering components",
+                                                 "Importing components",
+                                                 "step",
+                                                 "step",
+                                                 "step",
+                                                 "step",
+                                                 "step",
+                                                 "step",
+                                                 "step",
+                                                 "step",
+                                                 "step",
+                                                 "step",
+                                                 "step",
+                                                 "step",
+                                                 "Initializing component placement",
+                                                 "Optimizing component placement",
+                                                 "Adding VazarAdiro",
+                                                 "Generating netlist",
+                                                 "Converting connections",
+                                                 "Optimizing netlist",
+                                                 "Initializing circuit",
+                                                 "complete",
+                                                 "end"}));
   ASSERT_EQ(rowsAtMessage.size(), 1u);
-  EXPECT_EQ(rowsAtMessage[0], (std::array<int, ConversionRowCount>{
-                                  csDone, csDone, csDone, csDone, csDone, csSwitchedOff}));
+  EXPECT_EQ(rowsAtMessage[0], (std::array<int, ConversionRowCount>{csDone, csDone, csDone, csDone,
+                                                                   csDone, csSwitchedOff}));
 }
 
 TEST_F(CrocClipProgress, StagesSwitchedOffShowTheirRowsSwitchedOff)
@@ -58,9 +78,9 @@ TEST_F(CrocClipProgress, StagesSwitchedOffShowTheirRowsSwitchedOff)
   Convert();
   ASSERT_EQ(rowsAtMessage.size(), 1u);
   // Without auto place no board is added, yet its row stays as the option set it.
-  EXPECT_EQ(rowsAtMessage[0], (std::array<int, ConversionRowCount>{
-                                  csDone, csSwitchedOff, csPending, csSwitchedOff, csDone,
-                                  csSwitchedOff}));
+  EXPECT_EQ(rowsAtMessage[0],
+            (std::array<int, ConversionRowCount>{csDone, csSwitchedOff, csPending, csSwitchedOff,
+                                                 csDone, csSwitchedOff}));
   EXPECT_TRUE(LayoutObjects<TNetObj>().empty());
 }
 
