@@ -105,6 +105,26 @@ TEST_F(CrocClipPower, ACountersFixedLinksJoinPinsOfItsOwnPackage)
                                               Pair("C1", 3, "C1", 10)}));
 }
 
+TEST_F(CrocClipPower, WithoutAutoPlaceTheConnectorsFollowTheirICInTheRowLayout)
+{
+  AddPart(andGate, {0, 0}, "U1");
+  options.AutoPlace = false;
+  Convert();
+  const std::vector<TAfxSymbolObj*> symbols = LayoutSymbols();
+  ASSERT_EQ(symbols.size(), 3u);
+  EXPECT_EQ(symbols[0]->Value, "U1");
+  EXPECT_EQ(symbols[1]->Value, "+V");
+  EXPECT_EQ(symbols[2]->Value, "-V");
+  int x = 0;
+  for (TAfxSymbolObj* s : symbols) {
+    SCOPED_TRACE(s->Value);
+    const TPoint a = s->GetRotatedAnchorOffset();
+    EXPECT_EQ(s->Bounds.top + a.y, 914) << "one row, an inch down";
+    EXPECT_GT(s->Bounds.left + a.x, x) << "each after the one before";
+    x = s->Bounds.right;
+  }
+}
+
 // The rail kind's alias, as the options may have changed it, names the connector.
 TEST_F(CrocClipPower, TheRailKindsAliasNamesTheConnectorWhileItIsImported)
 {
