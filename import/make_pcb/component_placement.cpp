@@ -24,10 +24,12 @@ constexpr int RowGap = 457;         // between the items of a row
 constexpr int RowSpacing = 609;     // between rows
 // The grid in hundredths of a unit.
 constexpr int64_t GridHundredths = 9140;
+// Far beyond any layout, yet clear of wrapping when offsets are added.
+constexpr int64_t FarPosition = int64_t(1) << 30;
 
-TAfxDocumentPage* PcbPage(const TMakePcbState& state)
+TAfxDocumentPage* PcbPage(const TConversionLayout& layout)
 {
-  return state.Pcb ? state.Pcb->FirstPage() : nullptr;
+  return layout.Pcb ? layout.Pcb->FirstPage() : nullptr;
 }
 
 // The smallest rectangle holding every rectangle added, empty ones too (a union would skip them).
@@ -43,14 +45,6 @@ struct TEnclosure
     Any = true;
   }
 };
-
-// The conversion's error box, with the hour-glass away while the user reads it.
-void ShowPlacementError(const std::string& message)
-{
-  const int16_t waiting = SuspendWaitCursor();
-  ShowConversionError(message);
-  ResumeWaitCursor(waiting);
-}
 
 // Stores the spread place of a symbol that fits and brings its labels along; false when the
 // symbol, or one of its labels, would leave what the layout holds.
@@ -74,34 +68,6 @@ bool StorePlacement(const TPlacedSymbol& placed)
   return true;
 }
 
-// Takes a PCB symbol that no longer fits off the layout, with its labels, and out of the
-// conversion: every component it served loses it, and the user is told once.
-void RemoveMisplacedSymbol(TMakePcbState& state, TAfxSymbolObj* symbol)
-{
-  const TMakePcbComponent* named = nullptr;
-  for (auto& component : state.Components) {
-    if (component->PcbSymbol != symbol) continue;
-    if (!named) named = component.get();
-    component->PcbSymbol = nullptr;
-    component->Included = false;
-    if (TAfxSymbolObj* circuit = component->CircuitSymbol()) {
-      circuit->ConversionDone = false;
-      circuit->ConvertedSymbol = nullptr;
-    }
-  }
-  std::string message;
-  if (named) {
-    message = ComponentDoesNotFitMessage(*named);
-  } else {
-    TMakePcbComponent unlisted;
-    unlisted.Symbol = symbol;
-    message = ComponentDoesNotFitMessage(unlisted);
-  }
-  symbol->Delete();
-  state.ConvertedCount = std::max(0, state.ConvertedCount - 1);
-  ShowPlacementError(message);
-}
-
 } // namespace
 
 int PlacementPitch(int compactLevel)
@@ -109,40 +75,61 @@ int PlacementPitch(int compactLevel)
   return (std::clamp(compactLevel, 0, 4) + 2) * MoveStep;
 }
 
-void CircuitComponentBounds(TMakePcbState& state)
+TRect EnclosingRect(const std::vector<TRect>& rects)
 {
   TEnclosure bounds;
+  for (const TRect& r : rects)
+    bounds.Add(r);
+  return bounds.Rect;
+}
+
+void CircuitComponentBounds(TMakePcbState& state)
+{
+  std::vector<TRect> rects;
   for (const auto& component : state.Components)
-    bounds.Add(component->CircuitRect);
-  state.Placement.CircuitBounds = bounds.Rect;
+    rects.push_back(component->CircuitRect);
+  state.Placement.CircuitBounds = EnclosingRect(rects);
+}
+
+void SetCircuitOrigin(TConversionLayout& layout, int origin)
+{
+  const TRect& b = layout.Placement.CircuitBounds;
+  layout.Placement.CircuitOffset = {origin - b.left, origin - b.top};
 }
 
 void CircuitPlacementOffset(TMakePcbState& state)
 {
-  const TRect& b = state.Placement.CircuitBounds;
-  state.Placement.CircuitOffset = {CircuitOrigin - b.left, CircuitOrigin - b.top};
+  SetCircuitOrigin(state, CircuitOrigin);
+  state.Placement.CircuitScale = 1;
 }
 
 TPoint InitialComponentPosition(TMakePcbState& state, const TMakePcbComponent& component, int n)
 {
-  if (state.Options.AutoPlace) {
-    const TPoint offset = state.Placement.CircuitOffset;
-    TPoint p = ScaleCircuitPoint(
-        {component.CircuitRect.left + offset.x, component.CircuitRect.top + offset.y});
-    if (state.Options.AddBoard) {
-      const int margin = VazarAdiroMarginDistance(state.Options.BoardMargin);
-      p = {p.x + margin, p.y + margin};
-    }
-    return p;
+  return InitialPartPosition(state, component.CircuitRect, n);
+}
+
+TPoint InitialPartPosition(TConversionLayout& layout, const TRect& circuitRect, int n)
+{
+  if (layout.Options.AutoPlace) {
+    const TPlacementState& place = layout.Placement;
+    // In 64 bits and saturated: a far circuit point stays far, and is then left out as one that
+    // does not fit, instead of wrapping onto the layout.
+    const auto scaled = [&](int v, int offset) {
+      int64_t p = (int64_t(v) + offset) * place.CircuitScale;
+      if (layout.Options.AddBoard) p += VazarAdiroMarginDistance(layout.Options.BoardMargin);
+      return int(std::clamp<int64_t>(p, -FarPosition, FarPosition));
+    };
+    return {scaled(circuitRect.left, place.CircuitOffset.x),
+            scaled(circuitRect.top, place.CircuitOffset.y)};
   }
   int w = 0, h = 0;
-  const TAfxDocumentPage* item = state.Item ? state.Item->FirstPage() : nullptr;
+  const TAfxDocumentPage* item = layout.Item ? layout.Item->FirstPage() : nullptr;
   if (item && n >= 0 && size_t(n) < item->Objects.size()) {
     w = item->Objects[size_t(n)]->Bounds.Width();
     h = item->Objects[size_t(n)]->Bounds.Height();
   }
-  TPlacementState& place = state.Placement;
-  const int pageWidth = state.Pcb ? state.Pcb->PageSize.x : 0;
+  TPlacementState& place = layout.Placement;
+  const int pageWidth = layout.Pcb ? layout.Pcb->PageSize.x : 0;
   if (place.Cursor.x + w + RowStart + RowGap > pageWidth) {
     place.Cursor = {0, place.Cursor.y + place.RowHeight + RowSpacing};
     place.RowHeight = 0;
@@ -184,48 +171,48 @@ void SnapThroughAnchor(TAfxDocumentObj& symbol, TRect& r)
   r.bottom = r.top + h;
 }
 
-void InitializeComponentPlacement(TMakePcbState& state)
+void InitializeComponentPlacement(TConversionLayout& layout)
 {
-  if (state.ConvertedCount <= 0 || !PcbPage(state)) return;
+  if (layout.ConvertedCount <= 0 || !PcbPage(layout)) return;
   StepProgressWithText("Initializing component placement");
-  const int pitch = PlacementPitch(state.Options.CompactLevel);
-  TPlacedSymbols symbols = ListPlacedSymbols(state);
-  if (state.Options.AutoPlace) SpreadComponentsVertically(symbols, pitch);
+  const int pitch = PlacementPitch(layout.Options.CompactLevel);
+  TPlacedSymbols symbols = ListPlacedSymbols(layout);
+  if (layout.Options.AutoPlace) SpreadComponentsVertically(symbols, pitch);
   SpreadComponentsHorizontally(symbols, pitch);
   std::vector<TAfxSymbolObj*> misplaced;
   for (const TPlacedSymbol& placed : symbols)
     if (!StorePlacement(placed)) misplaced.push_back(placed.Symbol);
   for (TAfxSymbolObj* symbol : misplaced)
-    RemoveMisplacedSymbol(state, symbol);
+    layout.LeaveOutSymbol(symbol);
 }
 
-void OptimizeComponentPlacement(TMakePcbState& state)
+void OptimizeComponentPlacement(TConversionLayout& layout)
 {
   SetConversionStepState(crCompactBoard, csRunning);
-  if (state.ConvertedCount <= 0 || !PcbPage(state)) return;
+  if (layout.ConvertedCount <= 0 || !PcbPage(layout)) return;
   StepProgressWithText("Optimizing component placement");
-  CompactComponentsUp(state);
-  CompactComponentsLeft(state);
+  CompactComponentsUp(layout);
+  CompactComponentsLeft(layout);
   SetConversionStepState(crCompactBoard, csDone);
 }
 
-TRect SymbolsBounds(const TMakePcbState& state)
+TRect SymbolsBounds(const TConversionLayout& layout)
 {
   TEnclosure bounds;
-  if (const TAfxDocumentPage* page = PcbPage(state))
+  if (const TAfxDocumentPage* page = PcbPage(layout))
     for (const auto& object : page->Objects)
       if (dynamic_cast<const TAfxSymbolObj*>(object.get())) bounds.Add(object->Bounds);
   return bounds.Rect;
 }
 
-TRect AllObjectsBounds(const TMakePcbState& state)
+TRect AllObjectsBounds(const TConversionLayout& layout)
 {
-  return state.Pcb ? state.Pcb->GetPageObjectsBounds() : TRect();
+  return layout.Pcb ? layout.Pcb->GetPageObjectsBounds() : TRect();
 }
 
-bool IsPlacementStripFree(const TMakePcbState& state, const TRect& r)
+bool IsPlacementStripFree(const TConversionLayout& layout, const TRect& r)
 {
-  const TAfxDocumentPage* page = PcbPage(state);
+  const TAfxDocumentPage* page = PcbPage(layout);
   if (!page) return true;
   for (const auto& object : page->Objects) {
     if (!dynamic_cast<const TAfxSymbolObj*>(object.get())) continue;
@@ -241,9 +228,9 @@ bool PlacementFits(const TRect& r)
   return inRange(r.left) && inRange(r.top) && inRange(r.right) && inRange(r.bottom);
 }
 
-bool PastedItemFits(const TMakePcbState& state, TPoint pasteOffset)
+bool PastedItemFits(const TConversionLayout& layout, TPoint pasteOffset)
 {
-  const TAfxDocumentPage* item = state.Item ? state.Item->FirstPage() : nullptr;
+  const TAfxDocumentPage* item = layout.Item ? layout.Item->FirstPage() : nullptr;
   if (!item) return true;
   for (const auto& object : item->Objects) {
     const TRect& b = object->Bounds;
@@ -256,19 +243,25 @@ bool PastedItemFits(const TMakePcbState& state, TPoint pasteOffset)
 
 std::string ComponentDoesNotFitMessage(const TMakePcbComponent& component)
 {
-  return "The component " + DoubleAmpersands(ComponentMessageName(component)) +
+  return PartDoesNotFitMessage(ComponentMessageName(component));
+}
+
+std::string PartDoesNotFitMessage(const std::string& name)
+{
+  return "The component " + DoubleAmpersands(name) +
          " does not fit on the PCB layout. The component has been removed.";
 }
 
+
 void ReportComponentDoesNotFit(const TMakePcbComponent& component)
 {
-  ShowPlacementError(ComponentDoesNotFitMessage(component));
+  ShowImportError(ComponentDoesNotFitMessage(component));
 }
 
-TPlacedSymbols ListPlacedSymbols(const TMakePcbState& state)
+TPlacedSymbols ListPlacedSymbols(const TConversionLayout& layout)
 {
   TPlacedSymbols symbols;
-  if (const TAfxDocumentPage* page = PcbPage(state))
+  if (const TAfxDocumentPage* page = PcbPage(layout))
     for (const auto& object : page->Objects)
       if (auto* symbol = dynamic_cast<TAfxSymbolObj*>(object.get()))
         symbols.push_back({symbol, symbol->Bounds});

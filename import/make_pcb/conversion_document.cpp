@@ -7,11 +7,15 @@
 #include "framework/app/wait_cursor.h"
 #include "framework/document/document.h"
 #include "framework/view/document_view.h"
+#include "import/make_pcb/conversion_layout.h"
 #include "import/make_pcb/make_pcb_shell_service.h"
 #include "import/make_pcb/make_pcb_state.h"
 #include "platform/exceptions.h"
 
 #include <QtGlobal>
+
+#include <algorithm>
+#include <cstdint>
 
 namespace tsx {
 
@@ -19,21 +23,13 @@ namespace {
 
 constexpr size_t CaptionLength = 80;
 
-// Errors of the document's making are the conversion's to tell, without the hour-glass.
-void ReportDocumentError(const std::string& text)
-{
-  const int16_t waits = SuspendWaitCursor();
-  ShowMessageBox(text, mkError, mbCancel);
-  ResumeWaitCursor(waits);
-}
-
 } // namespace
 
 TAfxDocument* CreateDocumentFromDefault()
 {
   TWaitCursorScope wait;
   if (TAfxDocument* loaded = LoadDefaultDocument(false)) return loaded;
-  ReportDocumentError("Unable to use the default document");
+  ShowImportError("Unable to use the default document");
   TAfxDocument* doc = nullptr;
   try {
     doc = TAfxDocument::CreateNew();
@@ -44,7 +40,7 @@ TAfxDocument* CreateDocumentFromDefault()
   } catch (const std::exception& e) {
     qWarning("New document failed: %s", e.what());
     delete doc;
-    ReportDocumentError("Unable to create new document");
+    ShowImportError("Unable to create new document");
     throw EAbort();
   }
 }
@@ -74,33 +70,39 @@ TAfxDocumentView* CreateConversionView(TAfxDocument& document)
       delete view;
       delete &document;
     }
-    ReportDocumentError("Unable to create new document view");
+    ShowImportError("Unable to create new document view");
     throw EAbort();
   }
 }
 
 void CreateConversionDocument(TMakePcbState& state)
 {
-  StepProgressWithText("Creating document");
-  state.Pcb = nullptr;
-  state.PcbView = nullptr;
-  TAfxDocument* doc = CreateDocumentFromDefault();
   const std::string title = state.Circuit ? state.Circuit->GetFileTitle() : std::string();
-  doc->DisplayTitle = ("Untitled from " + title).substr(0, CaptionLength);
+  CreateLayoutDocument(state, "Untitled from " + title, state.Components.size() + 7);
+}
+
+void CreateLayoutDocument(TConversionLayout& layout, const std::string& caption,
+                          size_t progressMax)
+{
+  StepProgressWithText("Creating document");
+  layout.Pcb = nullptr;
+  layout.PcbView = nullptr;
+  TAfxDocument* doc = CreateDocumentFromDefault();
+  doc->DisplayTitle = caption.substr(0, CaptionLength);
   {
     BeginMdiClientFreeze();
     struct TThaw
     {
       ~TThaw() { EndMdiClientFreeze(); }
     } thaw;
-    state.PcbView = CreateConversionView(*doc);
+    layout.PcbView = CreateConversionView(*doc);
   }
-  state.Pcb = doc;
+  layout.Pcb = doc;
   doc->UpdateAllViewCaptions();
   UpdateMainWindowNow();
   BeginProgress("Converting to PCB");
-  SetProgressMax(int16_t(std::min<size_t>(state.Components.size() + 7, INT16_MAX)));
-  state.Placement = TPlacementState{};
+  SetProgressMax(int16_t(std::min<size_t>(progressMax, INT16_MAX)));
+  layout.Placement = TPlacementState{};
 }
 
 } // namespace tsx

@@ -19,14 +19,6 @@ namespace {
 // The longest library name a look-up hands back.
 constexpr int LibraryNameLength = 255;
 
-TAfxSymbolObj* ItemSymbol(const TMakePcbState& state, int n)
-{
-  if (!state.Item || !state.Item->FirstPage()) return nullptr;
-  const auto& objects = state.Item->FirstPage()->Objects;
-  if (n < 0 || size_t(n) >= objects.size()) return nullptr;
-  return dynamic_cast<TAfxSymbolObj*>(objects[size_t(n)].get());
-}
-
 // A footprint that lacks a pad for one of the circuit symbol's pins would lose that connection
 // without a word; the component is left out and named instead.
 bool PadsMatchPins(TMakePcbState& state, TMakePcbComponent& component, const TAfxSymbolObj& pcb)
@@ -61,14 +53,14 @@ void PasteComponent(TMakePcbState& state, TMakePcbComponent& component)
   SnapToPlacementGrid(at);
   TPoint offset;
   if (!ComponentSymbolOffset(state, component, n, offset)) return;
-  if (!PadsMatchPins(state, component, *ItemSymbol(state, n))) return;
+  if (!PadsMatchPins(state, component, *LoadedItemSymbol(state, n))) return;
   // A place beyond what the layout's records hold would wrap onto a wrong one.
   if (!PastedItemFits(state, ItemPasteOffset(at, offset))) {
     RemoveComponent(state, component, ComponentDoesNotFitMessage(component));
     return;
   }
   if (state.Options.AddLabels) CopyValueToItemSymbol(state, component, n);
-  PasteLibraryItem(state, component, at, offset);
+  PasteLibraryItem(state, at, offset);
   const auto& objects = state.Pcb->FirstPage()->Objects;
   TAfxDocumentObj* pasted = base < objects.size() ? objects[base].get() : nullptr;
   if (auto* pcb = dynamic_cast<TAfxSymbolObj*>(pasted)) {
@@ -136,7 +128,7 @@ bool FindConvertedSiblingPart(TMakePcbState& state, TMakePcbComponent& component
 bool ComponentSymbolOffset(TMakePcbState& state, TMakePcbComponent& component, int n,
                            TPoint& offset)
 {
-  if (ItemSymbol(state, n)) {
+  if (LoadedItemSymbol(state, n)) {
     offset = FirstSymbolOffset(*state.Item, {0, 0});
     return true;
   }
@@ -148,11 +140,7 @@ bool ComponentSymbolOffset(TMakePcbState& state, TMakePcbComponent& component, i
 
 void CopyValueToItemSymbol(TMakePcbState& state, const TMakePcbComponent& component, int n)
 {
-  TAfxSymbolObj* symbol = ItemSymbol(state, n);
-  const std::string value = ComponentValueText(component);
-  if (!symbol || value.empty()) return;
-  symbol->Value = value.substr(0, SymbolValueLength);
-  symbol->SetLabelText(ValueSlot, symbol->Value);
+  CopyValueToLoadedSymbol(state, ComponentValueText(component), n);
 }
 
 void ConvertComponents(TMakePcbState& state)

@@ -7,6 +7,7 @@
 #include "import/make_pcb/make_pcb_state.h"
 #include "library/drag/library_drag.h"
 #include "library/manager/library_manager.h"
+#include "pcb/circuit/symbol_obj.h"
 
 namespace tsx {
 
@@ -22,37 +23,36 @@ struct TPasteOffsetScope
 
 } // namespace
 
+std::string LoadLibraryItem(TConversionLayout& layout, const std::string& libraryName, int index,
+                            const TLibraryItemUse& use)
+{
+  layout.Item.reset();
+  TAfxLibrary* library = FindListedLibraryByFileName(libraryName);
+  if (!library)
+    return "Invalid library '" + use.LibraryShown + "' for " + use.Subject + ". " + use.Removed;
+  if (index < 0 || size_t(index) >= library->Items.size())
+    return "Invalid library item for " + use.Subject + ". " + use.Removed;
+  // The loader stays silent: the conversion says which part it could not read.
+  layout.Item = ReadLibraryItemDocument(*library->Items[size_t(index)], "symbol", true);
+  if (!layout.Item || !layout.Item->FirstPage()) {
+    layout.Item.reset();
+    return "Unable to read library item for " + use.Subject + ". " + use.Removed;
+  }
+  if (layout.Item->FirstPage()->Objects.empty())
+    return "Invalid library item for " + use.Subject + ": It must contain at least one symbol. " +
+           use.Removed;
+  return {};
+}
+
 bool LoadComponentLibraryItem(TMakePcbState& state, TMakePcbComponent& component,
                               const std::string& libraryName, int index)
 {
-  state.Item.reset();
-  const std::string name = ComponentMessageText(component);
-  TAfxLibrary* library = FindListedLibraryByFileName(libraryName);
-  if (!library) {
-    RemoveComponent(state, component,
-                    "Invalid library '" + libraryName + "' for component '" + name +
-                        "'. The component has been removed.");
-    return false;
-  }
-  if (index < 0 || size_t(index) >= library->Items.size()) {
-    RemoveComponent(state, component,
-                    "Invalid library item for component '" + name +
-                        "'. The component has been removed.");
-    return false;
-  }
-  // The loader stays silent: the conversion says which component it could not read.
-  state.Item = ReadLibraryItemDocument(*library->Items[size_t(index)], "symbol", true);
-  if (!state.Item || !state.Item->FirstPage()) {
-    state.Item.reset();
-    RemoveComponent(state, component,
-                    "Unable to read library item for component '" + name +
-                        "'. The component has been removed.");
-    return false;
-  }
-  if (state.Item->FirstPage()->Objects.empty()) {
-    RemoveComponent(state, component,
-                    "Invalid library item for component '" + name +
-                        "': It must contain at least one symbol. The component has been removed.");
+  const std::string failure =
+      LoadLibraryItem(state, libraryName, index,
+                      {"component '" + ComponentMessageText(component) + "'",
+                       "The component has been removed.", libraryName});
+  if (!failure.empty()) {
+    RemoveComponent(state, component, failure);
     return false;
   }
   return component.Included;
@@ -78,12 +78,28 @@ std::vector<TAfxDocumentObj*> PasteDocumentObjects(TAfxDocument& item, TAfxDocum
   return store.PasteFromClipboard(target, nullptr);
 }
 
-std::vector<TAfxDocumentObj*> PasteLibraryItem(TMakePcbState& state, TMakePcbComponent& component,
-                                               TPoint insertionPoint, TPoint symbolOffset)
+std::vector<TAfxDocumentObj*> PasteLibraryItem(TConversionLayout& layout, TPoint insertionPoint,
+                                               TPoint symbolOffset)
 {
-  if (!state.Item || !state.Pcb) return {};
-  return PasteDocumentObjects(*state.Item, *state.Pcb,
+  if (!layout.Item || !layout.Pcb) return {};
+  return PasteDocumentObjects(*layout.Item, *layout.Pcb,
                               ItemPasteOffset(insertionPoint, symbolOffset));
+}
+
+TAfxSymbolObj* LoadedItemSymbol(const TConversionLayout& layout, int n)
+{
+  if (!layout.Item || !layout.Item->FirstPage()) return nullptr;
+  const auto& objects = layout.Item->FirstPage()->Objects;
+  if (n < 0 || size_t(n) >= objects.size()) return nullptr;
+  return dynamic_cast<TAfxSymbolObj*>(objects[size_t(n)].get());
+}
+
+void CopyValueToLoadedSymbol(TConversionLayout& layout, const std::string& value, int n)
+{
+  TAfxSymbolObj* symbol = LoadedItemSymbol(layout, n);
+  if (!symbol || value.empty()) return;
+  symbol->Value = value.substr(0, SymbolValueLength);
+  symbol->SetLabelText(ValueSlot, symbol->Value);
 }
 
 } // namespace tsx

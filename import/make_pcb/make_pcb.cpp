@@ -9,6 +9,7 @@
 #include "framework/view/zoom_tools.h"
 #include "import/make_pcb/component_placement.h"
 #include "import/make_pcb/conversion_document.h"
+#include "import/make_pcb/conversion_style.h"
 #include "import/make_pcb/convert_components.h"
 #include "import/make_pcb/convert_connections.h"
 #include "import/make_pcb/make_pcb_components.h"
@@ -37,9 +38,6 @@ constexpr const char* NothingConverted =
     "Circuit diagram to PCB layout conversion failed. No components were successfully converted.";
 constexpr const char* ConversionSucceeded = "PCB layout successfully converted";
 
-// Display styles of the layout for the conversion's style choices 0..4.
-constexpr int16_t ConversionDisplayStyles[] = {0, 1, 2, 4, 5};
-
 TConversionStages StagesOf(const TConversionOptions& o)
 {
   return {o.AutoPlace, o.AutoNumber, o.AddBoard, o.AddConnections, o.AutoRoute};
@@ -63,13 +61,6 @@ std::string WithLeftOut(const TMakePcbState& state, const std::string& text)
   for (const std::string& name : state.LeftOut)
     list += "\n" + name;
   return text + "\n\nThese components were left out:" + list;
-}
-
-void ApplyConversionStyle(TMakePcbState& state)
-{
-  if (!state.PcbView) return;
-  const int style = std::clamp<int>(state.Options.Style, 0, 4);
-  MakePcbShellService().ApplyDisplayStyle(*state.PcbView, ConversionDisplayStyles[style]);
 }
 
 void ShowClosingMessage(TMakePcbState& state, bool routed)

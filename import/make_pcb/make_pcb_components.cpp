@@ -5,11 +5,14 @@
 #include "framework/app/wait_cursor.h"
 #include "framework/document/document.h"
 #include "framework/document/document_page.h"
+#include "import/make_pcb/component_placement.h"
 #include "import/make_pcb/make_pcb_state.h"
 #include "pcb/circuit/pin_obj.h"
 #include "pcb/circuit/schematic_conversion.h"
 #include "pcb/circuit/symbol_obj.h"
 #include "platform/muldiv.h"
+
+#include <algorithm>
 
 namespace tsx {
 
@@ -79,9 +82,33 @@ std::string ComponentMessageText(const TMakePcbComponent& component)
 void RemoveComponent(TMakePcbState& state, TMakePcbComponent& component, const std::string& text)
 {
   component.Included = false;
-  const int16_t waits = SuspendWaitCursor();
-  ShowConversionError(text);
-  ResumeWaitCursor(waits);
+  ShowImportError(text);
+}
+
+void TMakePcbState::LeaveOutSymbol(TAfxSymbolObj* symbol)
+{
+  const TMakePcbComponent* named = nullptr;
+  for (auto& component : Components) {
+    if (component->PcbSymbol != symbol) continue;
+    if (!named) named = component.get();
+    component->PcbSymbol = nullptr;
+    component->Included = false;
+    if (TAfxSymbolObj* circuit = component->CircuitSymbol()) {
+      circuit->ConversionDone = false;
+      circuit->ConvertedSymbol = nullptr;
+    }
+  }
+  std::string message;
+  if (named) {
+    message = ComponentDoesNotFitMessage(*named);
+  } else {
+    TMakePcbComponent unlisted;
+    unlisted.Symbol = symbol;
+    message = ComponentDoesNotFitMessage(unlisted);
+  }
+  symbol->Delete();
+  ConvertedCount = std::max(0, ConvertedCount - 1);
+  ShowImportError(message);
 }
 
 std::optional<int16_t> FirstPinWithoutPad(const TAfxSymbolObj& circuit, const TAfxSymbolObj& pcb)

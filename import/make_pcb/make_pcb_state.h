@@ -1,7 +1,7 @@
 #pragma once
-// One run of Make PCB: the circuit it converts, the new layout it fills, the circuit symbols it
-// converts, and what the placement keeps between components. It lives for one conversion.
-#include "import/options/conversion_options.h"
+// One run of Make PCB: the circuit it converts and the circuit symbols it converts, besides what
+// every conversion keeps. It lives for one conversion.
+#include "import/make_pcb/conversion_layout.h"
 #include "pcb/circuit/schematic_conversion.h"
 #include "platform/types.h"
 
@@ -26,32 +26,18 @@ public:
   TRect CircuitRect;
 };
 
-// Where the row layout puts the next item, and where the circuit's top-left lands.
-struct TPlacementState
-{
-  TPoint Cursor{0, 0};
-  int RowHeight = 0;
-  TRect CircuitBounds;
-  TPoint CircuitOffset{0, 0};
-};
-
-struct TMakePcbState
+struct TMakePcbState : TConversionLayout
 {
   TAfxDocument* Circuit = nullptr;
-  TAfxDocument* Pcb = nullptr;          // the new layout; the open documents own it
-  TAfxDocumentView* PcbView = nullptr;  // its view, when one was made
-  std::unique_ptr<TAfxDocument> Item;   // the library item loaded for the current component
   std::vector<std::unique_ptr<TMakePcbComponent>> Components;
-  int ConvertedCount = 0;               // PCB symbols made; parts sharing one count once
-  TPlacementState Placement;
-  TConversionOptions Options;           // the working copy this run uses
   // The components the run left out, by message name, for the closing message.
   std::vector<std::string> LeftOut;
 
   TMakePcbState();
-  ~TMakePcbState();
-  TMakePcbState(const TMakePcbState&) = delete;
-  TMakePcbState& operator=(const TMakePcbState&) = delete;
+  ~TMakePcbState() override;
+
+  // Every component the symbol served loses it and leaves the run; the user is told once.
+  void LeaveOutSymbol(TAfxSymbolObj* symbol) override;
 };
 
 } // namespace tsx

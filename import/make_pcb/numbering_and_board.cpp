@@ -32,29 +32,29 @@ void NumberConvertedComponents(TMakePcbState& state)
   SetConversionStepState(crAutoID, csDone);
 }
 
-void RedrawSymbolLabels(TMakePcbState& state)
+void RedrawSymbolLabels(TConversionLayout& layout)
 {
-  if (!state.Pcb || !state.Pcb->FirstPage() || !state.PcbView) return;
-  for (const auto& obj : state.Pcb->FirstPage()->Objects)
+  if (!layout.Pcb || !layout.Pcb->FirstPage() || !layout.PcbView) return;
+  for (const auto& obj : layout.Pcb->FirstPage()->Objects)
     if (auto* symbol = dynamic_cast<TAfxSymbolObj*>(obj.get()))
       for (TAfxTextObj* label : symbol->Labels)
-        if (label) label->RedrawInView(state.PcbView);
+        if (label) label->RedrawInView(layout.PcbView);
 }
 
-void RedrawAllObjectsInView(TMakePcbState& state)
+void RedrawAllObjectsInView(TConversionLayout& layout)
 {
-  if (!state.Pcb || !state.Pcb->FirstPage() || !state.PcbView) return;
-  for (const auto& obj : state.Pcb->FirstPage()->Objects)
-    if (obj) obj->RedrawInView(state.PcbView);
+  if (!layout.Pcb || !layout.Pcb->FirstPage() || !layout.PcbView) return;
+  for (const auto& obj : layout.Pcb->FirstPage()->Objects)
+    if (obj) obj->RedrawInView(layout.PcbView);
 }
 
-void AddConversionVazarAdiro(TMakePcbState& state)
+void AddConversionVazarAdiro(TConversionLayout& layout)
 {
   SetConversionStepState(crBoard, csRunning);
-  if (state.ConvertedCount == 0 || !state.Pcb) return;
+  if (layout.ConvertedCount == 0 || !layout.Pcb) return;
   StepProgressWithText("Adding VazarAdiro");
-  TRect r = AllObjectsBounds(state);
-  const int margin = VazarAdiroMarginDistance(state.Options.BoardMargin);
+  TRect r = AllObjectsBounds(layout);
+  const int margin = VazarAdiroMarginDistance(layout.Options.BoardMargin);
   r = {r.left - margin, r.top - margin, r.right + margin, r.bottom + margin};
   TPoint topLeft{r.left, r.top}, bottomRight{r.right, r.bottom};
   SnapToPlacementGrid(topLeft);
@@ -62,7 +62,7 @@ void AddConversionVazarAdiro(TMakePcbState& state)
   // Symbols near the edge of what a layout holds must not push the outline past it, where its
   // stored corners would wrap to the other side.
   const TRect board = ClampRect({topLeft.x, topLeft.y, bottomRight.x, bottomRight.y});
-  state.Pcb->AddObject(CreateVazarAdiro(board));
+  layout.Pcb->AddObject(CreateVazarAdiro(board));
   SetConversionStepState(crBoard, csDone);
 }
 

@@ -1,7 +1,7 @@
 // The passes that move the layout's symbols apart (spreading) and together again (compaction).
 #include "framework/document/document.h"
 #include "import/make_pcb/component_placement.h"
-#include "import/make_pcb/make_pcb_state.h"
+#include "import/make_pcb/conversion_layout.h"
 #include "pcb/circuit/symbol_obj.h"
 #include "platform/muldiv.h"
 
@@ -70,9 +70,9 @@ void Spread(TPlacedSymbols& symbols, const std::vector<size_t>& order, bool down
   }
 }
 
-std::vector<TAfxSymbolObj*> SymbolsOrderedBy(const TMakePcbState& state, int TRect::*edge)
+std::vector<TAfxSymbolObj*> SymbolsOrderedBy(const TConversionLayout& layout, int TRect::*edge)
 {
-  const TPlacedSymbols symbols = ListPlacedSymbols(state);
+  const TPlacedSymbols symbols = ListPlacedSymbols(layout);
   std::vector<TAfxSymbolObj*> ordered;
   for (size_t i : OrderBy(symbols, edge))
     ordered.push_back(symbols[i].Symbol);
@@ -106,15 +106,15 @@ void SpreadComponentsVertically(TPlacedSymbols& symbols, int pitch)
       [pitch](const TRect& a, const TRect& b) { return int64_t(a.bottom) + pitch - b.top; });
 }
 
-void CompactComponentsUp(TMakePcbState& state)
+void CompactComponentsUp(TConversionLayout& layout)
 {
-  const int pitch = PlacementPitch(state.Options.CompactLevel);
+  const int pitch = PlacementPitch(layout.Options.CompactLevel);
   const int half = MulDiv(pitch, 1, 2);
-  const TRect bounds = SymbolsBounds(state);
-  for (TAfxSymbolObj* symbol : SymbolsOrderedBy(state, &TRect::top)) {
+  const TRect bounds = SymbolsBounds(layout);
+  for (TAfxSymbolObj* symbol : SymbolsOrderedBy(layout, &TRect::top)) {
     TRect r = symbol->Bounds;
     while (bounds.top + MoveStep <= r.top) {
-      if (!IsPlacementStripFree(state, {r.left - half, r.top - pitch, r.right + half, r.top - 1}))
+      if (!IsPlacementStripFree(layout, {r.left - half, r.top - pitch, r.right + half, r.top - 1}))
         break;
       r = OffsetRect(r, 0, -MoveStep);
       SnapThroughAnchor(*symbol, r);
@@ -123,19 +123,19 @@ void CompactComponentsUp(TMakePcbState& state)
   }
 }
 
-void CompactComponentsLeft(TMakePcbState& state)
+void CompactComponentsLeft(TConversionLayout& layout)
 {
-  const int pitch = PlacementPitch(state.Options.CompactLevel);
+  const int pitch = PlacementPitch(layout.Options.CompactLevel);
   const int half = MulDiv(pitch, 1, 2);
-  const TRect bounds = SymbolsBounds(state);
-  const std::vector<TAfxSymbolObj*> ordered = SymbolsOrderedBy(state, &TRect::left);
+  const TRect bounds = SymbolsBounds(layout);
+  const std::vector<TAfxSymbolObj*> ordered = SymbolsOrderedBy(layout, &TRect::left);
   for (size_t i = 0; i < ordered.size(); ++i) {
     TAfxSymbolObj* symbol = ordered[i];
     TRect r = symbol->Bounds;
     // The neighbour before it as it lies now, after its own move.
     const int limit = i == 0 ? bounds.left : ordered[i - 1]->Bounds.left;
     while (limit + MoveStep <= r.left) {
-      if (!IsPlacementStripFree(state, {r.left - pitch, r.top - half, r.left - 1, r.bottom + half}))
+      if (!IsPlacementStripFree(layout, {r.left - pitch, r.top - half, r.left - 1, r.bottom + half}))
         break;
       r = OffsetRect(r, -MoveStep, 0);
       SnapThroughAnchor(*symbol, r);

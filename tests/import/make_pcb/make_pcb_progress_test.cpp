@@ -2,27 +2,10 @@
 // end, also when the run fails) and the progress panel's rows at the closing message.
 #include "make_pcb_fixture.h"
 
-#include "framework/app/afx_hook.h"
 #include "pcb/circuit/numbering.h"
 
 namespace tsx {
 namespace {
-
-// The progress calls as the status bar receives them.
-class TProgressLog : public TAfxHook
-{
-public:
-  std::vector<std::string> Calls;
-  void ShowProgress(const std::string& text) override { Calls.push_back("begin " + text); }
-  void SetProgressMax(int16_t maximum) override
-  {
-    Calls.push_back("max " + std::to_string(maximum));
-  }
-  void StepProgress() override { Calls.push_back("step"); }
-  void StepProgressText(const std::string& text) override { Calls.push_back(text); }
-  void CompleteProgress() override { Calls.push_back("complete"); }
-  void HideProgress() override { Calls.push_back("end"); }
-};
 
 class MakePcbProgress : public MakePcbFixture
 {
