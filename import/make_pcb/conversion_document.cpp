@@ -1,90 +1,25 @@
 #include "import/make_pcb/conversion_document.h"
 
-#include "framework/app/default_document.h"
 #include "framework/app/main_window_redraw.h"
-#include "framework/app/message_box.h"
 #include "framework/app/progress.h"
-#include "framework/app/wait_cursor.h"
 #include "framework/document/document.h"
-#include "framework/view/document_view.h"
-#include "import/make_pcb/make_pcb_shell_service.h"
+#include "import/conversion/import_document.h"
 #include "import/make_pcb/make_pcb_state.h"
-#include "platform/exceptions.h"
 
-#include <QtGlobal>
+#include <algorithm>
 
 namespace tsx {
 
 namespace {
-
 constexpr size_t CaptionLength = 80;
-
-// Errors of the document's making are the conversion's to tell, without the hour-glass.
-void ReportDocumentError(const std::string& text)
-{
-  const int16_t waits = SuspendWaitCursor();
-  ShowMessageBox(text, mkError, mbCancel);
-  ResumeWaitCursor(waits);
-}
-
 } // namespace
-
-TAfxDocument* CreateDocumentFromDefault()
-{
-  TWaitCursorScope wait;
-  if (TAfxDocument* loaded = LoadDefaultDocument(false)) return loaded;
-  ReportDocumentError("Unable to use the default document");
-  TAfxDocument* doc = nullptr;
-  try {
-    doc = TAfxDocument::CreateNew();
-    const TDocumentClasses classes = GetDocumentClasses();
-    const TAfxClass& pageClass = classes.page ? *classes.page : TAfxDocumentPage::StaticClass();
-    doc->AddPage(TAfxDocumentPage::CreateNew(pageClass, nullptr));
-    return doc;
-  } catch (const std::exception& e) {
-    qWarning("New document failed: %s", e.what());
-    delete doc;
-    ReportDocumentError("Unable to create new document");
-    throw EAbort();
-  }
-}
-
-TAfxDocumentView* CreateConversionView(TAfxDocument& document)
-{
-  TAfxDocumentView* view = nullptr;
-  try {
-    const TDocumentClasses classes = GetDocumentClasses();
-    const TAfxClass& cls = classes.view ? *classes.view : TAfxDocumentView::StaticClass();
-    std::unique_ptr<TAfxPersistent> made(cls.create());
-    if (!made || !made->IsA(TAfxDocumentView::StaticClass()))
-      throw ETsxError("Not a document view class");
-    view = static_cast<TAfxDocumentView*>(made.release());
-    document.AttachView(view);
-    if (DocState().ScreenViewCreated) DocState().ScreenViewCreated(view);
-    view->SetPage(document.FirstPage());
-    MakePcbShellService().MaximiseView(*view);
-    view->Activate();
-    return view;
-  } catch (const std::exception& e) {
-    qWarning("New view failed: %s", e.what());
-    // The document goes with its last view.
-    if (view && view->Document) {
-      view->Release();
-    } else {
-      delete view;
-      delete &document;
-    }
-    ReportDocumentError("Unable to create new document view");
-    throw EAbort();
-  }
-}
 
 void CreateConversionDocument(TMakePcbState& state)
 {
   StepProgressWithText("Creating document");
   state.Pcb = nullptr;
   state.PcbView = nullptr;
-  TAfxDocument* doc = CreateDocumentFromDefault();
+  TAfxDocument* doc = CreateImportDocument("Unable to use the default document");
   const std::string title = state.Circuit ? state.Circuit->GetFileTitle() : std::string();
   doc->DisplayTitle = ("Untitled from " + title).substr(0, CaptionLength);
   {
@@ -93,7 +28,7 @@ void CreateConversionDocument(TMakePcbState& state)
     {
       ~TThaw() { EndMdiClientFreeze(); }
     } thaw;
-    state.PcbView = CreateConversionView(*doc);
+    state.PcbView = CreateImportView(*doc);
   }
   state.Pcb = doc;
   doc->UpdateAllViewCaptions();

@@ -21,6 +21,7 @@ void AddSubsystemCommands(QMainWindow& window)
   AddPcbDialogCommands(window);
   AddConversionOptionsCommands(window);
   AddMakePcbCommands(window);
+  AddImportCommands(window);
   AddExportCommands(window);
   AddBoMColumnCommands(window);
   AddBoMOptionsCommands(window);
