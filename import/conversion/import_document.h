@@ -1,6 +1,8 @@
 #pragma once
 // The new layout every conversion fills: a copy of the default document (an empty one when that
 // cannot be read) in a window of its own.
+#include "framework/app/default_document.h"
+
 #include <string>
 
 namespace tsx {
@@ -8,16 +10,10 @@ namespace tsx {
 class TAfxDocument;
 class TAfxDocumentView;
 
-// What the import of a foreign circuit says when the default document cannot be used.
-inline constexpr const char* ImportDefaultDocumentUnusable =
-    "Unable to use the default document. A blank document will be created instead.\n\nTo specify "
-    "a default document, first select the circuit you require and then choose Default Circuit "
-    "from the Options | Customize menu.";
-
 // The program folder's DEFAULT.ZQZ as a new untitled document; when it cannot be read, the
 // error box `unusableDefault` and an empty document of one page. When not even that can be made,
 // "Unable to create new document" and EAbort.
-TAfxDocument* CreateImportDocument(const std::string& unusableDefault = ImportDefaultDocumentUnusable);
+TAfxDocument* CreateImportDocument(const std::string& unusableDefault = DefaultDocumentUnusable);
 // A view of the registered view class on the document's first page, maximised and made the
 // active one. Raises EAbort after "Unable to create new document view" (the document is freed).
 TAfxDocumentView* CreateImportView(TAfxDocument& document);
