@@ -21,8 +21,8 @@ void AddSubsystemCommands(QMainWindow& window)
   AddPcbDialogCommands(window);
   AddConversionOptionsCommands(window);
   AddMakePcbCommands(window);
-  AddImportCommands(window);
   AddExportCommands(window);
+  AddImportCommands(window); // goes in before Export, so it comes after it here
   AddBoMColumnCommands(window);
   AddBoMOptionsCommands(window);
   AddSupplierDatabaseCommands(window);

@@ -60,6 +60,18 @@ protected:
 TEST_F(ImportCommandsTest, TheDialogOffersCircuitsAndExchangeFiles)
 {
   Start({"-e"});
+  // On the File menu just before Export.
+  QAction* import = FindMenuItem("FileImport");
+  ASSERT_NE(import, nullptr);
+  EXPECT_EQ(import->text().toStdString(), "&Import...");
+  ASSERT_FALSE(import->associatedObjects().isEmpty());
+  auto* menu = qobject_cast<QWidget*>(import->associatedObjects().front());
+  ASSERT_NE(menu, nullptr);
+  const QList<QAction*> items = menu->actions();
+  const qsizetype at = items.indexOf(import);
+  ASSERT_GE(at, 0);
+  ASSERT_LT(at + 1, items.size());
+  EXPECT_EQ(items[at + 1], FindMenuItem("FileExport"));
   const std::string path = WriteFile("board.txt", {1, 2, 3});
   const auto [title, filter] = Import(path);
   EXPECT_EQ(title, "Import");
