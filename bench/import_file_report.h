@@ -10,6 +10,7 @@
 #include "import/croc_clip/circuit_analysis.h"
 #include "import/croc_clip/circuit_tables.h"
 #include "import/kinds/croc_clip_component_obj.h"
+#include "import/kinds/croc_clip_data_obj.h"
 #include "platform/text_codec.h"
 
 #include <cstdio>
@@ -87,6 +88,26 @@ inline std::vector<std::string> ComponentLabels()
     labels.push_back(base + std::to_string(++counts[base]));
   }
   return labels;
+}
+
+// The nets as the net list's first pass leaves them on the terminals: for each net id in
+// ascending order, the "Label.tIndex" of every listed component's terminal that has it, in list
+// order. Terminals without an id belong to no net.
+inline std::vector<std::vector<std::string>> NetGroupsOfTerminals()
+{
+  std::map<uint16_t, std::vector<std::string>> byId;
+  const std::vector<std::string> labels = ComponentLabels();
+  const std::vector<TImportableComponent>& listed = ImportableComponents();
+  for (size_t n = 0; n < listed.size(); ++n) {
+    const std::vector<TCrocClipTerminalObj*>& terminals = listed[n].Component->Terminals;
+    for (size_t t = 0; t < terminals.size(); ++t)
+      if (terminals[t] && terminals[t]->NetId != 0)
+        byId[terminals[t]->NetId].push_back(labels[n] + ".t" + std::to_string(t));
+  }
+  std::vector<std::vector<std::string>> groups;
+  for (auto& [id, members] : byId)
+    groups.push_back(std::move(members));
+  return groups;
 }
 
 inline std::string ImportAnalysisJson(const TImportAnalysisReport& report)

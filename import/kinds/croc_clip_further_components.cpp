@@ -31,10 +31,7 @@ class TRailThruKind : public TCrocClipComponentKind<TCrocClipRailThruObj>
 {
 public:
   using TCrocClipComponentKind::TCrocClipComponentKind;
-  void BuildDefaultAlias(TImportComponentAliasData& alias) const override
-  {
-    alias.SetImport(true);
-  }
+  void BuildDefaultAlias(TImportComponentAliasData& alias) const override { alias.SetImport(true); }
 };
 } // namespace
 

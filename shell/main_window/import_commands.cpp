@@ -31,8 +31,7 @@ void ImportFileOfExtension(const std::string& fileName)
   } else if (ext == "ZQX") {
     ImportDesignAndMake(fileName, false);
   } else {
-    ShowMessageBox("Invalid file extension. Tessarix can not import this file.", mkError,
-                   mbCancel);
+    ShowMessageBox("Invalid file extension. Tessarix can not import this file.", mkError, mbCancel);
   }
 }
 
@@ -67,7 +66,8 @@ void ImportFileCommand()
 void AddImportCommands(QMainWindow& window)
 {
   QMenu* file = MainMenuNamed(window, "FileMenu", "&File");
-  QAction* item = AddMenuCommand(*file, "FileImport", "&Import...", "", [] { ImportFileCommand(); });
+  QAction* item =
+      AddMenuCommand(*file, "FileImport", "&Import...", "", [] { ImportFileCommand(); });
   PlaceMenuItemBefore(*file, item, "FileExport");
 }
 

@@ -1,12 +1,12 @@
 // The new document every conversion starts from: the default document when the program folder
 // has one, else the caller's error box, shown without the hour-glass, and an empty document of
 // one page.
+#include "drawing/drawing_module.h"
 #include "framework/app/program_files.h"
 #include "framework/app/wait_cursor.h"
 #include "framework/document/document.h"
 #include "framework/document/document_page.h"
 #include "framework/document/test_objects.h"
-#include "drawing/drawing_module.h"
 #include "import/conversion/import_document.h"
 #include "pcb/pcb_module.h"
 #include "shell/document/tdocument.h"

@@ -73,7 +73,12 @@ TEST_F(CircuitAnalysisTest, EachFailureOfTheReadIsRefusedWithItsOwnMessage)
        TArchiveFailureKind::Malformed,
        "Unable to import this Crocodile Clips circuit. To import, the circuit must only contain "
        "electrical components."},
-      {"a circuit cut short", [&] { auto b = mosfet.Bytes(); b.resize(b.size() - 3); return b; }(),
+      {"a circuit cut short",
+       [&] {
+         auto b = mosfet.Bytes();
+         b.resize(b.size() - 3);
+         return b;
+       }(),
        TArchiveFailureKind::Malformed,
        "Unable to import this Crocodile Clips circuit. To import, the circuit must only contain "
        "electrical components."},
@@ -126,8 +131,7 @@ TEST_F(CircuitAnalysisTest, AFileThatCannotBeReadIsRefusedWithoutATable)
 
 TEST_F(CircuitAnalysisTest, ACircuitWhoseComponentsHaveNoPcbSymbolsIsRefused)
 {
-  EXPECT_FALSE(
-      Analyse(TCircuitBytes().Component("CMOSFETp", 3).Component("CIsolator", 4).Bytes()));
+  EXPECT_FALSE(Analyse(TCircuitBytes().Component("CMOSFETp", 3).Component("CIsolator", 4).Bytes()));
   EXPECT_EQ(recorder.messages, Messages{NoSymbols});
 }
 
@@ -163,8 +167,7 @@ TEST_F(CircuitAnalysisTest, TheRailLinkNeedsNoSymbolAndStaysOn)
   EXPECT_EQ(recorder.messages, Messages{NoSymbols});
 
   recorder.messages.clear();
-  EXPECT_TRUE(
-      Analyse(TCircuitBytes().Component("CRailThru", 2).Component("CMOSFETn", 3).Bytes()));
+  EXPECT_TRUE(Analyse(TCircuitBytes().Component("CRailThru", 2).Component("CMOSFETn", 3).Bytes()));
   EXPECT_EQ(recorder.messages, Messages{}) << "no warning for the link";
   for (const TImportableComponent& c : ImportableComponents())
     EXPECT_EQ(c.Component->ImportEnabled, 1) << c.DisplayName;
@@ -180,9 +183,9 @@ TEST_F(CircuitAnalysisTest, TheListHoldsEveryComponentByDisplayName)
                           .Component("CResistors", 16, {}, TArchiveBytes().Nil())
                           .Component("CResistors", 16, {}, TArchiveBytes().Nil())
                           .Bytes()));
-  EXPECT_EQ(ListedNames(), (std::vector<std::string>{"8 Resistors", "8 Resistors",
-                                                     "BCD to 7-Segment Decoder",
-                                                     "MOSFET (N Channel)", "Opto-Isolator"}));
+  EXPECT_EQ(ListedNames(),
+            (std::vector<std::string>{"8 Resistors", "8 Resistors", "BCD to 7-Segment Decoder",
+                                      "MOSFET (N Channel)", "Opto-Isolator"}));
   // Equal names keep the circuit's order; each links its object in the table.
   const auto& listed = ImportableComponents();
   EXPECT_LT(listed[0].Component, listed[1].Component);
@@ -197,8 +200,7 @@ TEST_F(CircuitAnalysisTest, TheListHoldsEveryComponentByDisplayName)
 
 TEST_F(CircuitAnalysisTest, NothingSelectedIsRefusedByTheCheck)
 {
-  ASSERT_TRUE(
-      Analyse(TCircuitBytes().Component("CMOSFETn", 3).Component("C4511", 14).Bytes()));
+  ASSERT_TRUE(Analyse(TCircuitBytes().Component("CMOSFETn", 3).Component("C4511", 14).Bytes()));
   EXPECT_TRUE(CheckComponentsSelected());
   Listed("MOSFET (N Channel)")->Component->ImportEnabled = 0;
   EXPECT_TRUE(CheckComponentsSelected());

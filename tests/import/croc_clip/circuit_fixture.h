@@ -34,15 +34,21 @@ public:
   // Any object, its record as given (without nested objects of their own classes).
   TCircuitBytes& Part(const std::string& name, const TArchiveBytes& record = {})
   {
-    if (const auto found = classes_.find(name); found != classes_.end()) {
-      parts_.ClassRef(found->second);
-      ++next_;
-    } else {
-      parts_.NewClass(name);
-      classes_[name] = next_;
-      next_ += 2;
-    }
+    Begin(name);
     parts_.Append(record);
+    return *this;
+  }
+  // A component whose record is the component header with terminal objects of its own, each
+  // with its two end points as the rectangle given.
+  TCircuitBytes& LinkedComponent(const std::string& name, const std::vector<TRect>& terminals)
+  {
+    Begin(name);
+    for (const TRect& t : terminals) {
+      Begin("CTerminal");
+      parts_.Word(0).Word(uint16_t(t.left)).Word(uint16_t(t.top)).Word(uint16_t(t.right));
+      parts_.Word(uint16_t(t.bottom)).Zeros(22);
+    }
+    parts_.Word(0).Word(10).Word(20).Word(30).Word(40).Zeros(8);
     return *this;
   }
   // The whole circuit. Table: 1 circuit class, 2 circuit, 3 part-list class, 4 the others, 5 the
@@ -65,6 +71,19 @@ public:
   }
 
 private:
+  // The object's tag: a new class record the first time, a reference to its entry after.
+  void Begin(const std::string& name)
+  {
+    if (const auto found = classes_.find(name); found != classes_.end()) {
+      parts_.ClassRef(found->second);
+      ++next_;
+    } else {
+      parts_.NewClass(name);
+      classes_[name] = next_;
+      next_ += 2;
+    }
+  }
+
   TArchiveBytes parts_;
   std::map<std::string, int> classes_;
   int next_ = 6; // the table index of the next entry

@@ -8,8 +8,8 @@ constexpr bool ClassicKindsLanded = false;
 // The classic kinds and the later kinds whose alias is one of theirs.
 constexpr bool IsClassicKindSetId(int id)
 {
-  return (id >= 21 && id <= 110) || id == 128 || id == 129 || id == 147 || id == 148 ||
-         id == 149 || id == 152 || (id >= 165 && id <= 171) || (id >= 173 && id <= 181);
+  return (id >= 21 && id <= 110) || id == 128 || id == 129 || id == 147 || id == 148 || id == 149 ||
+         id == 152 || (id >= 165 && id <= 171) || (id >= 173 && id <= 181);
 }
 
 // Asked for its class: every id while the classic kinds are in, else the others alone.

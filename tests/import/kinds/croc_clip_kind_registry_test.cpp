@@ -20,11 +20,9 @@ namespace {
 
 // The classes that exist for ids no file can name.
 const std::map<int, std::string> UnnamedClasses = {
-    {116, "TCrocClipChainObj"},       {122, "TCrocClipForceObj"},
-    {123, "TCrocClipGeneratorObj"},   {131, "TCrocClipRackPinObj"},
-    {135, "TCrocClipSpringFixedObj"}, {136, "TCrocClipTorqueObj"},
-    {137, "TCrocClipTwoCogsObj"},     {150, "TCrocClipPulleyObj"},
-    {151, "TCrocClipTrolleysObj"}};
+    {116, "TCrocClipChainObj"},   {122, "TCrocClipForceObj"},       {123, "TCrocClipGeneratorObj"},
+    {131, "TCrocClipRackPinObj"}, {135, "TCrocClipSpringFixedObj"}, {136, "TCrocClipTorqueObj"},
+    {137, "TCrocClipTwoCogsObj"}, {150, "TCrocClipPulleyObj"},      {151, "TCrocClipTrolleysObj"}};
 
 TEST(CrocClipKindRegistryTest, EveryNamedIdAndTheNineUnnamedKindsHaveTheirClass)
 {
