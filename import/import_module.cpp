@@ -7,6 +7,8 @@ namespace tsx {
 void InitImportModule()
 {
   RegisterCrocClipKinds();
+  // Until the user's alias settings are read into them, the kinds place as built in.
+  ApplyBuiltInAliases();
 }
 
 } // namespace tsx

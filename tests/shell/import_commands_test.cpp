@@ -75,7 +75,7 @@ TEST_F(ImportCommandsTest, TheDialogOffersCircuitsAndExchangeFiles)
   const std::string path = WriteFile("board.txt", {1, 2, 3});
   const auto [title, filter] = Import(path);
   EXPECT_EQ(title, "Import");
-  EXPECT_EQ(filter, "Crocodile Clips (*.ckt; *.cyt; *.cyp)|PCB Exchange (*.zqx)");
+  EXPECT_EQ(filter, "Crocodile Clips (*.ckt *.cyt *.cyp)|PCB Exchange (*.zqx)");
 }
 
 // Records what the command sets on its dialog and answers with a name.
