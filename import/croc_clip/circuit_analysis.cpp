@@ -14,6 +14,9 @@
 #include "import/kinds/croc_clip_component_obj.h"
 #include "platform/ascii_case.h"
 #include "platform/byte_stream.h"
+#include "platform/exceptions.h"
+
+#include <QFileInfo>
 
 #include <algorithm>
 #include <exception>
@@ -21,6 +24,9 @@
 namespace tsx {
 
 namespace {
+
+// Far beyond any circuit: a larger file is not one, and is not read into memory.
+constexpr qint64 MaxCircuitFileBytes = qint64(64) << 20;
 
 struct TLastRead
 {
@@ -69,6 +75,13 @@ void DisableComponentsWithoutSymbols()
 std::string ReadCircuit(const std::string& fileName)
 {
   try {
+    // Only a file can be read whole: a device or a pipe could go on for ever.
+    const QFileInfo info(QString::fromStdString(fileName));
+    if (!info.isFile()) throw EFileOpenError(fileName);
+    if (info.size() > MaxCircuitFileBytes) {
+      LastRead().Failure.ArchiveFailureKind = TArchiveFailureKind::Malformed;
+      return ArchiveFailureMessage(LastRead().Failure);
+    }
     TMemoryStream stream(ReadFileBytes(fileName));
     ShowStatusText("Analysing circuit...");
     const TArchiveReadResult read =

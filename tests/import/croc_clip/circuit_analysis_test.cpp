@@ -4,6 +4,7 @@
 #include "circuit_fixture.h"
 #include "import/croc_clip/circuit_analysis.h"
 #include "import/croc_clip/circuit_tables.h"
+#include "framework/app/wait_cursor.h"
 #include "import/croc_clip/croc_clip_dialog.h"
 #include "import/kinds/croc_clip_class_lookup.h"
 #include "import/kinds/croc_clip_component_obj.h"
@@ -127,6 +128,22 @@ TEST_F(CircuitAnalysisTest, AFileThatCannotBeReadIsRefusedWithoutATable)
   ASSERT_EQ(recorder.messages.size(), 1u);
   EXPECT_NE(recorder.messages[0].find("missing.ckt"), std::string::npos);
   EXPECT_EQ(ArchiveLoadTable().Count(), 1) << "the nil entry alone";
+
+  // A folder, or a device that never ends, is no file to read.
+  for (const std::string& path : {files.dir.path().toStdString(), std::string("/dev/zero")}) {
+    SCOPED_TRACE(path);
+    recorder.messages.clear();
+    EXPECT_FALSE(AnalyseCircuit(path));
+    EXPECT_EQ(recorder.messages, Messages{"Cannot open file " + path});
+  }
+  // Far larger than any circuit: refused as damaged without being read.
+  QFile huge(files.dir.filePath("huge.ckt"));
+  ASSERT_TRUE(huge.open(QIODevice::WriteOnly) && huge.resize(qint64(64) << 20 | 1));
+  huge.close();
+  recorder.messages.clear();
+  EXPECT_FALSE(AnalyseCircuit(huge.fileName().toStdString()));
+  EXPECT_EQ(LastArchiveFailure().ArchiveFailureKind, TArchiveFailureKind::Malformed);
+  EXPECT_EQ(recorder.messages.size(), 1u);
 }
 
 TEST_F(CircuitAnalysisTest, ACircuitWhoseComponentsHaveNoPcbSymbolsIsRefused)
@@ -196,6 +213,33 @@ TEST_F(CircuitAnalysisTest, TheListHoldsEveryComponentByDisplayName)
     EXPECT_TRUE(inTable) << c.DisplayName;
   }
   EXPECT_EQ(Listed("BCD to 7-Segment Decoder")->Component->Terminals.size(), 14u);
+}
+
+TEST_F(CircuitAnalysisTest, BoxesShowWithoutTheHourGlassAndTheAnalysisLeavesNoneBehind)
+{
+  std::vector<int> waits;
+  const TMessageBoxHandler previous = SetMessageBoxHandler(
+      [&waits](const std::string&, TMessageKind, TMessageButtons, int32_t, int, int) {
+        waits.push_back(WaitCursorCount);
+        return int16_t(mrOk);
+      });
+  const TCircuitBytes warned = TCircuitBytes().Component("CMOSFETn", 3).Component("CIsolator", 4);
+  EXPECT_TRUE(Analyse(warned.Bytes()));
+  EXPECT_FALSE(Analyse(TCircuitBytes().Part("CFoo").Bytes()));
+  EXPECT_FALSE(Analyse(TCircuitBytes().Bytes()));
+  SetMessageBoxHandler(previous);
+  EXPECT_EQ(waits, (std::vector<int>{0, 0, 0}));
+  EXPECT_EQ(WaitCursorCount, 0);
+}
+
+TEST_F(CircuitAnalysisTest, ListingForgetsTheGatesAConversionGaveOut)
+{
+  const TCrocClipClass* mosfet = FindCrocClipClass(FindCrocClipClassId("CMOSFETn"));
+  TImportAliasSlot& slot = mosfet->AliasData()->Slots[0];
+  slot.GateCounter = 3;
+  ASSERT_TRUE(Analyse(TCircuitBytes().Component("CMOSFETn", 3).Bytes()));
+  EXPECT_EQ(slot.GateCounter, 0);
+  EXPECT_EQ(slot.GateSymbol, nullptr);
 }
 
 TEST_F(CircuitAnalysisTest, NothingSelectedIsRefusedByTheCheck)
