@@ -8,13 +8,12 @@
 
 #include "framework/document/document_page.h"
 
-#include "import/aliases/component_alias_ini.h"
 #include "import/croc_clip/circuit_analysis.h"
 #include "import/croc_clip/circuit_tables.h"
 #include "import/croc_clip/croc_clip_conversion.h"
+#include "import/kinds/croc_clip_kind_registration.h"
 #include "import/options/conversion_options.h"
 #include "pcb/circuit/symbol_obj.h"
-#include "platform/ini_file.h"
 #include "support/croc_clip/sample_circuit.h"
 
 #include <QTemporaryDir>
@@ -50,8 +49,9 @@ void BM_ImportCrocClipCircuit(benchmark::State& state)
     state.SkipWithError("no temporary folder");
     return;
   }
-  // Every kind takes its built-in alias: a settings file without changes.
-  LoadComponentAliases(TIniFile(dir.filePath("none.ini").toStdString()), true);
+  // The kinds registered as the program registers them, each with its built-in alias.
+  RegisterCrocClipKinds();
+  ApplyBuiltInAliases();
   const std::string file = dir.filePath("sample.ckt").toStdString();
   WriteCircuitFile(file, SampleCircuit(Components).Write().Bytes);
 

@@ -99,6 +99,7 @@ TIniLine Classify(std::string text)
 std::vector<TIniLine> Load(const std::string& fileName)
 {
   std::vector<TIniLine> lines;
+  if (fileName.empty()) return lines; // no file: nothing to read, and nothing to warn about
   QFile f(QString::fromStdString(fileName));
   if (!f.open(QIODevice::ReadOnly)) return lines;
   const QByteArray all = f.readAll();

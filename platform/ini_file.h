@@ -4,7 +4,8 @@
 // of enclosing double quotes), lines beginning with ';' are comments. Text is kept as the bytes
 // the file holds (Windows-1252).
 //
-// Every read looks at the file as it is on disk; a missing or unreadable file reads as empty.
+// Every read looks at the file as it is on disk; a missing or unreadable file, or an empty name,
+// reads as empty.
 // Every write goes through to disk at once and replaces the file whole (a temporary in the same
 // folder, then a rename), so a failure never leaves a half-written file; the write functions
 // answer false when the file could not be written (the folder is never created). A rewrite

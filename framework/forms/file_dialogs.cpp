@@ -19,10 +19,12 @@ QStringList NameFilters(const std::string& filter)
 {
   QStringList out;
   for (const TFilterEntry& f : ParseDialogFilter(filter)) {
-    const QString desc = QString::fromStdString(f.description);
+    QString desc = QString::fromStdString(f.description);
     const QString patterns = QString::fromStdString(f.pattern).replace(';', ' ');
-    // Qt reads the patterns from the last parentheses of the text.
-    out << (desc.endsWith(')') ? desc : desc + " (" + patterns + ")");
+    // Qt reads the patterns from the last parentheses of the text, separated by blanks: those the
+    // description shows (which may be written "*.a; *.b") give way to the entry's own.
+    if (desc.endsWith(')') && desc.contains('(')) desc.truncate(desc.lastIndexOf('('));
+    out << desc.trimmed() + " (" + patterns + ")";
   }
   return out;
 }

@@ -18,6 +18,7 @@
 #include "import/croc_clip/power_connectors.h"
 #include "import/kinds/croc_clip_component_obj.h"
 #include "import/make_pcb/component_placement.h"
+#include "framework/app/default_document.h"
 #include "import/make_pcb/conversion_document.h"
 #include "import/make_pcb/conversion_style.h"
 #include "import/make_pcb/make_pcb_shell_service.h"
@@ -80,7 +81,8 @@ void CreateCrocClipDocument(TCrocClipConversion& state)
   state.ClearPowerNetItems();
   // Tracks made later go on the solder side, whatever layer the new view shows.
   state.TracksOnViewLayer = false;
-  CreateLayoutDocument(state, CrocClipCaption(), CircuitObjectCount() + DocumentProgressSteps);
+  CreateLayoutDocument(state, CrocClipCaption(), DefaultDocumentUnusable,
+                       CircuitObjectCount() + DocumentProgressSteps);
 }
 
 void FinishCrocClipConversion()

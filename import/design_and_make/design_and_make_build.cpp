@@ -19,6 +19,7 @@
 #include "import/exchange/exchange_block_kinds.h"
 #include "import/exchange/zqx_file.h"
 #include "import/make_pcb/component_placement.h"
+#include "import/conversion/import_document.h"
 #include "import/make_pcb/conversion_document.h"
 #include "pcb/circuit/junction_upkeep.h"
 #include "pcb/circuit/numbering.h"
@@ -102,7 +103,7 @@ void AddWire(TDesignAndMakeState& state, std::unique_ptr<TWireObj> wire)
 void CreateImportDocumentAndView(TDesignAndMakeState& state)
 {
   StepProgressWithText("Creating document");
-  TAfxDocument* doc = CreateDocumentFromDefault();
+  TAfxDocument* doc = CreateImportDocument();
   if (!state.Current->SourceName.empty())
     doc->DisplayTitle = ("Untitled from " + state.Current->SourceName).substr(0, CaptionLength);
   state.Document = doc;
@@ -114,7 +115,7 @@ void CreateImportDocumentAndView(TDesignAndMakeState& state)
       ~TThaw() { EndMdiClientFreeze(); }
     } thaw;
     try {
-      state.View = CreateConversionView(*doc);
+      state.View = CreateImportView(*doc);
     } catch (...) {
       state.Document = nullptr; // freed with the view that could not be made
       throw;

@@ -24,6 +24,15 @@ void ReadValuedRecord(TCrocClipArchive& ar, TCrocClipBaseComponentObj& part, con
 }
 
 constexpr int FilamentWidth = 96, FilamentHeight = 106; // the one size drawn upright
+
+// The rail link is no part of the layout and no one edits its alias: its built-in alias only
+// switches the import on, so that the link's nets are joined.
+class TRailThruKind : public TCrocClipComponentKind<TCrocClipRailThruObj>
+{
+public:
+  using TCrocClipComponentKind::TCrocClipComponentKind;
+  void BuildDefaultAlias(TImportComponentAliasData& alias) const override { alias.SetImport(true); }
+};
 } // namespace
 
 void TCrocClip4511Obj::ReadFromArchive(TCrocClipArchive& ar)
@@ -174,7 +183,7 @@ const TCrocClipClass* FurtherComponentCrocClipClass(int id)
     add(std::make_unique<TCrocClipComponentKind<TCrocClipVTriangleObj>>(
             TCrocClipKindTable{IdOf("CVTriangle"), 2}),
         "CVTriangle");
-    add(std::make_unique<TCrocClipComponentKind<TCrocClipRailThruObj>>(
+    add(std::make_unique<TRailThruKind>(
             TCrocClipKindTable{IdOf("CRailThru"), 2, {}, {}, {}, true, false}),
         "CRailThru");
     add(std::make_unique<TCrocClipComponentKind<TCrocClipSystem7SLEDObj>>(

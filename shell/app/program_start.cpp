@@ -10,6 +10,7 @@
 #include "framework/document/document.h"
 #include "framework/forms/platform_services.h"
 #include "framework/view/afx_tool.h"
+#include "import/import_module.h"
 #include "import/ui/import_ui_module.h"
 #include "library/library_module.h"
 #include "pcb/pcb_module.h"
@@ -71,6 +72,7 @@ void InitProgramModules()
   InitLibraryModule();
   InitRouterModule();
   InitBomModule();
+  InitImportModule();
   InitImportUiModule();
   InstallShellDrawingServices();
   InstallShellRouterServices();

@@ -29,11 +29,6 @@
 namespace tsx {
 
 namespace {
-constexpr const char* DefaultDocumentFailure =
-    "Unable to use the default document. A blank document will be created instead.\n\nTo specify "
-    "a default document, first select the circuit you require and then choose Default Circuit "
-    "from the Options | Customize menu.";
-
 QPointer<QDialog>& PrintDialog()
 {
   static QPointer<QDialog> dialog;
@@ -125,7 +120,7 @@ void TUserHook::FileNew()
   {
     TCommandBusyScope busy;
     loaded = LoadDefaultDocument(true) != nullptr;
-    if (!loaded) ShowMessageBox(DefaultDocumentFailure, mkError, mbCancel);
+    if (!loaded) ShowMessageBox(DefaultDocumentUnusable, mkError, mbCancel);
   }
   // The blank document's command takes the busy mark itself, so the mark must be clear first.
   if (!loaded) TAfxHook::FileNew();

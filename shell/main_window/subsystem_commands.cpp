@@ -22,6 +22,7 @@ void AddSubsystemCommands(QMainWindow& window)
   AddConversionOptionsCommands(window);
   AddMakePcbCommands(window);
   AddExportCommands(window);
+  AddImportCommands(window); // goes in before Export, so it comes after it here
   AddBoMColumnCommands(window);
   AddBoMOptionsCommands(window);
   AddSupplierDatabaseCommands(window);

@@ -27,6 +27,7 @@ void AddPcbDialogCommands(QMainWindow& window);      // pcb_dialog_commands.cpp
 void AddConversionOptionsCommands(QMainWindow& window); // conversion_options_commands.cpp
 void AddMakePcbCommands(QMainWindow& window);           // make_pcb_commands.cpp
 void AddExportCommands(QMainWindow& window);            // export_commands.cpp
+void AddImportCommands(QMainWindow& window);            // import_commands.cpp
 void AddBoMColumnCommands(QMainWindow& window);         // bom_column_commands.cpp
 void AddBoMOptionsCommands(QMainWindow& window);        // bom_options_commands.cpp
 void AddSupplierDatabaseCommands(QMainWindow& window); // supplier_database_commands.cpp

@@ -2,7 +2,11 @@
 // Diagram... and Crocodile Clips... edit and write the stored options of Make PCB and of the
 // import, and both conversions' dialogs are installed at start-up.
 #include "framework/controls/afx_bit_btn.h"
+#include "import/archive/croc_clip_class_names.h"
+#include "import/croc_clip/circuit_tables.h"
 #include "import/croc_clip/croc_clip_dialog.h"
+#include "import/kinds/croc_clip_class_lookup.h"
+#include "import/kinds/croc_clip_component_obj.h"
 #include "import/make_pcb/make_pcb_dialog.h"
 #include "import/options/conversion_options.h"
 #include "import/ui/basic_conversion_dialog.h"
@@ -128,6 +132,16 @@ TEST_F(ConversionOptionsCommandsTest,
 TEST_F(ConversionOptionsCommandsTest, TheImportAsksThroughItsDialogOnceTheProgramHasStarted)
 {
   Start({});
+  // One resistor of an analysed circuit, so that Import has a component to import.
+  TCrocClipBaseObj* resistor =
+      ArchiveLoadTable().Append(FindCrocClipClass(FindCrocClipClassId("CResistor"))->Create());
+  auto* component = dynamic_cast<TCrocClipBaseComponentObj*>(resistor);
+  ASSERT_NE(component, nullptr);
+  ImportableComponents().push_back({"Resistor", component});
+  struct TTablesReset
+  {
+    ~TTablesReset() { ResetCircuitTables(); }
+  } reset;
   for (const bool ok : {true, false}) {
     SCOPED_TRACE(ok ? "Import" : "Cancel");
     bool result = !ok;

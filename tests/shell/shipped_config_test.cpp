@@ -8,6 +8,7 @@
 #include "framework/app/afx_app.h"
 #include "framework/app/afx_hook.h"
 #include "framework/app/ini_locations.h"
+#include "import/aliases/component_alias_ini.h"
 #include "platform/ini_file.h"
 
 #include <QFileDialog>
@@ -87,6 +88,9 @@ TEST_F(ShippedConfigTest, NamesEveryKeyTheProgramReadsWithItsBuiltInValue)
   ASSERT_TRUE(shipped.SectionExists("General")) << ShippedConfigPath();
   for (const auto& [key, read] : reads) {
     SCOPED_TRACE("[" + read.Section + "] " + read.Key);
+    // The component aliases keep only what the user changed of the built-in ones: the shipped
+    // file changes nothing.
+    if (key.first == Folded(CrocodileClipsComponentsSection)) continue;
     if (!shipped.ValueExists(read.Section, read.Key)) {
       ADD_FAILURE() << "the shipped file leaves out a key the program reads (built-in "
                     << read.Default << ")";

@@ -1,8 +1,8 @@
 // The libraries the build lays out beside the program, read back as the program reads them:
-// every PCB symbol ID the program's built-in import aliases name is there with the pads their pin
-// maps join, every circuit part's Make PCB footprint exists with a pad for each of its pins, the
-// two system-block libraries hold an item per block kind, the resistors carry their bands, and the
-// shipped supplier database prices every symbol ID they use.
+// every PCB symbol ID the built-in aliases of the registered import kinds name is there with the
+// pads their pin maps join, every circuit part's Make PCB footprint exists with a pad for each of
+// its pins, the two system-block libraries hold an item per block kind, the resistors carry their
+// bands, and the shipped supplier database prices every symbol ID they use.
 #include "bom/database/supplier_database_file.h"
 #include "bom/database/symbol_component_lookup.h"
 #include "shipped_libraries_fixture.h"
@@ -13,8 +13,10 @@
 #include "framework/app/program_files.h"
 #include "framework/document/document.h"
 #include "framework/document/document_page.h"
+#include "import/aliases/alias_part_class.h"
 #include "import/aliases/built_in_aliases.h"
 #include "import/exchange/exchange_block_kinds.h"
+#include "import/kinds/croc_clip_kind_registration.h"
 #include "library/manager/library_manager.h"
 #include "pcb/circuit/colour_band.h"
 #include "pcb/circuit/pin_obj.h"
@@ -57,14 +59,48 @@ int PinsOfAKindWithoutMaps(const std::string& keyword)
   return it == pins.end() ? 2 : it->second;
 }
 
-// Every PCB symbol ID the program's built-in aliases name, with the PCB pins its choices' pin,
-// gate and supply maps use.
+// Every importable kind as the program registers it, with its built-in alias as its class builds
+// it and the row of the built-in table the alias comes from, which says what each choice is.
+struct TRegisteredKind
+{
+  const TBuiltInAlias* Row = nullptr;
+  TImportComponentAliasData Alias;
+  bool HasClass = false;
+};
+
+std::vector<TRegisteredKind> RegisteredKinds()
+{
+  TImportComponentList list;
+  RegisterCrocClipKinds(list);
+  std::vector<TRegisteredKind> out;
+  for (size_t i = 0; i < list.Count(); ++i) {
+    const TImportComponentListItem& item = list.Item(i);
+    TRegisteredKind kind;
+    for (const TBuiltInAlias& row : BuiltInAliases())
+      if (row.Keyword == item.Keyword) kind.Row = &row;
+    if (!kind.Row) {
+      ADD_FAILURE() << item.Keyword << " is registered without a built-in alias";
+      continue;
+    }
+    kind.HasClass = item.PartClass != nullptr;
+    if (item.PartClass)
+      item.PartClass->BuildDefaultAlias(kind.Alias);
+    else
+      ADD_FAILURE() << item.Keyword << " has no class";
+    out.push_back(std::move(kind));
+  }
+  return out;
+}
+
+// Every PCB symbol ID the registered kinds' built-in aliases name, with the PCB pins its choices'
+// pin, gate and supply maps use.
 std::map<std::string, std::set<int>> AliasSymbols()
 {
   std::map<std::string, std::set<int>> out;
-  for (const TBuiltInAlias& a : BuiltInAliases()) {
-    TImportComponentAliasData alias;
-    BuildBuiltInAlias(a, alias);
+  for (const TRegisteredKind& kind : RegisteredKinds()) {
+    const TBuiltInAlias& a = *kind.Row;
+    const TImportComponentAliasData& alias = kind.Alias;
+    EXPECT_EQ(size_t(alias.SlotCount), a.Choices.size()) << a.Keyword;
     for (size_t j = 0; j < a.Choices.size(); ++j) {
       const TBuiltInAliasChoice& c = a.Choices[j];
       std::set<int>& pins = out[alias.Slots[j].SymbolID];
@@ -94,17 +130,14 @@ std::map<std::string, std::set<int>> AliasSymbols()
   return out;
 }
 
-// The kinds with a PCB symbol choice, by display name, and their default choice: the footprint a
-// circuit part of that kind must name for Make PCB.
+// The registered kinds with a PCB symbol choice, by display name, and their default choice: the
+// footprint a circuit part of that kind must name for Make PCB.
 std::vector<std::pair<std::string, std::string>> KindDefaults()
 {
   std::vector<std::pair<std::string, std::string>> out;
-  for (const TBuiltInAlias& a : BuiltInAliases()) {
-    TImportComponentAliasData alias;
-    BuildBuiltInAlias(a, alias);
-    if (alias.SlotCount > 0)
-      out.emplace_back(alias.Name, alias.Slots[size_t(alias.DefaultSlot)].SymbolID);
-  }
+  for (const TRegisteredKind& kind : RegisteredKinds())
+    if (kind.Alias.SlotCount > 0)
+      out.emplace_back(kind.Alias.Name, kind.Alias.Slots[size_t(kind.Alias.DefaultSlot)].SymbolID);
   return out;
 }
 
@@ -141,6 +174,20 @@ TEST_F(ShippedLibraries, LibrariesByCategoryHoldEveryItem)
       EXPECT_NE(item->Name, "(Untitled)");
     }
   }
+}
+
+TEST_F(ShippedLibraries, EveryRegisteredKindHasAClassAndABuiltInAlias)
+{
+  const std::vector<TRegisteredKind> kinds = RegisteredKinds();
+  EXPECT_EQ(kinds.size(), BuiltInAliases().size());
+  size_t withClass = 0;
+  for (const TRegisteredKind& kind : kinds) {
+    SCOPED_TRACE(kind.Row->Keyword);
+    EXPECT_TRUE(kind.HasClass);
+    withClass += kind.HasClass ? 1 : 0;
+    EXPECT_FALSE(kind.Alias.Name.empty());
+  }
+  EXPECT_EQ(withClass, kinds.size());
 }
 
 TEST_F(ShippedLibraries, EveryAliasSymbolIdHasAFootprintWithThePadsItsMapsJoin)

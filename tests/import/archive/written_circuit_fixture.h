@@ -5,28 +5,15 @@
 #include "import/archive/croc_clip_class_names.h"
 #include "import/archive/croc_clip_frame_records.h"
 #include "import/archive/croc_clip_load_table.h"
-#include "import/kinds/croc_clip_classic_kinds.h"
+#include "import/kinds/croc_clip_class_lookup.h"
 #include "import/kinds/croc_clip_component_obj.h"
 #include "import/kinds/croc_clip_data_kinds.h"
-#include "import/kinds/croc_clip_electro_mechanical_kinds.h"
-#include "import/kinds/croc_clip_further_components.h"
 #include "platform/byte_stream.h"
 #include "support/croc_clip/circuit_writer.h"
 
 #include <string>
 
 namespace tsx {
-
-// The program's own kinds.
-inline const TCrocClipClass* FindWrittenCircuitClass(int id)
-{
-  if (const TCrocClipClass* c = FramingCrocClipClass(id)) return c;
-  if (const TCrocClipClass* c = DataCrocClipClass(id)) return c;
-  if (const TCrocClipClass* c = ElectroMechanicalCrocClipClass(id)) return c;
-  if (const TCrocClipClass* c = FurtherComponentCrocClipClass(id)) return c;
-  if (const TCrocClipClass* c = FindClassicKindClass(id)) return c;
-  return nullptr;
-}
 
 // Bytes read as the import reads them; the stream is left where the read stopped.
 struct TWrittenRead
@@ -37,7 +24,7 @@ struct TWrittenRead
 
   explicit TWrittenRead(const std::vector<uint8_t>& bytes) : stream(bytes)
   {
-    result = ReadCrocClipArchive(stream, table, FindWrittenCircuitClass);
+    result = ReadCrocClipArchive(stream, table, FindCrocClipClass);
   }
   TArchiveFailureKind Kind() const { return result.Failure.ArchiveFailureKind; }
   template <class T> T* At(int index) const { return dynamic_cast<T*>(table.Get(index)); }
