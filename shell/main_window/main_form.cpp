@@ -28,6 +28,7 @@
 #include "shell/main_window/startup_services.h"
 #include "shell/main_window/status_bar.h"
 #include "shell/main_window/tools_toolbar.h"
+#include "shell/resources/toolbar_glyphs.h"
 #include "shell/main_window/window_list_menu.h"
 #include "shell/options/editing_options.h"
 #include "shell/options/general_options.h"
@@ -320,6 +321,7 @@ void TMainForm::FirstActivationSteps(bool& noDocument, QString& fileToOpen)
   UpdateMainWindowNow();
 
   InitToolbarsAndMenus(*this);
+  SetToolbarGlyphSize(LargeToolbarButtons);
   SetSplashText("Configuring interface...");
   ApplyStoredAvailability();
   LoadToolbarPositions();

@@ -2,6 +2,7 @@
 
 #include "framework/app/progress.h"
 #include "framework/app/shell_look.h"
+#include "shell/resources/toolbar_glyphs.h"
 
 #include <QComboBox>
 #include <QFrame>
@@ -71,6 +72,7 @@ TPartsBinPanel::TPartsBinPanel(QWidget* parent) : QWidget(parent)
   LibraryBrowseBtn->setStatusTip(
       "Choose which categories (groups) of libraries are shown in the parts bin");
   LibraryBrowseBtn->setText("...");
+  SetButtonGlyph(*LibraryBrowseBtn, CategoryButtonGlyph, 0, true);
   LibraryViewPortBevel = new QFrame(this);
   LibraryViewPortBevel->setObjectName("LibraryViewPortBevel");
   LibraryViewPortBevel->setFrameStyle(QFrame::Panel | QFrame::Sunken);

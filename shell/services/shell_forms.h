@@ -33,8 +33,9 @@ public:
   virtual void ShowTipOfTheDay() {}
   virtual void ShowAboutBox() {}
 
-  // The resource form's images; nil until it has them.
-  virtual QImage* ToolbarGlyphs() { return nullptr; }
+  // The resource form's images; nil until it has them. The small toolbar glyph sheet is the
+  // program's own from the start.
+  virtual QImage* ToolbarGlyphs();
   virtual QImage* PatternPicture() { return nullptr; }
   virtual QImage* CueGlyphImages() { return nullptr; }
 };
