@@ -89,8 +89,13 @@ void ShowPicture(QToolButton& b, const QIcon& icon, bool large)
 {
   b.setIcon(icon);
   b.setIconSize(GlyphCellSize(large));
-  if (qobject_cast<QToolBar*>(b.parentWidget()))
+  if (auto* bar = qobject_cast<QToolBar*>(b.parentWidget())) {
+    // A button on a toolbar draws its picture at the toolbar's picture size, and flat like the
+    // toolbar's own buttons, whose frame leaves the picture its whole room.
+    bar->setIconSize(GlyphCellSize(large));
+    b.setAutoRaise(true);
     SizeButton(b, b.property(TextWidthProperty).toInt(), large);
+  }
 }
 
 void ShowPicture(QObject& button)
