@@ -3,6 +3,10 @@
 #include "framework/app/afx_hook.h"
 #include "framework/controls/button_face.h"
 #include "framework/controls/glyph_sheet_layout.h"
+#include "framework/controls/toolbar_items.h"
+
+#include <QAction>
+#include <QWidgetAction>
 
 #include <QImage>
 #include <QObject>
@@ -38,6 +42,13 @@ void DrawGlyphButton(QPainter& painter, QPoint at, const QObject* button)
   const QRect cell = GlyphCell(glyph, false);
   if (!sheet->rect().contains(cell)) return;
   painter.drawImage(QPoint(inside.left + 1, inside.top + 1), *sheet, cell);
+}
+
+void DrawToolbarItemGlyph(QPainter& painter, QPoint at, int16_t commandId)
+{
+  QAction* item = commandId ? FindToolbarItem(commandId) : nullptr;
+  if (!item || item->isSeparator() || qobject_cast<QWidgetAction*>(item)) return;
+  DrawGlyphButton(painter, at, item);
 }
 
 } // namespace tsx

@@ -18,5 +18,8 @@ int16_t ButtonGlyphIndex(const QObject* button);
 // (its cell of the hook's small glyph sheet, 19 x 17) one pixel inside its interior. Without a
 // glyph or a sheet only the face is drawn.
 void DrawGlyphButton(QPainter& painter, QPoint at, const QObject* button);
+// The same for the toolbar item registered under the command, when that item is a button;
+// nothing for a separator, another control or a command with no item.
+void DrawToolbarItemGlyph(QPainter& painter, QPoint at, int16_t commandId);
 
 } // namespace tsx

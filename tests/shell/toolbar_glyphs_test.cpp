@@ -2,6 +2,7 @@
 // of the program's glyph numbers, every glyph a button is given has a normal and a disabled
 // picture, and every button of the main window's toolbars shows its own cell of the sheet, in
 // the small and in the large size, at the button size that goes with it.
+#include "bom/print/ui/print_layer_list.h"
 #include "framework/controls/button_glyph.h"
 #include "framework/controls/glyph_sheet_layout.h"
 #include "framework/controls/toolbar_items.h"
@@ -9,6 +10,7 @@
 #include "shell/main_window/coords_bar.h"
 #include "shell/main_window/parts_bin_panel.h"
 #include "shell/resources/toolbar_glyphs.h"
+#include "picture_search.h"
 #include "shell_fixture.h"
 
 #include <QAction>
@@ -18,7 +20,6 @@
 #include <QToolButton>
 #include <QWidgetAction>
 
-#include <optional>
 #include <set>
 
 namespace tsx {
@@ -40,26 +41,6 @@ int OpaquePixels(const QImage& image)
     for (int x = 0; x < image.width(); ++x)
       if (qAlpha(image.pixel(x, y)) == 255) ++n;
   return n;
-}
-
-// Where the picture shows in the shot: the offset at which every fully opaque pixel of it is
-// there unchanged (the half-transparent edge pixels blend with the button face).
-std::optional<QPoint> FindPicture(const QImage& shot, const QImage& picture)
-{
-  const QImage s = shot.convertToFormat(QImage::Format_ARGB32);
-  const QImage p = picture.convertToFormat(QImage::Format_ARGB32);
-  for (int oy = 0; oy + p.height() <= s.height(); ++oy)
-    for (int ox = 0; ox + p.width() <= s.width(); ++ox) {
-      bool all = true;
-      for (int y = 0; all && y < p.height(); ++y)
-        for (int x = 0; all && x < p.width(); ++x) {
-          const QRgb c = p.pixel(x, y);
-          if (qAlpha(c) == 255 && (s.pixel(ox + x, oy + y) & 0xFFFFFF) != (c & 0xFFFFFF))
-            all = false;
-        }
-      if (all) return QPoint(ox, oy);
-    }
-  return std::nullopt;
 }
 
 QImage Cell(int16_t glyph, bool large, bool disabled = false)
@@ -218,6 +199,29 @@ TEST_F(ToolbarGlyphsTest, ThePartsBinCategoryButtonKeepsItsSmallPictureAtEitherS
     EXPECT_TRUE(FindPicture(button->grab().toImage(),
                             Cell(CategoryButtonGlyph, false, !button->isEnabled()))
                     .has_value());
+  }
+}
+
+// The print options' layer list shows, beside each row's box, the Layers toolbar's button for
+// its layer as the toolbar has it.
+TEST_F(ToolbarGlyphsTest, ThePrintLayerListShowsTheLayerButtonsOfTheToolbar)
+{
+  std::unique_ptr<QAction> own;
+  if (!FindToolbarItem(413)) {
+    own = std::make_unique<QAction>("Component Side");
+    RegisterToolbarButton(413, own.get(), "BtnLayerComponent");
+  }
+  SetToolbarGlyphSize(false);
+  TPrintLayerList list;
+  list.resize(201, 9 * MinPrintLayerRowHeight + 4);
+  list.show();
+  QCoreApplication::processEvents();
+  const QImage shot = list.viewport()->grab().toImage();
+  for (int r = 0; r < PrintLayerRowCount; ++r) {
+    SCOPED_TRACE(testing::Message() << "row " << r);
+    const QRect row = list.visualItemRect(list.item(r));
+    const QPoint picture(row.left() + 20 + 2, row.top() + (row.height() - 22) / 2 + 2);
+    EXPECT_EQ(PictureShownAt(shot, picture, Cell(62, false)), PrintLayerRowPasses[size_t(r)] == 8);
   }
 }
 
