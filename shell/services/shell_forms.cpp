@@ -1,5 +1,6 @@
 #include "shell/services/shell_forms.h"
 
+#include "shell/resources/selection_pattern.h"
 #include "shell/resources/toolbar_glyphs.h"
 
 #include <QImage>
@@ -10,6 +11,11 @@ QImage* TShellForms::ToolbarGlyphs()
 {
   QImage& sheet = GlyphSheet(false);
   return sheet.isNull() ? nullptr : &sheet;
+}
+
+QImage* TShellForms::PatternPicture()
+{
+  return SelectionPattern();
 }
 
 } // namespace tsx

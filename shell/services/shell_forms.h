@@ -33,10 +33,10 @@ public:
   virtual void ShowTipOfTheDay() {}
   virtual void ShowAboutBox() {}
 
-  // The resource form's images; nil until it has them. The small toolbar glyph sheet is the
-  // program's own from the start.
+  // The resource form's images; nil until it has them. The small toolbar glyph sheet and the
+  // selection pattern are the program's own from the start.
   virtual QImage* ToolbarGlyphs();
-  virtual QImage* PatternPicture() { return nullptr; }
+  virtual QImage* PatternPicture();
   virtual QImage* CueGlyphImages() { return nullptr; }
 };
 
