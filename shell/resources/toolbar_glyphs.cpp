@@ -77,12 +77,15 @@ bool ShowsLarge(const QObject& button)
 }
 
 // The toolbar button's size for the picture size: the text width scaled to the screen plus the
-// picture's room.
+// picture's room; never so narrow that the screen's font cuts the caption short.
 void SizeButton(QToolButton& b, int textWidth, bool large)
 {
   const int text = textWidth * b.logicalDpiX() / 96;
   b.setToolButtonStyle(textWidth ? Qt::ToolButtonTextBesideIcon : Qt::ToolButtonIconOnly);
-  b.setFixedSize(text + (large ? 32 : 23), large ? 30 : 22);
+  b.setMinimumSize(0, 0);
+  b.setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
+  const int width = text + (large ? 32 : 23);
+  b.setFixedSize(textWidth ? std::max(width, b.sizeHint().width()) : width, large ? 30 : 22);
 }
 
 void ShowPicture(QToolButton& b, const QIcon& icon, bool large)

@@ -171,6 +171,11 @@ TEST_F(ToolbarGlyphsTest, ButtonSizesFollowTheGlyphSizeAndTheTextWidths)
   EXPECT_EQ(select->size(), QSize(23, 22));
   EXPECT_EQ(corvane->size(), QSize(135, 22));
   EXPECT_EQ(bar->iconSize(), QSize(19, 17));
+  // A caption wider in the screen's font than its measured room still shows whole.
+  auto* normal = qobject_cast<QToolButton*>(bar->widgetForAction(bar->findChild<QAction*>("StyleButton0")));
+  ASSERT_NE(normal, nullptr);
+  EXPECT_GE(normal->width(), normal->sizeHint().width());
+  EXPECT_GE(normal->width(), 23 + 44);
 }
 
 TEST_F(ToolbarGlyphsTest, TheLargeButtonsOptionStartsTheProgramWithLargePictures)
