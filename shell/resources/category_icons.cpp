@@ -1,6 +1,6 @@
 #include "shell/resources/category_icons.h"
 
-#include "shell/resources/svg_picture.h"
+#include "framework/controls/svg_picture.h"
 
 #include <QImage>
 

@@ -1,6 +1,6 @@
 #include "shell/resources/selection_pattern.h"
 
-#include "shell/resources/svg_picture.h"
+#include "framework/controls/svg_picture.h"
 
 #include <QImage>
 

@@ -1,4 +1,4 @@
-#include "shell/resources/svg_picture.h"
+#include "framework/controls/svg_picture.h"
 
 #include <QImage>
 #include <QPainter>

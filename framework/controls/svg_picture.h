@@ -1,5 +1,6 @@
 #pragma once
-// A picture of the program drawn from one of its embedded SVG sources.
+// A picture of the program drawn from one of its embedded SVG sources (data/icons and
+// data/pictures).
 #include <QSize>
 
 class QImage;
