@@ -55,8 +55,9 @@ QImage RenderSource(const QString& path)
   return image.convertToFormat(QImage::Format_ARGB32);
 }
 
-// The classic engraved look: the picture's dark pixels (outlines and strong colours) in shadow grey, each with a white
-// highlight one pixel down and right; light pixels and the background stay clear.
+// The classic engraved look: the picture's dark pixels (outlines and strong colours) in shadow
+// grey, each with a white highlight one pixel down and right; light pixels and the background stay
+// clear.
 QImage DisabledPicture(const QImage& normal)
 {
   QImage out(normal.size(), QImage::Format_ARGB32);

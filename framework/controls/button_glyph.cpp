@@ -33,9 +33,9 @@ int16_t ButtonGlyphIndex(const QObject* button)
 
 void DrawGlyphButton(QPainter& painter, QPoint at, const QObject* button)
 {
-  const TRect inside = DrawAltButtonFace(
-      painter, TRect(at.x(), at.y(), at.x() + FaceWidth, at.y() + FaceHeight), 1, bsNew, false,
-      false, false, false);
+  const TRect inside =
+      DrawAltButtonFace(painter, TRect(at.x(), at.y(), at.x() + FaceWidth, at.y() + FaceHeight), 1,
+                        bsNew, false, false, false, false);
   const int16_t glyph = ButtonGlyphIndex(button);
   const QImage* sheet = ApplicationHook().GetToolbarGlyphs();
   if (glyph < 0 || glyph >= GlyphSheetCells || !sheet) return;

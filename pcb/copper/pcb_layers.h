@@ -29,16 +29,26 @@ constexpr int16_t PinLayer = 17; // pins and junctions
 constexpr int16_t LayerButtonCommand(int16_t layer)
 {
   switch (layer) {
-  case BackdropLayer: return 410;
-  case BackSilkLayer: return 411;
-  case SolderLayer: return 412;
-  case ComponentLayer: return 413;
-  case ThroughLayer: return 414;
-  case FrontSilkLayer: return 415;
-  case DesignLayer: return 416;
-  case RealWorldLayer: return 419;
-  case CircuitLayer: return 454;
-  default: return 0;
+  case BackdropLayer:
+    return 410;
+  case BackSilkLayer:
+    return 411;
+  case SolderLayer:
+    return 412;
+  case ComponentLayer:
+    return 413;
+  case ThroughLayer:
+    return 414;
+  case FrontSilkLayer:
+    return 415;
+  case DesignLayer:
+    return 416;
+  case RealWorldLayer:
+    return 419;
+  case CircuitLayer:
+    return 454;
+  default:
+    return 0;
   }
 }
 

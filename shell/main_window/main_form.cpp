@@ -28,10 +28,10 @@
 #include "shell/main_window/startup_services.h"
 #include "shell/main_window/status_bar.h"
 #include "shell/main_window/tools_toolbar.h"
-#include "shell/resources/toolbar_glyphs.h"
 #include "shell/main_window/window_list_menu.h"
 #include "shell/options/editing_options.h"
 #include "shell/options/general_options.h"
+#include "shell/resources/toolbar_glyphs.h"
 
 #include <QApplication>
 #include <QCloseEvent>

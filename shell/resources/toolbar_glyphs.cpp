@@ -31,6 +31,7 @@ const struct
   uint16_t command;
   int16_t glyph;
 } CommandGlyphs[] = {
+    // clang-format off
     // Standard: New, Open, Save, Print, Import, Export, Undo, Cut, Copy, Paste, Snap To Grid,
     // View Grid, Grid/Snap, Co-ordinates Bar, Design Mode, Bill of Materials, Components,
     // View Style, Help.
@@ -54,6 +55,7 @@ const struct
     {454, 100},
     // Style: the four display-style buttons.
     {530, 70}, {531, 70}, {532, 70}, {533, 70},
+    // clang-format on
 };
 
 bool Large = false;
@@ -147,8 +149,7 @@ QIcon GlyphIcon(int16_t glyph, bool large)
     return {};
   QIcon icon;
   icon.addPixmap(QPixmap::fromImage(sheet.copy(GlyphCell(glyph, large))), QIcon::Normal);
-  icon.addPixmap(QPixmap::fromImage(sheet.copy(DisabledGlyphCell(glyph, large))),
-                 QIcon::Disabled);
+  icon.addPixmap(QPixmap::fromImage(sheet.copy(DisabledGlyphCell(glyph, large))), QIcon::Disabled);
   return icon;
 }
 

@@ -119,7 +119,8 @@ TEST_F(GlyphSheetToolTest, AFolderItCannotTakeWholeStopsItWithTheNameAndNoSheet)
     SCOPED_TRACE(c.why);
     for (const QString& name : QDir(sources.path()).entryList(QDir::Files))
       QFile::remove(QDir(sources.path()).filePath(name));
-    for (const auto& [name, text] : c.files) Write(name, text);
+    for (const auto& [name, text] : c.files)
+      Write(name, text);
     const TRun run = Run();
     EXPECT_EQ(run.exitCode, 1);
     EXPECT_NE(run.errors.find(c.named), std::string::npos) << run.errors;

@@ -1,6 +1,8 @@
 // The Track Properties, Pad Properties and Layers dialogs in the running program, driven as a
 // user would, on what is selected in the active view.
 #include "framework/app/message_box.h"
+#include "framework/controls/glyph_sheet_layout.h"
+#include "framework/controls/toolbar_items.h"
 #include "framework/document/undo_buffer.h"
 #include "pcb/circuit/symbol_obj.h"
 #include "pcb/copper/copper_settings.h"
@@ -13,13 +15,11 @@
 #include "pcb/copper/ui/length_field.h"
 #include "pcb/copper/ui/pad_properties_dialog.h"
 #include "pcb/copper/ui/track_width_dialog.h"
+#include "picture_search.h"
 #include "platform/ini_file.h"
 #include "shell/document/tdocument_view.h"
 #include "shell/main_window/main_menu.h"
-#include "framework/controls/glyph_sheet_layout.h"
-#include "framework/controls/toolbar_items.h"
 #include "shell/resources/toolbar_glyphs.h"
-#include "picture_search.h"
 #include "shell_fixture.h"
 
 #include <QAction>

@@ -34,8 +34,8 @@ TEST_F(SelectionPatternTest, TheHookHandsOutAOneBitCheckerThatAPatternBrushPaint
   }
   for (int y = 0; y < 16; ++y)
     for (int x = 0; x < 16; ++x)
-      EXPECT_EQ(target.pixel(x, y) & 0xFFFFFF,
-                (x + y) % 2 == 0 ? 0x0000FFu : 0xFFFFFFu) << x << "," << y;
+      EXPECT_EQ(target.pixel(x, y) & 0xFFFFFF, (x + y) % 2 == 0 ? 0x0000FFu : 0xFFFFFFu)
+          << x << "," << y;
 }
 
 } // namespace

@@ -3,14 +3,14 @@
 // picture, and every button of the main window's toolbars shows its own cell of the sheet, in
 // the small and in the large size, at the button size that goes with it.
 #include "bom/print/ui/print_layer_list.h"
+#include "framework/app/afx_hook.h"
 #include "framework/controls/button_glyph.h"
 #include "framework/controls/glyph_sheet_layout.h"
 #include "framework/controls/toolbar_items.h"
-#include "framework/app/afx_hook.h"
+#include "picture_search.h"
 #include "shell/main_window/coords_bar.h"
 #include "shell/main_window/parts_bin_panel.h"
 #include "shell/resources/toolbar_glyphs.h"
-#include "picture_search.h"
 #include "shell_fixture.h"
 
 #include <QAction>
@@ -29,10 +29,9 @@ namespace {
 // buttons' (70), the parts bin's category button (101) and our own net tool (84) and Make PCB
 // (85).
 const std::set<int> ButtonGlyphs = {
-    0,  1,  2,  3,  4,  5,  6,  7,  14, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25,  26, 27, 28,
-    29, 30, 31, 32, 33, 34, 35, 36, 37, 38, 43, 44, 45, 46, 47, 48, 49, 50, 51,  52, 53, 54,
-    55, 56, 58, 59, 60, 61, 62, 63, 64, 65, 68, 69, 70, 71, 73, 74, 81, 82, 83,  84, 85, 100,
-    101};
+    0,  1,  2,  3,  4,  5,  6,  7,  14, 16, 17, 18, 19, 20, 21, 22, 23, 24, 25, 26,  27, 28, 29,
+    30, 31, 32, 33, 34, 35, 36, 37, 38, 43, 44, 45, 46, 47, 48, 49, 50, 51, 52, 53,  54, 55, 56,
+    58, 59, 60, 61, 62, 63, 64, 65, 68, 69, 70, 71, 73, 74, 81, 82, 83, 84, 85, 100, 101};
 
 int OpaquePixels(const QImage& image)
 {
@@ -144,7 +143,8 @@ TEST_F(ToolbarGlyphsTest, ADisabledButtonShowsTheDisabledCell)
   TMainForm& f = Start({});
   QAction* select = FindToolbarItem(int16_t(64556));
   ASSERT_NE(select, nullptr);
-  auto* b = qobject_cast<QToolButton*>(f.findChild<QToolBar*>("ToolsToolbar")->widgetForAction(select));
+  auto* b =
+      qobject_cast<QToolButton*>(f.findChild<QToolBar*>("ToolsToolbar")->widgetForAction(select));
   ASSERT_NE(b, nullptr);
   select->setEnabled(false);
   EXPECT_TRUE(FindPicture(b->grab().toImage(), Cell(14, false, true)).has_value());
@@ -159,7 +159,8 @@ TEST_F(ToolbarGlyphsTest, ButtonSizesFollowTheGlyphSizeAndTheTextWidths)
   auto* bar = f.findChild<QToolBar*>("StyleToolbar");
   ASSERT_NE(bar, nullptr);
   QWidget* corvane = bar->widgetForAction(bar->findChild<QAction*>("StyleButton2"));
-  QWidget* select = f.findChild<QToolBar*>("ToolsToolbar")->widgetForAction(FindToolbarItem(int16_t(64556)));
+  QWidget* select =
+      f.findChild<QToolBar*>("ToolsToolbar")->widgetForAction(FindToolbarItem(int16_t(64556)));
   ASSERT_NE(corvane, nullptr);
   ASSERT_NE(select, nullptr);
   ASSERT_EQ(corvane->logicalDpiX(), 96) << "the sizes below are those at 96 dpi";
@@ -172,7 +173,8 @@ TEST_F(ToolbarGlyphsTest, ButtonSizesFollowTheGlyphSizeAndTheTextWidths)
   EXPECT_EQ(corvane->size(), QSize(135, 22));
   EXPECT_EQ(bar->iconSize(), QSize(19, 17));
   // A caption wider in the screen's font than its measured room still shows whole.
-  auto* normal = qobject_cast<QToolButton*>(bar->widgetForAction(bar->findChild<QAction*>("StyleButton0")));
+  auto* normal =
+      qobject_cast<QToolButton*>(bar->widgetForAction(bar->findChild<QAction*>("StyleButton0")));
   ASSERT_NE(normal, nullptr);
   EXPECT_GE(normal->width(), normal->sizeHint().width());
   EXPECT_GE(normal->width(), 23 + 44);
@@ -184,7 +186,8 @@ TEST_F(ToolbarGlyphsTest, TheLargeButtonsOptionStartsTheProgramWithLargePictures
   LoadConfigOptions(); // (read once per process at start-up)
   ASSERT_TRUE(LargeToolbarButtons);
   TMainForm& f = Start({});
-  QWidget* select = f.findChild<QToolBar*>("ToolsToolbar")->widgetForAction(FindToolbarItem(int16_t(64556)));
+  QWidget* select =
+      f.findChild<QToolBar*>("ToolsToolbar")->widgetForAction(FindToolbarItem(int16_t(64556)));
   ASSERT_NE(select, nullptr);
   EXPECT_EQ(select->size(), QSize(32, 30));
   EXPECT_TRUE(
