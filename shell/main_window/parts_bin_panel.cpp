@@ -2,13 +2,13 @@
 
 #include "framework/app/progress.h"
 #include "framework/app/shell_look.h"
+#include "shell/main_window/drag_outline.h"
 #include "shell/resources/toolbar_glyphs.h"
 
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QRubberBand>
 #include <QScrollArea>
 #include <QToolButton>
 
@@ -137,7 +137,7 @@ void TPartsBinPanel::BeginDrag(int x)
   dragStart_ = x;
   ShowStatusText("Resize the parts bin then release the mouse button");
   DisableStatusPrompts();
-  if (!outline_) outline_ = new QRubberBand(QRubberBand::Line, parentWidget());
+  if (!outline_) outline_ = new TDragOutline(parentWidget());
   DragTo(x);
 }
 
@@ -148,6 +148,7 @@ void TPartsBinPanel::DragTo(int x)
   const int edge = geometry().right() + 1 - DraggedWidth(x);
   outline_->setGeometry(edge, y(), 3, height());
   outline_->show();
+  outline_->raise();
 }
 
 void TPartsBinPanel::EndDrag(int x)

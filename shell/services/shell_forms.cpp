@@ -1,6 +1,6 @@
 #include "shell/services/shell_forms.h"
 
-#include "shell/resources/selection_pattern.h"
+#include "shell/resources/pattern_pictures.h"
 #include "shell/resources/toolbar_glyphs.h"
 
 #include <QImage>

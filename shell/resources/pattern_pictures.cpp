@@ -1,4 +1,4 @@
-#include "shell/resources/selection_pattern.h"
+#include "shell/resources/pattern_pictures.h"
 
 #include "framework/controls/svg_picture.h"
 
@@ -8,11 +8,12 @@
 
 namespace tsx {
 
-QImage* SelectionPattern()
+namespace {
+
+QImage* Pattern(std::optional<QImage>& pattern, const char* resource)
 {
-  static std::optional<QImage> pattern;
   if (!pattern) {
-    const QImage drawn = RenderSvgPicture(":/icons/pattern_selection.svg", {8, 8});
+    const QImage drawn = RenderSvgPicture(resource, {8, 8});
     QImage mono;
     if (!drawn.isNull()) {
       // Over white, so that the clear pixels stay clear in one bit.
@@ -26,6 +27,20 @@ QImage* SelectionPattern()
     pattern = mono;
   }
   return pattern->isNull() ? nullptr : &*pattern;
+}
+
+} // namespace
+
+QImage* SelectionPattern()
+{
+  static std::optional<QImage> pattern;
+  return Pattern(pattern, ":/icons/pattern_selection.svg");
+}
+
+QImage* DotPattern()
+{
+  static std::optional<QImage> pattern;
+  return Pattern(pattern, ":/icons/pattern_dots.svg");
 }
 
 } // namespace tsx
