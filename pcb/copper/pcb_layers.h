@@ -24,6 +24,34 @@ constexpr int16_t NetLayer = 16; // net connections
 constexpr int16_t PinLayer = 17; // pins and junctions
 // An object on layer 18 (AllLayers) is offered every pass and picks its own with IsOnLayer.
 
+// The command of the Layers toolbar's button for the user layer, or 0 for a layer it has none
+// for.
+constexpr int16_t LayerButtonCommand(int16_t layer)
+{
+  switch (layer) {
+  case BackdropLayer:
+    return 410;
+  case BackSilkLayer:
+    return 411;
+  case SolderLayer:
+    return 412;
+  case ComponentLayer:
+    return 413;
+  case ThroughLayer:
+    return 414;
+  case FrontSilkLayer:
+    return 415;
+  case DesignLayer:
+    return 416;
+  case RealWorldLayer:
+    return 419;
+  case CircuitLayer:
+    return 454;
+  default:
+    return 0;
+  }
+}
+
 // How a class chooses the layer of a new object from the current layer of its view.
 using TDefaultLayerRule = int16_t (*)(int16_t currentLayer);
 // Each module registers the rows of its classes at start-up; registering again replaces a row.

@@ -1,6 +1,7 @@
 #include "shell/main_window/coords_bar.h"
 
 #include "platform/muldiv.h"
+#include "shell/resources/toolbar_glyphs.h"
 
 #include <QLabel>
 #include <QToolButton>
@@ -38,6 +39,7 @@ TCoordsBar::TCoordsBar(QWidget* parent) : QToolBar(parent)
   BtnOrigin = new QToolButton(this);
   BtnOrigin->setObjectName("BtnOrigin");
   BtnOrigin->setText("+");
+  SetButtonGlyph(*BtnOrigin, OriginGlyph);
   BtnCoordRel = new QToolButton(this);
   BtnCoordRel->setObjectName("BtnCoordRel");
   LblStatusBarCoords = new QLabel(this);

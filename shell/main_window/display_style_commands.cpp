@@ -8,6 +8,7 @@
 #include "shell/document/tdocument_view.h"
 #include "shell/main_window/main_menu.h"
 #include "shell/main_window/subsystem_commands.h"
+#include "shell/resources/toolbar_glyphs.h"
 #include "shell/services/shell_forms.h"
 
 #include <QAction>
@@ -71,11 +72,18 @@ void AddDisplayStyleCommands(QMainWindow& window)
   QAction* style = bar->addAction("Style", [] { ShowStyleDialog(); });
   style->setObjectName("StyleButton");
   style->setToolTip("Style");
+  SetButtonGlyph(*style, ViewStyleGlyph);
+  // The style buttons show their captions beside the picture, in room measured for them.
+  const struct
+  {
+    const char* caption;
+    int textWidth;
+  } styleButtons[] = {{"Normal", 44}, {"Real World", 66}, {"Corvane Classic", 112}};
   for (int16_t n : {int16_t(0), int16_t(1), int16_t(2)}) {
-    QAction* a =
-        bar->addAction(QString::fromStdString(DisplayStyleName(n)), [n] { ApplyToActiveView(n); });
+    QAction* a = bar->addAction(styleButtons[n].caption, [n] { ApplyToActiveView(n); });
     a->setObjectName(QString("StyleButton%1").arg(n));
     a->setToolTip(QString::fromStdString(DisplayStyleDescription(n)));
+    SetButtonGlyph(*a, DisplayStyleGlyph, styleButtons[n].textWidth);
   }
   auto* artwork = new QMenu("Artwork", bar);
   artwork->setObjectName("ArtworkPopup");
@@ -90,6 +98,7 @@ void AddDisplayStyleCommands(QMainWindow& window)
   artworkButton->setMenu(artwork);
   artworkButton->setPopupMode(QToolButton::InstantPopup);
   bar->addWidget(artworkButton);
+  SetButtonGlyph(*artworkButton, DisplayStyleGlyph, 58);
 }
 
 } // namespace tsx

@@ -31,6 +31,7 @@
 #include "shell/main_window/window_list_menu.h"
 #include "shell/options/editing_options.h"
 #include "shell/options/general_options.h"
+#include "shell/resources/toolbar_glyphs.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -320,6 +321,7 @@ void TMainForm::FirstActivationSteps(bool& noDocument, QString& fileToOpen)
   UpdateMainWindowNow();
 
   InitToolbarsAndMenus(*this);
+  SetToolbarGlyphSize(LargeToolbarButtons);
   SetSplashText("Configuring interface...");
   ApplyStoredAvailability();
   LoadToolbarPositions();

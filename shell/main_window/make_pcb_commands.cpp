@@ -10,6 +10,7 @@
 #include "shell/main_window/main_menu.h"
 #include "shell/main_window/subsystem_commands.h"
 #include "shell/options/general_options.h"
+#include "shell/resources/toolbar_glyphs.h"
 
 #include <QAction>
 #include <QMainWindow>
@@ -62,6 +63,7 @@ void AddMakePcbCommands(QMainWindow& window)
   button->setStatusTip(MakePcbHint);
   button->setToolTip(MakePcbHint);
   QObject::connect(button, &QAction::triggered, button, [] { DesignCircuitMakePCBClick(); });
+  SetButtonGlyph(*button, MakePcbGlyph);
 }
 
 } // namespace tsx

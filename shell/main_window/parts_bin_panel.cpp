@@ -2,12 +2,13 @@
 
 #include "framework/app/progress.h"
 #include "framework/app/shell_look.h"
+#include "shell/main_window/drag_outline.h"
+#include "shell/resources/toolbar_glyphs.h"
 
 #include <QComboBox>
 #include <QFrame>
 #include <QLabel>
 #include <QMouseEvent>
-#include <QRubberBand>
 #include <QScrollArea>
 #include <QToolButton>
 
@@ -71,6 +72,7 @@ TPartsBinPanel::TPartsBinPanel(QWidget* parent) : QWidget(parent)
   LibraryBrowseBtn->setStatusTip(
       "Choose which categories (groups) of libraries are shown in the parts bin");
   LibraryBrowseBtn->setText("...");
+  SetButtonGlyph(*LibraryBrowseBtn, CategoryButtonGlyph, 0, true);
   LibraryViewPortBevel = new QFrame(this);
   LibraryViewPortBevel->setObjectName("LibraryViewPortBevel");
   LibraryViewPortBevel->setFrameStyle(QFrame::Panel | QFrame::Sunken);
@@ -135,7 +137,7 @@ void TPartsBinPanel::BeginDrag(int x)
   dragStart_ = x;
   ShowStatusText("Resize the parts bin then release the mouse button");
   DisableStatusPrompts();
-  if (!outline_) outline_ = new QRubberBand(QRubberBand::Line, parentWidget());
+  if (!outline_) outline_ = new TDragOutline(parentWidget());
   DragTo(x);
 }
 
@@ -146,6 +148,7 @@ void TPartsBinPanel::DragTo(int x)
   const int edge = geometry().right() + 1 - DraggedWidth(x);
   outline_->setGeometry(edge, y(), 3, height());
   outline_->show();
+  outline_->raise();
 }
 
 void TPartsBinPanel::EndDrag(int x)

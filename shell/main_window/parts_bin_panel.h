@@ -9,12 +9,12 @@
 class QComboBox;
 class QFrame;
 class QLabel;
-class QRubberBand;
 class QScrollArea;
 class QToolButton;
 
 namespace tsx {
 
+class TDragOutline;
 class TPartsBinPanel;
 
 // The bar at the panel's left edge that the user drags to size the parts bin.
@@ -88,7 +88,7 @@ private:
   bool resizeAllowed_ = true;
   bool dragging_ = false;
   int dragStart_ = 0;
-  QRubberBand* outline_ = nullptr;
+  TDragOutline* outline_ = nullptr;
 };
 
 } // namespace tsx

@@ -1,8 +1,8 @@
 #include "shell/resources/category_icons.h"
 
+#include "framework/controls/svg_picture.h"
+
 #include <QImage>
-#include <QPainter>
-#include <QSvgRenderer>
 
 #include <array>
 #include <iterator>
@@ -21,20 +21,6 @@ const char* const IconResources[] = {
     ":/icons/category_clip_art.svg",
 };
 
-QImage RenderIcon(const char* resource)
-{
-  QSvgRenderer svg{QString::fromLatin1(resource)};
-  if (!svg.isValid()) {
-    qWarning("The category icon %s cannot be drawn", resource);
-    return {};
-  }
-  QImage image(CategoryIconSize, CategoryIconSize, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
-  svg.render(&painter);
-  return image;
-}
-
 } // namespace
 
 QImage* CategoryIcon(int16_t category)
@@ -42,7 +28,7 @@ QImage* CategoryIcon(int16_t category)
   static std::array<std::optional<QImage>, std::size(IconResources)> icons;
   if (category < 0 || size_t(category) >= icons.size()) return nullptr;
   std::optional<QImage>& icon = icons[size_t(category)];
-  if (!icon) icon = RenderIcon(IconResources[category]);
+  if (!icon) icon = RenderSvgPicture(IconResources[category], {CategoryIconSize, CategoryIconSize});
   return icon->isNull() ? nullptr : &*icon;
 }
 

@@ -33,9 +33,10 @@ public:
   virtual void ShowTipOfTheDay() {}
   virtual void ShowAboutBox() {}
 
-  // The resource form's images; nil until it has them.
-  virtual QImage* ToolbarGlyphs() { return nullptr; }
-  virtual QImage* PatternPicture() { return nullptr; }
+  // The resource form's images; nil until it has them. The small toolbar glyph sheet and the
+  // selection pattern are the program's own from the start.
+  virtual QImage* ToolbarGlyphs();
+  virtual QImage* PatternPicture();
   virtual QImage* CueGlyphImages() { return nullptr; }
 };
 

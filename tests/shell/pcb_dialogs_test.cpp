@@ -1,6 +1,8 @@
 // The Track Properties, Pad Properties and Layers dialogs in the running program, driven as a
 // user would, on what is selected in the active view.
 #include "framework/app/message_box.h"
+#include "framework/controls/glyph_sheet_layout.h"
+#include "framework/controls/toolbar_items.h"
 #include "framework/document/undo_buffer.h"
 #include "pcb/circuit/symbol_obj.h"
 #include "pcb/copper/copper_settings.h"
@@ -13,9 +15,11 @@
 #include "pcb/copper/ui/length_field.h"
 #include "pcb/copper/ui/pad_properties_dialog.h"
 #include "pcb/copper/ui/track_width_dialog.h"
+#include "picture_search.h"
 #include "platform/ini_file.h"
 #include "shell/document/tdocument_view.h"
 #include "shell/main_window/main_menu.h"
+#include "shell/resources/toolbar_glyphs.h"
 #include "shell_fixture.h"
 
 #include <QAction>
@@ -569,6 +573,31 @@ TEST_F(PcbDialogsTest, ChoosingAnActiveLayerShowsIt)
   EXPECT_EQ(view->CurrentLayer, 8);
   EXPECT_TRUE(view->IsLayerVisible(8));
   EXPECT_TRUE(said.empty());
+}
+
+TEST_F(PcbDialogsTest, LayersDialogRowsShowTheLayersToolbarButtonBesideTheirBox)
+{
+  ASSERT_TRUE(OpenView());
+  // The Solder Side button as the Layers toolbar registers it (made here while no toolbar does).
+  std::unique_ptr<QAction> own;
+  if (!FindToolbarItem(412)) {
+    own = std::make_unique<QAction>("Solder Side");
+    RegisterToolbarButton(412, own.get(), "BtnLayerSolder");
+  }
+  SetToolbarGlyphSize(false);
+  const QImage solderGlyph = GlyphSheet(false).copy(GlyphCell(61, false));
+  ASSERT_TRUE(Drive<TEditLayersDlg>("ViewLayers", [&](TEditLayersDlg& d) {
+    QListWidget* list = d.LayerListBox;
+    const QImage shot = list->viewport()->grab().toImage();
+    for (int r = 0; r < int(LayerRows.size()); ++r) {
+      SCOPED_TRACE(testing::Message() << "row " << r);
+      const QRect row = list->visualItemRect(list->item(r));
+      // The 23 x 22 button face at 20 pixels, the picture one pixel inside its edge.
+      const QPoint picture(row.left() + 20 + 2, row.top() + (row.height() - 22) / 2 + 2);
+      EXPECT_EQ(PictureShownAt(shot, picture, solderGlyph), LayerRows[size_t(r)] == 4);
+    }
+    d.OKBtn->click();
+  }));
 }
 
 } // namespace tsx

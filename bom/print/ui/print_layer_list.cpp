@@ -1,5 +1,8 @@
 #include "bom/print/ui/print_layer_list.h"
 
+#include "framework/controls/button_glyph.h"
+#include "pcb/copper/pcb_layers.h"
+
 #include <QKeyEvent>
 #include <QMouseEvent>
 #include <QPainter>
@@ -11,7 +14,8 @@ namespace {
 
 constexpr int CheckSquareLeft = 2;
 constexpr int CheckSquareSize = 13;
-// The layer toolbar's button glyph would sit at 20 pixels; the name follows at 48.
+// The Layers toolbar's button for the row's layer sits at 20 pixels; the name follows at 48.
+constexpr int LayerGlyphLeft = 20;
 constexpr int LayerNameLeft = 48;
 
 class TLayerRowDelegate : public QStyledItemDelegate
@@ -42,6 +46,8 @@ public:
       p->drawLine(in.topLeft(), in.bottomRight());
       p->drawLine(in.topRight(), in.bottomLeft());
     }
+    DrawToolbarItemGlyph(*p, QPoint(r.left() + LayerGlyphLeft, r.top() + (r.height() - 22) / 2),
+                         LayerButtonCommand(PrintLayerRowPasses[size_t(index.row())]));
     p->setPen(pal.color(selected ? QPalette::HighlightedText : QPalette::Text));
     p->drawText(r.adjusted(LayerNameLeft, 0, 0, 0), Qt::AlignLeft | Qt::AlignVCenter,
                 index.data(Qt::DisplayRole).toString());

@@ -3,6 +3,7 @@
 #include "framework/app/form_placement.h"
 #include "framework/controls/dialog_look.h"
 #include "framework/controls/help_context.h"
+#include "framework/controls/svg_picture.h"
 #include "framework/controls/system_colours.h"
 
 #include <algorithm>
@@ -43,31 +44,11 @@ QColor RowColour(TConversionRowColour c)
   return SysColour(scWindowText);
 }
 
-// The five state pictures: an open circle (pending), an arrow (running), a tick (done), a cross
-// (failed) and a short dash (switched off).
+// The five state pictures in a strip of 16 x 16 cells (pending, running, done, failed,
+// switched off).
 QImage StatePictures()
 {
-  QImage strip(5 * GlyphSize, GlyphSize, QImage::Format_ARGB32);
-  strip.fill(Qt::transparent);
-  QPainter p(&strip);
-  auto cell = [&](int state) { return QPoint(state * GlyphSize, 0); };
-  p.setPen(QPen(QColor(128, 128, 128), 1));
-  p.drawEllipse(QRect(cell(csPending) + QPoint(4, 4), QSize(8, 8)));
-  p.setPen(Qt::NoPen);
-  p.setBrush(QColor(0, 0, 128));
-  const QPoint r = cell(csRunning);
-  p.drawPolygon(QPolygon({r + QPoint(5, 3), r + QPoint(12, 8), r + QPoint(5, 13)}));
-  p.setPen(QPen(QColor(0, 128, 0), 2));
-  const QPoint d = cell(csDone);
-  p.drawPolyline(QPolygon({d + QPoint(3, 8), d + QPoint(6, 12), d + QPoint(13, 4)}));
-  p.setPen(QPen(QColor(255, 0, 0), 2));
-  const QPoint f = cell(csFailed);
-  p.drawLine(f + QPoint(4, 4), f + QPoint(12, 12));
-  p.drawLine(f + QPoint(12, 4), f + QPoint(4, 12));
-  p.setPen(QPen(QColor(128, 128, 128), 2));
-  const QPoint o = cell(csSwitchedOff);
-  p.drawLine(o + QPoint(4, 8), o + QPoint(12, 8));
-  return strip;
+  return RenderSvgPicture(":/pictures/conversion_cues.svg", {5 * GlyphSize, GlyphSize});
 }
 
 } // namespace

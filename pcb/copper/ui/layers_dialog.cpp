@@ -5,12 +5,14 @@
 #include "framework/app/message_box.h"
 #include "framework/app/parts_bin_refresh.h"
 #include "framework/app/wait_cursor.h"
+#include "framework/controls/button_glyph.h"
 #include "framework/controls/dialog_look.h"
 #include "framework/controls/help_context.h"
 #include "framework/document/document.h"
 #include "framework/forms/password_dialogs.h"
 #include "framework/view/document_view.h"
 #include "pcb/copper/pcb_defaults.h"
+#include "pcb/copper/pcb_layers.h"
 #include "platform/muldiv.h"
 
 #include <QApplication>
@@ -67,6 +69,9 @@ public:
       p->drawLine(box.left() + 1, box.top() + 1, box.right() - 1, box.bottom() - 1);
       p->drawLine(box.left(), box.bottom() - 1, box.right() - 1, box.top());
     }
+    DrawToolbarItemGlyph(*p, QPoint(r.left() + 20, r.top() + (r.height() - 22) / 2),
+                         LayerButtonCommand(LayerRows[size_t(row)]));
+    p->setPen(c);
     p->drawText(QRect(r.left() + 48, top, r.width() - 48, 13 + 4), Qt::AlignLeft | Qt::AlignTop,
                 index.data().toString());
   }

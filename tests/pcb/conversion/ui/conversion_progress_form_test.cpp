@@ -56,6 +56,13 @@ TEST(ConversionProgressFormLayoutTest, RowsStandInPanelOrderWithHiddenBevels)
   EXPECT_TRUE(form.l1->font().bold());
   EXPECT_EQ(form.l1->font().pixelSize(), 19);
   EXPECT_EQ(form.imgCC.size(), QSize(80, 16));
+  for (int state = 0; state < 5; ++state) {
+    int opaque = 0;
+    for (int y = 0; y < 16; ++y)
+      for (int x = 0; x < 16; ++x)
+        if (qAlpha(form.imgCC.pixel(state * 16 + x, y)) == 255) ++opaque;
+    EXPECT_GT(opaque, 6) << "a picture for state " << state;
+  }
   // Top to bottom: placing, compacting, numbering, VazarAdiro, connections, track laying.
   const char* expected[] = {"Placing Components", "Compacting Layout",  "Numbering Components",
                             "Adding VazarAdiro",  "Adding Connections", "Automatic Track Laying"};
