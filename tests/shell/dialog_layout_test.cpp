@@ -27,6 +27,7 @@
 #include "framework/forms/custom_dialog_form.h"
 #include "framework/forms/password_dialogs.h"
 #include "framework/forms/summary_info_dialog.h"
+#include "framework/forms/zoom_dialog.h"
 #include "framework/print/ui/print_status_form.h"
 #include "framework/view/document_view.h"
 #include "import/ui/basic_conversion_dialog.h"
@@ -233,6 +234,7 @@ protected:
          }},
         {"Print status", [] { return std::make_unique<TAfxPrintStatusForm>(); }},
         {"Password", [] { return std::make_unique<TAfxPasswordDlg>(); }},
+        {"Zoom", [] { return std::make_unique<TAfxZoomDlg>(); }},
         {"Edit Password", [] { return std::make_unique<TAfxEditPasswordDlg>(); }},
         {"Simplified file dialog",
          [this] { return std::make_unique<TCustomDlgForm>(fileDialog); }},
