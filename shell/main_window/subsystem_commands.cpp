@@ -26,6 +26,7 @@ void AddSubsystemCommands(QMainWindow& window)
   AddBoMOptionsCommands(window);
   AddSupplierDatabaseCommands(window);
   AddZoomDialogCommands(window);
+  AddGridCommands(window);
 }
 
 } // namespace tsx

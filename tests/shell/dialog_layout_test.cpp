@@ -57,6 +57,8 @@
 #include "router/ui/route_options_dialogs.h"
 #include "shell/display/style_form.h"
 #include "shell/display/view_colour_dialog.h"
+#include "shell/document/tdocument_view.h"
+#include "shell/options/grid_dialog.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -235,6 +237,8 @@ protected:
         {"Print status", [] { return std::make_unique<TAfxPrintStatusForm>(); }},
         {"Password", [] { return std::make_unique<TAfxPasswordDlg>(); }},
         {"Zoom", [] { return std::make_unique<TAfxZoomDlg>(); }},
+        {"Grid/Snap",
+         [this] { return std::make_unique<TEditGridDlg>(dynamic_cast<TDocumentView*>(view)); }},
         {"Edit Password", [] { return std::make_unique<TAfxEditPasswordDlg>(); }},
         {"Simplified file dialog",
          [this] { return std::make_unique<TCustomDlgForm>(fileDialog); }},
