@@ -27,6 +27,7 @@ void AddSubsystemCommands(QMainWindow& window)
   AddSupplierDatabaseCommands(window);
   AddZoomDialogCommands(window);
   AddGridCommands(window);
+  AddEditingOptionsCommands(window);
 }
 
 } // namespace tsx

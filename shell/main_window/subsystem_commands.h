@@ -32,6 +32,7 @@ void AddBoMOptionsCommands(QMainWindow& window);        // bom_options_commands.
 void AddSupplierDatabaseCommands(QMainWindow& window); // supplier_database_commands.cpp
 void AddZoomDialogCommands(QMainWindow& window);        // zoom_dialog_commands.cpp
 void AddGridCommands(QMainWindow& window);              // grid_commands.cpp
+void AddEditingOptionsCommands(QMainWindow& window);    // editing_options_commands.cpp
 // The supplier database's Edit... and Update from Disk..., also behind the bill-of-materials
 // options' buttons.
 void EditSupplierDatabaseCommand(QWidget* parent);

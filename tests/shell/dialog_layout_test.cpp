@@ -58,6 +58,7 @@
 #include "shell/display/style_form.h"
 #include "shell/display/view_colour_dialog.h"
 #include "shell/document/tdocument_view.h"
+#include "shell/options/editing_options_dialog.h"
 #include "shell/options/grid_dialog.h"
 
 #include <QApplication>
@@ -237,6 +238,7 @@ protected:
         {"Print status", [] { return std::make_unique<TAfxPrintStatusForm>(); }},
         {"Password", [] { return std::make_unique<TAfxPasswordDlg>(); }},
         {"Zoom", [] { return std::make_unique<TAfxZoomDlg>(); }},
+        {"Options - Editing & Design", [] { return std::make_unique<TDlgOptionsEdit>(); }},
         {"Grid/Snap",
          [this] { return std::make_unique<TEditGridDlg>(dynamic_cast<TDocumentView*>(view)); }},
         {"Edit Password", [] { return std::make_unique<TAfxEditPasswordDlg>(); }},
