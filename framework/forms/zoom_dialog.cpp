@@ -10,6 +10,7 @@
 #include "framework/app/wait_cursor.h"
 #include "framework/controls/afx_bit_btn.h"
 #include "framework/controls/afx_edits.h"
+#include "framework/controls/dialog_controls.h"
 #include "framework/controls/help_context.h"
 #include "framework/controls/spin_button.h"
 #include "framework/document/document.h"
@@ -48,17 +49,6 @@ constexpr TScaleButton ScaleButtons[] = {
     {&TAfxZoomDlg::Zoom100, "Zoom100", "&100%", 100}, {&TAfxZoomDlg::Zoom75, "Zoom75", "&75%", 75},
     {&TAfxZoomDlg::Zoom33, "Zoom33", "&33%", 33},
 };
-
-TAfxBitBtn* MakeButton(QWidget* parent, const char* name, TBitBtnKind kind, const char* caption,
-                       QRect place)
-{
-  auto* button = new TAfxBitBtn(parent);
-  button->setObjectName(name);
-  button->SetKind(kind);
-  button->setText(caption);
-  button->setGeometry(place);
-  return button;
-}
 
 QPointer<TAfxZoomDlg>& Form()
 {
@@ -116,9 +106,9 @@ TAfxZoomDlg::TAfxZoomDlg(QWidget* parent) : QDialog(parent)
     SetZoomDialogPercent(DialogZoom - 1);
   });
 
-  OKBtn = MakeButton(this, "OKBtn", bkOK, "OK", {148, 12, 77, 23});
-  CancelBtn = MakeButton(this, "CancelBtn", bkCancel, "Cancel", {148, 40, 77, 23});
-  HelpBtn = MakeButton(this, "HelpBtn", bkHelp, "&Help", {148, 76, 77, 23});
+  OKBtn = MakeBitBtn(this, "OKBtn", bkOK, "OK", {148, 12, 77, 23});
+  CancelBtn = MakeBitBtn(this, "CancelBtn", bkCancel, "Cancel", {148, 40, 77, 23});
+  HelpBtn = MakeBitBtn(this, "HelpBtn", bkHelp, "&Help", {148, 76, 77, 23});
   HelpBtn->SetTag(HelpButtonTag);
 }
 

@@ -8,6 +8,7 @@
 #include "framework/app/shell_look.h"
 #include "framework/app/wait_cursor.h"
 #include "framework/controls/afx_bit_btn.h"
+#include "framework/controls/dialog_controls.h"
 #include "framework/controls/help_context.h"
 #include "framework/document/document.h"
 #include "framework/document/drawing_state.h"
@@ -33,13 +34,6 @@ constexpr const char* CursorStyleNames[] = {"(None)",      "Pointer",   "Small C
                                             "Large Cross", "Crosshair", "Target"};
 static_assert(std::size(CursorStyleNames) == MaxCursorStyle + 1);
 
-template <class T> T* Place(T* widget, const char* name, QRect place)
-{
-  widget->setObjectName(name);
-  widget->setGeometry(place);
-  return widget;
-}
-
 QLabel* Text(QWidget* parent, const char* text, QRect place)
 {
   auto* label = new QLabel(text, parent);
@@ -48,21 +42,10 @@ QLabel* Text(QWidget* parent, const char* text, QRect place)
   return label;
 }
 
-TAfxBitBtn* MakeButton(QWidget* parent, const char* name, TBitBtnKind kind, const char* caption,
-                       QRect place)
-{
-  auto* button = new TAfxBitBtn(parent);
-  button->setObjectName(name);
-  button->SetKind(kind);
-  button->setText(caption);
-  button->setGeometry(place);
-  return button;
-}
-
 QComboBox* LabelledCombo(QWidget* parent, const char* name, const char* label, int y)
 {
-  auto* caption = Place(new QLabel(label, parent), "", {12, y + 3, 50, 17});
-  auto* combo = Place(new QComboBox(parent), name, {66, y, 130, 22});
+  auto* caption = PlaceControl(new QLabel(label, parent), "", {12, y + 3, 50, 17});
+  auto* combo = PlaceControl(new QComboBox(parent), name, {66, y, 130, 22});
   caption->setBuddy(combo);
   return combo;
 }
@@ -77,34 +60,34 @@ TDlgOptionsEdit::TDlgOptionsEdit(QWidget* parent) : QDialog(parent)
   SetHelpContext(this, EditingOptionsHelpContext);
   Text(this, "Choose the default editing and design settings for Tessarix.", {8, 8, 418, 17});
 
-  CursorGroup = Place(new QGroupBox("Cursor", this), "CursorGroup", {8, 32, 330, 114});
+  CursorGroup = PlaceControl(new QGroupBox("Cursor", this), "CursorGroup", {8, 32, 330, 114});
   Text(CursorGroup, "Specify the shape and style of the drawing cursor.", {12, 18, 310, 17});
   cboCursor = LabelledCombo(CursorGroup, "cboCursor", "&Style:", 40);
   for (const char* name : CursorStyleNames) cboCursor->addItem(name);
-  optCursorSnap = Place(new QCheckBox("Snap to &Grid", CursorGroup), "optCursorSnap",
+  optCursorSnap = PlaceControl(new QCheckBox("Snap to &Grid", CursorGroup), "optCursorSnap",
                         {12, 68, 290, 20});
-  optWindowsCursor = Place(new QCheckBox("Show &Windows Cursor", CursorGroup), "optWindowsCursor",
+  optWindowsCursor = PlaceControl(new QCheckBox("Show &Windows Cursor", CursorGroup), "optWindowsCursor",
                            {12, 88, 290, 20});
 
   CoordinatesGroup =
-      Place(new QGroupBox("Co-ordinates", this), "CoordinatesGroup", {8, 152, 330, 74});
+      PlaceControl(new QGroupBox("Co-ordinates", this), "CoordinatesGroup", {8, 152, 330, 74});
   Text(CoordinatesGroup, "Specify the default co-ordinate measurement unit.", {12, 18, 310, 17});
   cboUnit = LabelledCombo(CoordinatesGroup, "cboUnit", "&Unit:", 40);
   cboUnit->addItems({"Inches", "Millimetres"});
 
-  EditingGroup = Place(new QGroupBox("Editing", this), "EditingGroup", {8, 232, 330, 94});
+  EditingGroup = PlaceControl(new QGroupBox("Editing", this), "EditingGroup", {8, 232, 330, 94});
   Text(EditingGroup, "Specify the editing and design preferences.", {12, 18, 310, 17});
-  optLargeHandles = Place(new QCheckBox("Large &Editing and Resizing Handles", EditingGroup),
+  optLargeHandles = PlaceControl(new QCheckBox("Large &Editing and Resizing Handles", EditingGroup),
                           "optLargeHandles", {12, 42, 290, 20});
-  optSelectionBorder = Place(new QCheckBox("Show S&election Highlights", EditingGroup),
+  optSelectionBorder = PlaceControl(new QCheckBox("Show S&election Highlights", EditingGroup),
                              "optSelectionBorder", {12, 64, 290, 20});
 
-  OKBtn = MakeButton(this, "OKBtn", bkOK, "OK", {348, 38, 77, 23});
+  OKBtn = MakeBitBtn(this, "OKBtn", bkOK, "OK", {348, 38, 77, 23});
   OKBtn->SetModalResult(mrNone); // closes once the options are applied and saved
-  CancelBtn = MakeButton(this, "CancelBtn", bkCancel, "Cancel", {348, 66, 77, 23});
-  HelpBtn = MakeButton(this, "HelpBtn", bkHelp, "&Help", {348, 102, 77, 23});
+  CancelBtn = MakeBitBtn(this, "CancelBtn", bkCancel, "Cancel", {348, 66, 77, 23});
+  HelpBtn = MakeBitBtn(this, "HelpBtn", bkHelp, "&Help", {348, 102, 77, 23});
   HelpBtn->SetTag(HelpButtonTag);
-  DefaultBtn = MakeButton(this, "DefaultBtn", bkCustom, "&Default", {348, 138, 77, 23});
+  DefaultBtn = MakeBitBtn(this, "DefaultBtn", bkCustom, "&Default", {348, 138, 77, 23});
 
   connect(OKBtn, &QPushButton::clicked, this, [this] { OKClick(); });
   connect(DefaultBtn, &QPushButton::clicked, this, [this] { DefaultClick(); });

@@ -11,6 +11,7 @@
 #include "framework/app/wait_cursor.h"
 #include "framework/controls/afx_bit_btn.h"
 #include "framework/controls/afx_edits.h"
+#include "framework/controls/dialog_controls.h"
 #include "framework/controls/help_context.h"
 #include "framework/controls/number_spin_button.h"
 #include "framework/document/document.h"
@@ -40,24 +41,6 @@ constexpr const char* MetricPresetCaptions[PresetCount] = {"0.5 mm", "1 mm",   "
 constexpr const char* InchPresetNumbers[PresetCount] = {"0.05", "0.1", "0.2", "0.25", "0.5", "1.0"};
 constexpr const char* DivisionsFieldName = "number of sub-divisions";
 
-TAfxBitBtn* MakeButton(QWidget* parent, const char* name, TBitBtnKind kind, const char* caption,
-                       QRect place)
-{
-  auto* button = new TAfxBitBtn(parent);
-  button->setObjectName(name);
-  button->SetKind(kind);
-  button->setText(caption);
-  button->setGeometry(place);
-  return button;
-}
-
-template <class T> T* Place(T* widget, const char* name, QRect place)
-{
-  widget->setObjectName(name);
-  widget->setGeometry(place);
-  return widget;
-}
-
 // Sets the flag for the length of one Options Default command, cleared in every case.
 class TGridDefaultsMode
 {
@@ -76,15 +59,15 @@ TEditGridDlg::TEditGridDlg(TDocumentView* view, QWidget* parent) : QDialog(paren
   setFixedSize(384, 286);
   SetHelpContext(this, EditingGridDefaults ? DefaultGridDialogHelpContext : GridDialogHelpContext);
 
-  UnitsLabel = Place(new QLabel("&Units:", this), "UnitsLabel", {16, 13, 50, 17});
-  cboUnits = Place(new QComboBox(this), "cboUnits", {70, 10, 120, 22});
+  UnitsLabel = PlaceControl(new QLabel("&Units:", this), "UnitsLabel", {16, 13, 50, 17});
+  cboUnits = PlaceControl(new QComboBox(this), "cboUnits", {70, 10, 120, 22});
   cboUnits->addItems({"Inches", "Millimetres"});
   UnitsLabel->setBuddy(cboUnits);
 
-  SpacingGroup = Place(new QGroupBox("Grid Spacing", this), "SpacingGroup", {8, 40, 280, 126});
+  SpacingGroup = PlaceControl(new QGroupBox("Grid Spacing", this), "SpacingGroup", {8, 40, 280, 126});
   for (int i = 0; i < PresetCount; ++i) {
     const int column = i / 3, row = i % 3;
-    optDefault[i] = Place(new QRadioButton(SpacingGroup),
+    optDefault[i] = PlaceControl(new QRadioButton(SpacingGroup),
                           ("optDefault" + std::to_string(i + 1)).c_str(),
                           {12 + column * 118, 20 + row * 22, 110, 20});
     optDefault[i]->installEventFilter(this);
@@ -92,31 +75,31 @@ TEditGridDlg::TEditGridDlg(TDocumentView* view, QWidget* parent) : QDialog(paren
       if (on) PresetChecked(i);
     });
   }
-  optCustom = Place(new QRadioButton("&Custom (sub-divisions):", SpacingGroup), "optCustom",
+  optCustom = PlaceControl(new QRadioButton("&Custom (sub-divisions):", SpacingGroup), "optCustom",
                     {12, 92, 166, 20});
   optCustom->installEventFilter(this);
   connect(optCustom, &QRadioButton::toggled, this, [this](bool on) {
     if (on) CustomChecked();
   });
-  DivisionsEdit = Place(new TAfxEdit(SpacingGroup), "DivisionsEdit", {180, 91, 34, 21});
+  DivisionsEdit = PlaceControl(new TAfxEdit(SpacingGroup), "DivisionsEdit", {180, 91, 34, 21});
   DivisionsEdit->setMaxLength(2);
   DivisionsSpin = new TNumberSpinButton(*DivisionsEdit, MinGridSubDivisions,
                                         MaxGridSubDivisions, SpacingGroup);
-  Place(DivisionsSpin, "DivisionsSpin", {214, 91, 16, 21});
-  lblDivisions = Place(new QLabel(SpacingGroup), "lblDivisions", {234, 94, 42, 17});
+  PlaceControl(DivisionsSpin, "DivisionsSpin", {214, 91, 16, 21});
+  lblDivisions = PlaceControl(new QLabel(SpacingGroup), "lblDivisions", {234, 94, 42, 17});
 
-  OptionsGroup = Place(new QGroupBox("Options", this), "OptionsGroup", {8, 172, 280, 106});
-  optSnap = Place(new QCheckBox("&Snap to Grid", OptionsGroup), "optSnap", {12, 20, 256, 20});
-  optView = Place(new QCheckBox("&View Grid", OptionsGroup), "optView", {12, 40, 256, 20});
-  chkForeground = Place(new QCheckBox("Draw Grid in &Front of Objects", OptionsGroup),
+  OptionsGroup = PlaceControl(new QGroupBox("Options", this), "OptionsGroup", {8, 172, 280, 106});
+  optSnap = PlaceControl(new QCheckBox("&Snap to Grid", OptionsGroup), "optSnap", {12, 20, 256, 20});
+  optView = PlaceControl(new QCheckBox("&View Grid", OptionsGroup), "optView", {12, 40, 256, 20});
+  chkForeground = PlaceControl(new QCheckBox("Draw Grid in &Front of Objects", OptionsGroup),
                         "chkForeground", {12, 60, 256, 20});
-  chkObjectSnap = Place(new QCheckBox("&Intelligent Object Snapping", OptionsGroup),
+  chkObjectSnap = PlaceControl(new QCheckBox("&Intelligent Object Snapping", OptionsGroup),
                         "chkObjectSnap", {12, 80, 256, 20});
 
-  OKBtn = MakeButton(this, "OKBtn", bkOK, "OK", {298, 12, 77, 23});
+  OKBtn = MakeBitBtn(this, "OKBtn", bkOK, "OK", {298, 12, 77, 23});
   OKBtn->SetModalResult(mrNone); // closes once the choices are checked
-  CancelBtn = MakeButton(this, "CancelBtn", bkCancel, "Cancel", {298, 40, 77, 23});
-  HelpBtn = MakeButton(this, "HelpBtn", bkHelp, "&Help", {298, 76, 77, 23});
+  CancelBtn = MakeBitBtn(this, "CancelBtn", bkCancel, "Cancel", {298, 40, 77, 23});
+  HelpBtn = MakeBitBtn(this, "HelpBtn", bkHelp, "&Help", {298, 76, 77, 23});
   HelpBtn->SetTag(HelpButtonTag);
 
   connect(cboUnits, &QComboBox::currentIndexChanged, this, [this] { SetPresetCaptions(); });
