@@ -250,5 +250,19 @@ TEST_F(EditingOptionsDialogTest, SwitchingTheHandleSizeRedrawsTheHandlesWithoutT
   EXPECT_EQ(large.pixel(rim), large.pixel(centre)) << "the large handle reaches the rim";
 }
 
+TEST_F(EditingOptionsDialogTest, HelpOpensTheEditingOptionsTopic)
+{
+  StartWith("");
+  std::vector<int32_t> topics;
+  const THelpTopicHandler saved =
+      SetHelpTopicHandler([&](const std::string&, int32_t context) { topics.push_back(context); });
+  EXPECT_TRUE(Drive([](TDlgOptionsEdit& d) {
+    QTest::mouseClick(d.HelpBtn, Qt::LeftButton);
+    EXPECT_TRUE(d.isVisible());
+  }));
+  SetHelpTopicHandler(saved);
+  EXPECT_EQ(topics, std::vector<int32_t>{1508});
+}
+
 } // namespace
 } // namespace tsx

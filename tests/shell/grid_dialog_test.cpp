@@ -262,5 +262,21 @@ TEST_F(GridDialogTest, DefaultsRoundTripThroughConfigIniAndCancelChangesNothing)
   EXPECT_EQ(WorkingGridDefaults, stored);
 }
 
+TEST_F(GridDialogTest, HelpOpensTheTopicOfEachMode)
+{
+  ASSERT_TRUE(OpenDocumentView("grid.zqz"));
+  std::vector<int32_t> topics;
+  const THelpTopicHandler saved =
+      SetHelpTopicHandler([&](const std::string&, int32_t context) { topics.push_back(context); });
+  const auto help = [](TEditGridDlg& d) {
+    QTest::mouseClick(d.HelpBtn, Qt::LeftButton);
+    EXPECT_TRUE(d.isVisible());
+  };
+  EXPECT_TRUE(Drive([] { ShowGridDialog(); }, help));
+  EXPECT_TRUE(Drive([] { EditDefaultGrid(); }, help));
+  SetHelpTopicHandler(saved);
+  EXPECT_EQ(topics, (std::vector<int32_t>{1414, 1518}));
+}
+
 } // namespace
 } // namespace tsx

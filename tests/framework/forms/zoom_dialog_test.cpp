@@ -6,6 +6,7 @@
 #include "framework/app/default_commands.h"
 #include "framework/controls/afx_bit_btn.h"
 #include "framework/controls/afx_edits.h"
+#include "framework/controls/help_context.h"
 #include "framework/controls/spin_button.h"
 #include "framework/forms/zoom_dialog.h"
 
@@ -192,6 +193,21 @@ TEST(ZoomDialog, IsKeptBetweenUsesAndNeedsAView)
     EXPECT_EQ(&d, first);
     QTest::mouseClick(d.CancelBtn, Qt::LeftButton);
   });
+}
+
+TEST(ZoomDialog, HelpOpensTheZoomTopicAndKeepsTheDialogOpen)
+{
+  TZoomDialogFixture f;
+  std::vector<int32_t> topics;
+  const THelpTopicHandler saved =
+      SetHelpTopicHandler([&](const std::string&, int32_t context) { topics.push_back(context); });
+  f.Run([&](TAfxZoomDlg& d) {
+    QTest::mouseClick(d.HelpBtn, Qt::LeftButton);
+    EXPECT_TRUE(d.isVisible());
+  });
+  SetHelpTopicHandler(saved);
+  EXPECT_EQ(topics, std::vector<int32_t>{ZoomDialogHelpContext});
+  EXPECT_EQ(ZoomDialogHelpContext, 1305);
 }
 
 } // namespace tsx
