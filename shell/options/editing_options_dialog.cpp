@@ -93,6 +93,12 @@ TDlgOptionsEdit::TDlgOptionsEdit(QWidget* parent) : QDialog(parent)
   connect(DefaultBtn, &QPushButton::clicked, this, [this] { DefaultClick(); });
 }
 
+void TDlgOptionsEdit::hideEvent(QHideEvent* event)
+{
+  NoteDialogHidden();
+  QDialog::hideEvent(event);
+}
+
 void TDlgOptionsEdit::showEvent(QShowEvent* event)
 {
   QDialog::showEvent(event);

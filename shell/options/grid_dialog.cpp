@@ -107,6 +107,12 @@ TEditGridDlg::TEditGridDlg(TDocumentView* view, QWidget* parent) : QDialog(paren
   SetPresetCaptions();
 }
 
+void TEditGridDlg::hideEvent(QHideEvent* event)
+{
+  NoteDialogHidden();
+  QDialog::hideEvent(event);
+}
+
 void TEditGridDlg::showEvent(QShowEvent* event)
 {
   QDialog::showEvent(event);

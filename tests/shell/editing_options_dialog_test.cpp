@@ -5,6 +5,7 @@
 
 #include "drawing/shapes/shape_tools.h"
 #include "drawing/text/text_tool.h"
+#include "framework/app/dialog_counter.h"
 #include "framework/app/message_box.h"
 #include "framework/controls/afx_bit_btn.h"
 #include "framework/controls/help_context.h"
@@ -93,7 +94,9 @@ TEST_F(EditingOptionsDialogTest, RoundTripThroughTheDialogAndConfigIni)
   StartWith("LargeEditHandles=0\nSelectionBorder=0\nCursor=2\nCursorSnap=1\nWindowsCursor=0\n"
             "CoordMetric=0\n");
   ASSERT_EQ(EditingOptions.Cursor, 2);
+  const int16_t shown = ShownDialogCount;
   EXPECT_TRUE(Drive([&](TDlgOptionsEdit& d) {
+    EXPECT_EQ(ShownDialogCount, shown + 1);
     EXPECT_EQ(d.windowTitle(), "Options - Editing & Design");
     EXPECT_EQ(HelpContext(&d), EditingOptionsHelpContext);
     EXPECT_FALSE(d.optLargeHandles->isChecked());
@@ -126,6 +129,7 @@ TEST_F(EditingOptionsDialogTest, RoundTripThroughTheDialogAndConfigIni)
   EXPECT_EQ(DocState().HandleSize, LargeHandleSize);
   EXPECT_TRUE(DrawingState().SelectionBorder);
   EXPECT_TRUE(form->CoordsBar->Metric()) << "the co-ordinates bar shows millimetres";
+  EXPECT_EQ(ShownDialogCount, shown) << "the closed dialog counts as hidden again";
 
   // What was written reads back the same, and the dialog shows it again.
   EditingOptions = {};

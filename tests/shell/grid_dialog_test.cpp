@@ -3,6 +3,7 @@
 // CONFIG.INI on OK and leaves alone on Cancel.
 #include "document_window_fixture.h"
 
+#include "framework/app/dialog_counter.h"
 #include "framework/app/message_box.h"
 #include "framework/controls/afx_bit_btn.h"
 #include "framework/controls/afx_edits.h"
@@ -220,7 +221,9 @@ TEST_F(GridDialogTest, DefaultsRoundTripThroughConfigIniAndCancelChangesNothing)
   ASSERT_TRUE(item) << "Options > Default Settings > Grid/Snap...";
 
   const QByteArray before = ConfigBytes();
+  const int16_t shown = ShownDialogCount;
   EXPECT_TRUE(Drive([&] { item->trigger(); }, [&](TEditGridDlg& d) {
+    EXPECT_EQ(ShownDialogCount, shown + 1);
     EXPECT_EQ(d.windowTitle(), "Default Settings - Grid/Snap");
     EXPECT_EQ(HelpContext(&d), DefaultGridDialogHelpContext);
     d.cboUnits->setCurrentIndex(1);
@@ -231,6 +234,7 @@ TEST_F(GridDialogTest, DefaultsRoundTripThroughConfigIniAndCancelChangesNothing)
   EXPECT_FALSE(GridDefaults.Metric);
   EXPECT_TRUE(GridDefaults.View);
   EXPECT_FALSE(EditingGridDefaults) << "the mode ends with the command";
+  EXPECT_EQ(ShownDialogCount, shown) << "the closed dialog counts as hidden again";
 
   EXPECT_TRUE(Drive([&] { item->trigger(); }, [&](TEditGridDlg& d) {
     EXPECT_EQ(Checked(d), 3) << "the stored 4 sub-divisions";

@@ -3,6 +3,7 @@
 #include "tool_form_fixture.h"
 
 #include "framework/app/afx_hook.h"
+#include "framework/app/dialog_counter.h"
 #include "framework/app/default_commands.h"
 #include "framework/controls/afx_bit_btn.h"
 #include "framework/controls/afx_edits.h"
@@ -189,10 +190,13 @@ TEST(ZoomDialog, IsKeptBetweenUsesAndNeedsAView)
   f.Run([&](TAfxZoomDlg& d) { QTest::mouseClick(d.OKBtn, Qt::LeftButton); });
   TAfxZoomDlg* first = ZoomDialogForm();
   ASSERT_NE(first, nullptr);
+  const int16_t shown = ShownDialogCount;
   f.Run([&](TAfxZoomDlg& d) {
     EXPECT_EQ(&d, first);
+    EXPECT_EQ(ShownDialogCount, shown + 1);
     QTest::mouseClick(d.CancelBtn, Qt::LeftButton);
   });
+  EXPECT_EQ(ShownDialogCount, shown) << "the hidden dialog counts as hidden";
 }
 
 TEST(ZoomDialog, HelpOpensTheZoomTopicAndKeepsTheDialogOpen)
