@@ -83,7 +83,8 @@ void THeaderStrings::Assign(const std::vector<std::pair<std::string, void*>>& so
 {
   BeginUpdate();
   const auto inSource = [&source](const std::string& text) {
-    return std::any_of(source.begin(), source.end(), [&](const auto& s) { return s.first == text; });
+    return std::any_of(source.begin(), source.end(),
+                       [&](const auto& s) { return s.first == text; });
   };
   std::erase_if(entries_, [&](const auto& e) { return !inSource(e->Text); });
   std::vector<std::unique_ptr<THeaderSection>> kept = std::move(entries_);
@@ -141,7 +142,8 @@ int16_t TAfxHeader::GetSectionWidth(int index) const
   if (index < 0 || index >= count) return 0;
   if (index < count - 1) return Sections.Entry(index).Width;
   int rest = ClientWidth();
-  for (int i = 0; i < index; ++i) rest -= Sections.Entry(i).Width;
+  for (int i = 0; i < index; ++i)
+    rest -= Sections.Entry(i).Width;
   return int16_t(std::clamp(rest, int(INT16_MIN), int(INT16_MAX)));
 }
 

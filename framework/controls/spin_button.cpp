@@ -164,8 +164,10 @@ void TSpinButton::ButtonPressed(TTimerSpeedButton* button)
 
 void TSpinButton::Step(int steps)
 {
-  for (; steps > 0; --steps) emit OnUpClick();
-  for (; steps < 0; ++steps) emit OnDownClick();
+  for (; steps > 0; --steps)
+    emit OnUpClick();
+  for (; steps < 0; ++steps)
+    emit OnDownClick();
 }
 
 bool TSpinButton::StepKey(int key)

@@ -45,8 +45,10 @@ struct TScaleButton
 };
 
 constexpr TScaleButton ScaleButtons[] = {
-    {&TAfxZoomDlg::Zoom200, "Zoom200", "&400%", 400}, {&TAfxZoomDlg::Zoom150, "Zoom150", "&200%", 200},
-    {&TAfxZoomDlg::Zoom100, "Zoom100", "&100%", 100}, {&TAfxZoomDlg::Zoom75, "Zoom75", "&75%", 75},
+    {&TAfxZoomDlg::Zoom200, "Zoom200", "&400%", 400},
+    {&TAfxZoomDlg::Zoom150, "Zoom150", "&200%", 200},
+    {&TAfxZoomDlg::Zoom100, "Zoom100", "&100%", 100},
+    {&TAfxZoomDlg::Zoom75, "Zoom75", "&75%", 75},
     {&TAfxZoomDlg::Zoom33, "Zoom33", "&33%", 33},
 };
 
@@ -81,7 +83,8 @@ TAfxZoomDlg::TAfxZoomDlg(QWidget* parent) : QDialog(parent)
     radio->setGeometry(14, y, 100, 20);
     radio->installEventFilter(this);
     const int16_t percent = b.Percent;
-    connect(radio, &QRadioButton::clicked, this, [this, percent] { SetZoomDialogPercent(percent); });
+    connect(radio, &QRadioButton::clicked, this,
+            [this, percent] { SetZoomDialogPercent(percent); });
     this->*b.Field = radio;
     y += 24;
   }

@@ -18,7 +18,8 @@ void AddGridCommands(QMainWindow& window)
   QMenu* options = MainMenuNamed(window, "OptionsMenu", "&Options");
   QMenu* defaults = SubmenuNamed(*options, "OptionsDefaultSettings", "&Default Settings");
   PlaceMenuItemBefore(
-      *defaults, AddMenuCommand(*defaults, "OptionsDefaultGrid", "&Grid/Snap...", "", EditDefaultGrid),
+      *defaults,
+      AddMenuCommand(*defaults, "OptionsDefaultGrid", "&Grid/Snap...", "", EditDefaultGrid),
       "OptionsDefaultStyle");
 }
 

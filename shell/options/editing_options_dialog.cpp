@@ -63,11 +63,12 @@ TDlgOptionsEdit::TDlgOptionsEdit(QWidget* parent) : QDialog(parent)
   CursorGroup = PlaceControl(new QGroupBox("Cursor", this), "CursorGroup", {8, 32, 330, 114});
   Text(CursorGroup, "Specify the shape and style of the drawing cursor.", {12, 18, 310, 17});
   cboCursor = LabelledCombo(CursorGroup, "cboCursor", "&Style:", 40);
-  for (const char* name : CursorStyleNames) cboCursor->addItem(name);
-  optCursorSnap = PlaceControl(new QCheckBox("Snap to &Grid", CursorGroup), "optCursorSnap",
-                        {12, 68, 290, 20});
-  optWindowsCursor = PlaceControl(new QCheckBox("Show &Windows Cursor", CursorGroup), "optWindowsCursor",
-                           {12, 88, 290, 20});
+  for (const char* name : CursorStyleNames)
+    cboCursor->addItem(name);
+  optCursorSnap =
+      PlaceControl(new QCheckBox("Snap to &Grid", CursorGroup), "optCursorSnap", {12, 68, 290, 20});
+  optWindowsCursor = PlaceControl(new QCheckBox("Show &Windows Cursor", CursorGroup),
+                                  "optWindowsCursor", {12, 88, 290, 20});
 
   CoordinatesGroup =
       PlaceControl(new QGroupBox("Co-ordinates", this), "CoordinatesGroup", {8, 152, 330, 74});
@@ -78,9 +79,9 @@ TDlgOptionsEdit::TDlgOptionsEdit(QWidget* parent) : QDialog(parent)
   EditingGroup = PlaceControl(new QGroupBox("Editing", this), "EditingGroup", {8, 232, 330, 94});
   Text(EditingGroup, "Specify the editing and design preferences.", {12, 18, 310, 17});
   optLargeHandles = PlaceControl(new QCheckBox("Large &Editing and Resizing Handles", EditingGroup),
-                          "optLargeHandles", {12, 42, 290, 20});
+                                 "optLargeHandles", {12, 42, 290, 20});
   optSelectionBorder = PlaceControl(new QCheckBox("Show S&election Highlights", EditingGroup),
-                             "optSelectionBorder", {12, 64, 290, 20});
+                                    "optSelectionBorder", {12, 64, 290, 20});
 
   OKBtn = MakeBitBtn(this, "OKBtn", bkOK, "OK", {348, 38, 77, 23});
   OKBtn->SetModalResult(mrNone); // closes once the options are applied and saved
@@ -152,12 +153,12 @@ void ApplyEditingOptions(const TDlgOptionsEdit& d)
     DrawingState().SelectionBorder = border;
     if (view) view->DrawSelectionHandles();
   }
-  o.Cursor = int16_t(std::clamp(d.cboCursor->currentIndex(), int(NoCursorStyle),
-                                int(MaxCursorStyle)));
+  o.Cursor =
+      int16_t(std::clamp(d.cboCursor->currentIndex(), int(NoCursorStyle), int(MaxCursorStyle)));
   o.WindowsCursor = d.optWindowsCursor->isChecked();
   o.CursorSnap = d.optCursorSnap->isChecked();
-  o.CoordMetric = d.cboUnit->currentIndex() == MillimetreCoordinates ? MillimetreCoordinates
-                                                                     : InchCoordinates;
+  o.CoordMetric =
+      d.cboUnit->currentIndex() == MillimetreCoordinates ? MillimetreCoordinates : InchCoordinates;
   HideToolCursors();
   ApplyToolCursorSettings();
   SetToolCursor(ToolCursorId);

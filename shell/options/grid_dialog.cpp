@@ -36,8 +36,8 @@ bool EditingGridDefaults = false;
 namespace {
 
 constexpr int InchUnit = 0, MillimetreUnit = 1;
-constexpr const char* MetricPresetCaptions[PresetCount] = {"0.5 mm", "1 mm",   "2 mm",
-                                                          "2.5 mm", "5 mm",   "10 mm"};
+constexpr const char* MetricPresetCaptions[PresetCount] = {"0.5 mm", "1 mm", "2 mm",
+                                                           "2.5 mm", "5 mm", "10 mm"};
 constexpr const char* InchPresetNumbers[PresetCount] = {"0.05", "0.1", "0.2", "0.25", "0.5", "1.0"};
 constexpr const char* DivisionsFieldName = "number of sub-divisions";
 
@@ -64,37 +64,39 @@ TEditGridDlg::TEditGridDlg(TDocumentView* view, QWidget* parent) : QDialog(paren
   cboUnits->addItems({"Inches", "Millimetres"});
   UnitsLabel->setBuddy(cboUnits);
 
-  SpacingGroup = PlaceControl(new QGroupBox("Grid Spacing", this), "SpacingGroup", {8, 40, 280, 126});
+  SpacingGroup =
+      PlaceControl(new QGroupBox("Grid Spacing", this), "SpacingGroup", {8, 40, 280, 126});
   for (int i = 0; i < PresetCount; ++i) {
     const int column = i / 3, row = i % 3;
-    optDefault[i] = PlaceControl(new QRadioButton(SpacingGroup),
-                          ("optDefault" + std::to_string(i + 1)).c_str(),
-                          {12 + column * 118, 20 + row * 22, 110, 20});
+    optDefault[i] =
+        PlaceControl(new QRadioButton(SpacingGroup), ("optDefault" + std::to_string(i + 1)).c_str(),
+                     {12 + column * 118, 20 + row * 22, 110, 20});
     optDefault[i]->installEventFilter(this);
     connect(optDefault[i], &QRadioButton::toggled, this, [this, i](bool on) {
       if (on) PresetChecked(i);
     });
   }
   optCustom = PlaceControl(new QRadioButton("&Custom (sub-divisions):", SpacingGroup), "optCustom",
-                    {12, 92, 166, 20});
+                           {12, 92, 166, 20});
   optCustom->installEventFilter(this);
   connect(optCustom, &QRadioButton::toggled, this, [this](bool on) {
     if (on) CustomChecked();
   });
   DivisionsEdit = PlaceControl(new TAfxEdit(SpacingGroup), "DivisionsEdit", {180, 91, 34, 21});
   DivisionsEdit->setMaxLength(2);
-  DivisionsSpin = new TNumberSpinButton(*DivisionsEdit, MinGridSubDivisions,
-                                        MaxGridSubDivisions, SpacingGroup);
+  DivisionsSpin =
+      new TNumberSpinButton(*DivisionsEdit, MinGridSubDivisions, MaxGridSubDivisions, SpacingGroup);
   PlaceControl(DivisionsSpin, "DivisionsSpin", {214, 91, 16, 21});
   lblDivisions = PlaceControl(new QLabel(SpacingGroup), "lblDivisions", {234, 94, 42, 17});
 
   OptionsGroup = PlaceControl(new QGroupBox("Options", this), "OptionsGroup", {8, 172, 280, 106});
-  optSnap = PlaceControl(new QCheckBox("&Snap to Grid", OptionsGroup), "optSnap", {12, 20, 256, 20});
+  optSnap =
+      PlaceControl(new QCheckBox("&Snap to Grid", OptionsGroup), "optSnap", {12, 20, 256, 20});
   optView = PlaceControl(new QCheckBox("&View Grid", OptionsGroup), "optView", {12, 40, 256, 20});
   chkForeground = PlaceControl(new QCheckBox("Draw Grid in &Front of Objects", OptionsGroup),
-                        "chkForeground", {12, 60, 256, 20});
+                               "chkForeground", {12, 60, 256, 20});
   chkObjectSnap = PlaceControl(new QCheckBox("&Intelligent Object Snapping", OptionsGroup),
-                        "chkObjectSnap", {12, 80, 256, 20});
+                               "chkObjectSnap", {12, 80, 256, 20});
 
   OKBtn = MakeBitBtn(this, "OKBtn", bkOK, "OK", {298, 12, 77, 23});
   OKBtn->SetModalResult(mrNone); // closes once the choices are checked

@@ -66,7 +66,8 @@ protected:
   {
     combo->setFocus();
     QTest::keyClick(combo, Qt::Key_Home);
-    for (int i = 0; i < row; ++i) QTest::keyClick(combo, Qt::Key_Down);
+    for (int i = 0; i < row; ++i)
+      QTest::keyClick(combo, Qt::Key_Down);
     EXPECT_EQ(combo->currentIndex(), row);
   }
   QByteArray ConfigBytes() const
@@ -206,11 +207,16 @@ TEST_F(EditingOptionsDialogTest, EveryToolTakesTheCursorSettingsItsKindAllows)
     uint8_t style;
     bool snap;
   } cases[] = {
-      {"select", SelectToolId, true, 0, true}, {"zoom", ZoomToolId, true, 0, true},
-      {"pan", PanToolId, true, 0, true},       {"delete", DeleteToolId, true, 0, true},
-      {"text", TextToolId, true, 0, true},     {"wire: no mark, the user's snap", WireToolId, true, 0, false},
-      {"origin", OriginToolId, true, 3, false}, {"track", TrackToolId, true, 3, false},
-      {"line", LineToolId, true, 3, false},     {"chord", ChordToolId, true, 3, false},
+      {"select", SelectToolId, true, 0, true},
+      {"zoom", ZoomToolId, true, 0, true},
+      {"pan", PanToolId, true, 0, true},
+      {"delete", DeleteToolId, true, 0, true},
+      {"text", TextToolId, true, 0, true},
+      {"wire: no mark, the user's snap", WireToolId, true, 0, false},
+      {"origin", OriginToolId, true, 3, false},
+      {"track", TrackToolId, true, 3, false},
+      {"line", LineToolId, true, 3, false},
+      {"chord", ChordToolId, true, 3, false},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);

@@ -37,7 +37,8 @@ protected:
   }
   // Runs `drive` on the grid dialog that `open` shows; false when none showed. A dialog still
   // open afterwards is cancelled.
-  static bool Drive(const std::function<void()>& open, const std::function<void(TEditGridDlg&)>& drive)
+  static bool Drive(const std::function<void()>& open,
+                    const std::function<void(TEditGridDlg&)>& drive)
   {
     bool shown = false;
     QTimer::singleShot(0, [&] {
@@ -102,19 +103,20 @@ TEST_F(GridDialogTest, OpensOnTheViewsGridWithTheMatchingPresetOrCustom)
     SCOPED_TRACE(c.name);
     view->GridMetric = c.metric;
     view->GridDivisionsX = view->GridDivisionsY = c.divisions;
-    EXPECT_TRUE(Drive([&] { item->trigger(); }, [&](TEditGridDlg& d) {
-      EXPECT_EQ(d.windowTitle(), "Grid/Snap");
-      EXPECT_EQ(HelpContext(&d), GridDialogHelpContext);
-      EXPECT_EQ(d.cboUnits->currentText(), c.metric ? "Millimetres" : "Inches");
-      EXPECT_EQ(Checked(d), c.checked);
-      if (c.caption) EXPECT_EQ(d.optDefault[c.checked]->text(), c.caption);
-      EXPECT_EQ(d.lblDivisions->text(), c.unitLabel);
-      EXPECT_EQ(d.DivisionsEdit->text().toInt(), c.divisions);
-      const bool custom = c.checked < 0;
-      EXPECT_EQ(d.DivisionsEdit->isEnabled(), custom);
-      EXPECT_EQ(d.DivisionsSpin->isEnabled(), custom);
-      EXPECT_EQ(d.lblDivisions->isEnabled(), custom);
-    }));
+    EXPECT_TRUE(Drive([&] { item->trigger(); },
+                      [&](TEditGridDlg& d) {
+                        EXPECT_EQ(d.windowTitle(), "Grid/Snap");
+                        EXPECT_EQ(HelpContext(&d), GridDialogHelpContext);
+                        EXPECT_EQ(d.cboUnits->currentText(), c.metric ? "Millimetres" : "Inches");
+                        EXPECT_EQ(Checked(d), c.checked);
+                        if (c.caption) EXPECT_EQ(d.optDefault[c.checked]->text(), c.caption);
+                        EXPECT_EQ(d.lblDivisions->text(), c.unitLabel);
+                        EXPECT_EQ(d.DivisionsEdit->text().toInt(), c.divisions);
+                        const bool custom = c.checked < 0;
+                        EXPECT_EQ(d.DivisionsEdit->isEnabled(), custom);
+                        EXPECT_EQ(d.DivisionsSpin->isEnabled(), custom);
+                        EXPECT_EQ(d.lblDivisions->isEnabled(), custom);
+                      }));
   }
 }
 
@@ -125,17 +127,18 @@ TEST_F(GridDialogTest, OKSetsTheViewsGridAndTheProgramsSnapping)
   view->GridMetric = false;
   view->GridDivisionsX = view->GridDivisionsY = 10;
   SetSnapToGrid(true);
-  EXPECT_TRUE(Drive([] { ShowGridDialog(); }, [&](TEditGridDlg& d) {
-    d.cboUnits->setCurrentIndex(1);
-    EXPECT_EQ(d.optDefault[1]->text(), "1 mm") << "the captions follow the unit";
-    Click(d.optCustom);
-    EXPECT_TRUE(d.DivisionsEdit->isEnabled());
-    Type(d.DivisionsEdit, "7");
-    Click(d.optSnap);
-    Click(d.chkObjectSnap);
-    QTest::mouseClick(d.OKBtn, Qt::LeftButton);
-    EXPECT_FALSE(d.isVisible());
-  }));
+  EXPECT_TRUE(Drive([] { ShowGridDialog(); },
+                    [&](TEditGridDlg& d) {
+                      d.cboUnits->setCurrentIndex(1);
+                      EXPECT_EQ(d.optDefault[1]->text(), "1 mm") << "the captions follow the unit";
+                      Click(d.optCustom);
+                      EXPECT_TRUE(d.DivisionsEdit->isEnabled());
+                      Type(d.DivisionsEdit, "7");
+                      Click(d.optSnap);
+                      Click(d.chkObjectSnap);
+                      QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+                      EXPECT_FALSE(d.isVisible());
+                    }));
   EXPECT_TRUE(view->GridMetric);
   EXPECT_EQ(view->GridDivisionsX, 7);
   EXPECT_EQ(view->GridDivisionsY, 7);
@@ -149,11 +152,12 @@ TEST_F(GridDialogTest, OKSetsTheViewsGridAndTheProgramsSnapping)
   EXPECT_TRUE(Drive([] { ShowGridDialog(); },
                     [&](TEditGridDlg& d) { QTest::mouseClick(d.OKBtn, Qt::LeftButton); }));
   EXPECT_EQ(view->GridSpacingX, MetricGridSpacing);
-  EXPECT_TRUE(Drive([] { ShowGridDialog(); }, [&](TEditGridDlg& d) {
-    d.cboUnits->setCurrentIndex(0);
-    Click(d.optDefault[4]);
-    QTest::mouseClick(d.OKBtn, Qt::LeftButton);
-  }));
+  EXPECT_TRUE(Drive([] { ShowGridDialog(); },
+                    [&](TEditGridDlg& d) {
+                      d.cboUnits->setCurrentIndex(0);
+                      Click(d.optDefault[4]);
+                      QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+                    }));
   EXPECT_FALSE(view->GridMetric);
   EXPECT_EQ(view->GridDivisionsX, 2);
   EXPECT_EQ(view->GridSpacingY, InchGridSpacing);
@@ -174,14 +178,15 @@ TEST_F(GridDialogTest, CustomSubDivisionsOutsideOneTo40OrNotANumberAreRefused)
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
     TMessageRecorder messages;
-    EXPECT_TRUE(Drive([] { ShowGridDialog(); }, [&](TEditGridDlg& d) {
-      Click(d.optCustom);
-      Type(d.DivisionsEdit, c.typed);
-      QTest::mouseClick(d.OKBtn, Qt::LeftButton);
-      EXPECT_TRUE(d.isVisible()) << "the dialog stays open";
-      ASSERT_EQ(messages.messages.size(), 1u);
-      EXPECT_EQ(messages.messages[0], c.message);
-    }));
+    EXPECT_TRUE(Drive([] { ShowGridDialog(); },
+                      [&](TEditGridDlg& d) {
+                        Click(d.optCustom);
+                        Type(d.DivisionsEdit, c.typed);
+                        QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+                        EXPECT_TRUE(d.isVisible()) << "the dialog stays open";
+                        ASSERT_EQ(messages.messages.size(), 1u);
+                        EXPECT_EQ(messages.messages[0], c.message);
+                      }));
     EXPECT_EQ(view->GridDivisionsX, 10) << "nothing applied";
   }
 }
@@ -191,22 +196,23 @@ TEST_F(GridDialogTest, TheSpinButtonsStopAt1And40AndADoubleClickConfirms)
   auto* view = dynamic_cast<TDocumentView*>(OpenDocumentView("grid.zqz"));
   ASSERT_TRUE(view);
   view->GridDivisionsX = view->GridDivisionsY = 3;
-  EXPECT_TRUE(Drive([] { ShowGridDialog(); }, [&](TEditGridDlg& d) {
-    ASSERT_TRUE(d.optCustom->isChecked());
-    Type(d.DivisionsEdit, "2");
-    for (int i = 0; i < 3; ++i)
-      QTest::mouseClick(d.DivisionsSpin->DownButton, Qt::LeftButton);
-    EXPECT_EQ(d.DivisionsEdit->text(), "1");
-    Type(d.DivisionsEdit, "39");
-    for (int i = 0; i < 3; ++i)
-      QTest::mouseClick(d.DivisionsSpin->UpButton, Qt::LeftButton);
-    EXPECT_EQ(d.DivisionsEdit->text(), "40");
-    Type(d.DivisionsEdit, "");
-    QTest::mouseClick(d.DivisionsSpin->UpButton, Qt::LeftButton);
-    EXPECT_EQ(d.DivisionsEdit->text(), "2") << "an empty edit counts as 1";
-    QTest::mouseDClick(d.optDefault[2], Qt::LeftButton);
-    QTest::mouseRelease(d.optDefault[2], Qt::LeftButton);
-  }));
+  EXPECT_TRUE(Drive([] { ShowGridDialog(); },
+                    [&](TEditGridDlg& d) {
+                      ASSERT_TRUE(d.optCustom->isChecked());
+                      Type(d.DivisionsEdit, "2");
+                      for (int i = 0; i < 3; ++i)
+                        QTest::mouseClick(d.DivisionsSpin->DownButton, Qt::LeftButton);
+                      EXPECT_EQ(d.DivisionsEdit->text(), "1");
+                      Type(d.DivisionsEdit, "39");
+                      for (int i = 0; i < 3; ++i)
+                        QTest::mouseClick(d.DivisionsSpin->UpButton, Qt::LeftButton);
+                      EXPECT_EQ(d.DivisionsEdit->text(), "40");
+                      Type(d.DivisionsEdit, "");
+                      QTest::mouseClick(d.DivisionsSpin->UpButton, Qt::LeftButton);
+                      EXPECT_EQ(d.DivisionsEdit->text(), "2") << "an empty edit counts as 1";
+                      QTest::mouseDClick(d.optDefault[2], Qt::LeftButton);
+                      QTest::mouseRelease(d.optDefault[2], Qt::LeftButton);
+                    }));
   EXPECT_EQ(view->GridDivisionsX, 5) << "the double-clicked preset";
 }
 
@@ -222,30 +228,33 @@ TEST_F(GridDialogTest, DefaultsRoundTripThroughConfigIniAndCancelChangesNothing)
 
   const QByteArray before = ConfigBytes();
   const int16_t shown = ShownDialogCount;
-  EXPECT_TRUE(Drive([&] { item->trigger(); }, [&](TEditGridDlg& d) {
-    EXPECT_EQ(ShownDialogCount, shown + 1);
-    EXPECT_EQ(d.windowTitle(), "Default Settings - Grid/Snap");
-    EXPECT_EQ(HelpContext(&d), DefaultGridDialogHelpContext);
-    d.cboUnits->setCurrentIndex(1);
-    Click(d.optView);
-    QTest::mouseClick(d.CancelBtn, Qt::LeftButton);
-  }));
+  EXPECT_TRUE(Drive([&] { item->trigger(); },
+                    [&](TEditGridDlg& d) {
+                      EXPECT_EQ(ShownDialogCount, shown + 1);
+                      EXPECT_EQ(d.windowTitle(), "Default Settings - Grid/Snap");
+                      EXPECT_EQ(HelpContext(&d), DefaultGridDialogHelpContext);
+                      d.cboUnits->setCurrentIndex(1);
+                      Click(d.optView);
+                      QTest::mouseClick(d.CancelBtn, Qt::LeftButton);
+                    }));
   EXPECT_EQ(ConfigBytes(), before) << "Cancel writes nothing";
   EXPECT_FALSE(GridDefaults.Metric);
   EXPECT_TRUE(GridDefaults.View);
   EXPECT_FALSE(EditingGridDefaults) << "the mode ends with the command";
   EXPECT_EQ(ShownDialogCount, shown) << "the closed dialog counts as hidden again";
 
-  EXPECT_TRUE(Drive([&] { item->trigger(); }, [&](TEditGridDlg& d) {
-    EXPECT_EQ(Checked(d), 3) << "the stored 4 sub-divisions";
-    EXPECT_TRUE(d.optSnap->isChecked());
-    d.cboUnits->setCurrentIndex(1);
-    for (QCheckBox* box : {d.optSnap, d.optView, d.chkForeground, d.chkObjectSnap})
-      Click(box);
-    Click(d.optCustom);
-    Type(d.DivisionsEdit, "25");
-    QTest::mouseClick(d.OKBtn, Qt::LeftButton);
-  }));
+  EXPECT_TRUE(
+      Drive([&] { item->trigger(); },
+            [&](TEditGridDlg& d) {
+              EXPECT_EQ(Checked(d), 3) << "the stored 4 sub-divisions";
+              EXPECT_TRUE(d.optSnap->isChecked());
+              d.cboUnits->setCurrentIndex(1);
+              for (QCheckBox* box : {d.optSnap, d.optView, d.chkForeground, d.chkObjectSnap})
+                Click(box);
+              Click(d.optCustom);
+              Type(d.DivisionsEdit, "25");
+              QTest::mouseClick(d.OKBtn, Qt::LeftButton);
+            }));
   const TIniFile config = Config();
   const struct
   {

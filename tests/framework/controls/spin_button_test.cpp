@@ -67,7 +67,11 @@ TEST(SpinButton, ButtonsAreLaidOutForEitherLookAndTheWidthIsAtLeast15)
     QSize expectedSize;
     QRect up, down;
   } cases[] = {
-      {"classic 20 x 25: the buttons share a row", false, {20, 25}, {20, 25}, {0, 0, 20, 12},
+      {"classic 20 x 25: the buttons share a row",
+       false,
+       {20, 25},
+       {20, 25},
+       {0, 0, 20, 12},
        {0, 11, 20, 14}},
       {"new look 15 x 20", true, {15, 20}, {15, 20}, {0, 1, 14, 9}, {0, 10, 14, 9}},
       {"10 wide is widened", false, {10, 25}, {15, 25}, {0, 0, 15, 12}, {0, 11, 15, 14}},
@@ -120,8 +124,8 @@ TEST(SpinButton, HoldingAButtonRepeatsAfterAPauseAndPausesWhileThePointerIsOff)
   EXPECT_LE(f.ups, 6);
 
   // Off the button the steps stop; a release there adds none.
-  QMouseEvent off(QEvent::MouseMove, QPointF(5, 60), up->mapToGlobal(QPointF(5, 60)),
-                  Qt::NoButton, Qt::LeftButton, Qt::NoModifier);
+  QMouseEvent off(QEvent::MouseMove, QPointF(5, 60), up->mapToGlobal(QPointF(5, 60)), Qt::NoButton,
+                  Qt::LeftButton, Qt::NoModifier);
   QApplication::sendEvent(up, &off);
   const int before = f.ups;
   QTest::qWait(4 * SpinRepeatInterval);

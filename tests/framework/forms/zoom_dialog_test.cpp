@@ -3,8 +3,8 @@
 #include "tool_form_fixture.h"
 
 #include "framework/app/afx_hook.h"
-#include "framework/app/dialog_counter.h"
 #include "framework/app/default_commands.h"
+#include "framework/app/dialog_counter.h"
 #include "framework/controls/afx_bit_btn.h"
 #include "framework/controls/afx_edits.h"
 #include "framework/controls/help_context.h"
@@ -68,7 +68,9 @@ TEST(ZoomDialog, OpensOnTheViewsZoomWithItsScaleCheckedWhenThereIsOne)
     int zoom;
     const char* text;
     const char* checked; // nil: none
-  } cases[] = {{100, "100%", "Zoom100"}, {150, "150%", nullptr}, {400, "400%", "Zoom200"},
+  } cases[] = {{100, "100%", "Zoom100"},
+               {150, "150%", nullptr},
+               {400, "400%", "Zoom200"},
                {33, "33%", "Zoom33"}};
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);
@@ -93,9 +95,8 @@ TEST(ZoomDialog, TypedPercentagesZoomTheViewWithinTheLimitsOnOK)
     const char* typed;
     int zoom;
   } cases[] = {
-      {"60%", 60},  {"60", 60},    {"", 25},  {"25", 25},   {"24", 25},
-      {"0", 25},    {"400", 400},  {"401", 400}, {"1000", 400}, {"abc", 25},
-      {"-5", 25},
+      {"60%", 60},  {"60", 60},   {"", 25},      {"25", 25},  {"24", 25}, {"0", 25},
+      {"400", 400}, {"401", 400}, {"1000", 400}, {"abc", 25}, {"-5", 25},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -116,9 +117,9 @@ TEST(ZoomDialog, TheSpinButtonStepsFromTheTypedTextAndStopsAt25And400)
     bool up;
     const char* shown;
   } cases[] = {
-      {"1000", true, "400%"}, {"10", false, "25%"},  {"400", true, "400%"}, {"25", false, "25%"},
-      {"399", true, "400%"},  {"26", false, "25%"},  {"150", true, "151%"}, {"", true, "26%"},
-      {"xyz", true, "25%"},
+      {"1000", true, "400%"}, {"10", false, "25%"},  {"400", true, "400%"},
+      {"25", false, "25%"},   {"399", true, "400%"}, {"26", false, "25%"},
+      {"150", true, "151%"},  {"", true, "26%"},     {"xyz", true, "25%"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
