@@ -3,6 +3,7 @@
 // operations. Each takes the hook it runs for, so that a command made of other commands (Cut is
 // Copy then Delete) reaches the application's overrides of them.
 #include <cstdint>
+#include <functional>
 #include <string>
 
 namespace tsx {
@@ -34,6 +35,9 @@ void DefaultSetGridVisible(TAfxHook& hook, bool on);
 void DefaultSetLayerVisible(TAfxHook& hook, int16_t layer, bool on);
 void DefaultSetViewQuality(TAfxHook& hook, bool on);
 void DefaultZoomDialog(TAfxHook& hook);
+// The zoom dialog, as the user interface installs it; without one the command does nothing.
+// Returns the previous one.
+std::function<void()> SetZoomDialogHandler(std::function<void()> handler);
 void DefaultSetZoom(TAfxHook& hook, int16_t percent);
 void DefaultLockSelection(TAfxHook& hook);
 void DefaultUnlockSelection(TAfxHook& hook);

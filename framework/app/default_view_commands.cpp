@@ -4,6 +4,8 @@
 #include "framework/document/document.h"
 #include "framework/view/document_view.h"
 
+#include <utility>
+
 // The view settings, zoom, window arrangement and help commands.
 
 namespace tsx {
@@ -33,8 +35,24 @@ void DefaultSetViewQuality(TAfxHook&, bool on)
   if (v->IsActive()) v->UpdateDrawModeControls();
 }
 
-// The zoom dialog belongs to the dialogs built later; until then the command does nothing.
-void DefaultZoomDialog(TAfxHook&) {}
+namespace {
+std::function<void()>& ZoomDialogHandler()
+{
+  static std::function<void()> handler;
+  return handler;
+}
+} // namespace
+
+std::function<void()> SetZoomDialogHandler(std::function<void()> handler)
+{
+  std::swap(ZoomDialogHandler(), handler);
+  return handler;
+}
+
+void DefaultZoomDialog(TAfxHook&)
+{
+  if (ZoomDialogHandler()) ZoomDialogHandler()();
+}
 
 void DefaultSetZoom(TAfxHook&, int16_t percent)
 {

@@ -2,10 +2,12 @@
 
 #include "framework/app/ctl3d.h"
 #include "framework/app/main_window_close.h"
+#include "framework/app/default_commands.h"
 #include "framework/app/summary_info.h"
 #include "framework/controls/help_context.h"
 #include "framework/forms/custom_dialog_form.h"
 #include "framework/forms/summary_info_dialog.h"
+#include "framework/forms/zoom_dialog.h"
 
 #include <QApplication>
 #include <QFileDialog>
@@ -89,6 +91,7 @@ void InstallFileDialogs()
     return std::make_unique<TPlatformFileDialog>(kind);
   });
   SetSummaryInfoHandler(RunSummaryInfoDialog);
+  SetZoomDialogHandler(ShowZoomDialog);
   SetMainWindowCloser([] {
     for (QWidget* w : QApplication::topLevelWidgets())
       if (qobject_cast<QMainWindow*>(w) && w->isVisible()) {

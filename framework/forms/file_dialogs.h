@@ -30,8 +30,8 @@ public:
   bool Execute() override;
 };
 
-// Makes the dialogs above for the framework's commands, runs the summary dialog, and lets Exit
-// close the main window.
+// Makes the dialogs above for the framework's commands, runs the summary and zoom dialogs, and
+// lets Exit close the main window.
 void InstallFileDialogs();
 
 } // namespace tsx

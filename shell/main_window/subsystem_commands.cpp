@@ -26,6 +26,9 @@ void AddSubsystemCommands(QMainWindow& window)
   AddBoMColumnCommands(window);
   AddBoMOptionsCommands(window);
   AddSupplierDatabaseCommands(window);
+  AddZoomDialogCommands(window);
+  AddGridCommands(window);
+  AddEditingOptionsCommands(window);
 }
 
 } // namespace tsx

@@ -31,6 +31,9 @@ void AddImportCommands(QMainWindow& window);            // import_commands.cpp
 void AddBoMColumnCommands(QMainWindow& window);         // bom_column_commands.cpp
 void AddBoMOptionsCommands(QMainWindow& window);        // bom_options_commands.cpp
 void AddSupplierDatabaseCommands(QMainWindow& window); // supplier_database_commands.cpp
+void AddZoomDialogCommands(QMainWindow& window);        // zoom_dialog_commands.cpp
+void AddGridCommands(QMainWindow& window);              // grid_commands.cpp
+void AddEditingOptionsCommands(QMainWindow& window);    // editing_options_commands.cpp
 // The supplier database's Edit... and Update from Disk..., also behind the bill-of-materials
 // options' buttons.
 void EditSupplierDatabaseCommand(QWidget* parent);

@@ -1,8 +1,20 @@
 #include "shell/options/editing_options.h"
 
+#include "drawing/shapes/polygon_tools.h"
+#include "drawing/shapes/shape_tools.h"
+#include "drawing/text/text_tool.h"
+#include "framework/app/ini_locations.h"
+#include "framework/app/wait_cursor.h"
 #include "framework/document/document.h"
 #include "framework/document/drawing_state.h"
 #include "framework/view/afx_tool.h"
+#include "pcb/circuit/pin_tool.h"
+#include "pcb/circuit/wire_tool.h"
+#include "pcb/copper/board_tool.h"
+#include "pcb/copper/net_tool.h"
+#include "pcb/copper/pad_tool.h"
+#include "pcb/copper/ruviriruvi_tool.h"
+#include "pcb/copper/track_tool.h"
 #include "platform/ini_file.h"
 
 namespace tsx {
@@ -25,9 +37,16 @@ struct TToolCursorEntry
 };
 
 constexpr TToolCursorEntry ToolCursorRules[] = {
-    {SelectToolId, TToolCursorRule::PointerOnly}, {ZoomToolId, TToolCursorRule::PointerOnly},
-    {PanToolId, TToolCursorRule::PointerOnly},    {DeleteToolId, TToolCursorRule::PointerOnly},
-    {OriginToolId, TToolCursorRule::UserChoice},
+    {SelectToolId, TToolCursorRule::PointerOnly},     {ZoomToolId, TToolCursorRule::PointerOnly},
+    {PanToolId, TToolCursorRule::PointerOnly},        {DeleteToolId, TToolCursorRule::PointerOnly},
+    {TextToolId, TToolCursorRule::PointerOnly},       {WireToolId, TToolCursorRule::PointerSnap},
+    {OriginToolId, TToolCursorRule::UserChoice},      {TrackToolId, TToolCursorRule::UserChoice},
+    {PadToolId, TToolCursorRule::UserChoice},         {PinToolId, TToolCursorRule::UserChoice},
+    {BoardToolId, TToolCursorRule::UserChoice},       {NetToolId, TToolCursorRule::UserChoice},
+    {TrackAssistToolId, TToolCursorRule::UserChoice}, {LineToolId, TToolCursorRule::UserChoice},
+    {RectangleToolId, TToolCursorRule::UserChoice},   {EllipseToolId, TToolCursorRule::UserChoice},
+    {ArcToolId, TToolCursorRule::UserChoice},         {ChordToolId, TToolCursorRule::UserChoice},
+    {PolygonToolId, TToolCursorRule::UserChoice},     {FreehandToolId, TToolCursorRule::UserChoice},
 };
 
 } // namespace
@@ -79,6 +98,25 @@ void LoadEditingOptions(const TIniFile& ini)
   SetHandleSize(o.LargeEditHandles ? LargeHandleSize : SmallHandleSize);
   DrawingState().SelectionBorder = selectionBorder;
   ApplyToolCursorSettings();
+}
+
+void SaveEditingOptions(TIniFile& ini)
+{
+  const TEditingOptions& o = EditingOptions;
+  ini.WriteBool(EditingSection, "LargeEditHandles", o.LargeEditHandles);
+  ini.WriteBool(EditingSection, "SelectionBorder", DrawingState().SelectionBorder);
+  ini.WriteInteger(EditingSection, "Cursor", o.Cursor);
+  ini.WriteBool(EditingSection, "CursorSnap", o.CursorSnap);
+  ini.WriteBool(EditingSection, "WindowsCursor", o.WindowsCursor);
+  ini.WriteInteger(EditingSection, "CoordMetric", o.CoordMetric);
+}
+
+void SaveEditingOptionsToConfig()
+{
+  if (!CheckConfigWritable()) return;
+  TWaitCursorScope wait;
+  TIniFile ini(ConfigIniPath());
+  SaveEditingOptions(ini);
 }
 
 } // namespace tsx

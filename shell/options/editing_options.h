@@ -41,9 +41,15 @@ extern TEditingOptions EditingOptions;
 // handle size and selection highlights and gives the tools their cursor settings.
 void LoadEditingOptions(const TIniFile& ini);
 
-// Gives every tool its cursor settings: the select, zoom, pan and delete tools always show the
-// pointer and no mark, the origin tool takes the user's choices. Tools it does not know keep
-// their own.
+// Writes the six keys in their order: the two integers as numbers, the switches as "1" or "0".
+// The selection highlights are the framework's switch.
+void SaveEditingOptions(TIniFile& ini);
+// SaveEditingOptions on CONFIG.INI when it passes the write test; nothing otherwise.
+void SaveEditingOptionsToConfig();
+
+// Gives every tool its cursor settings: the select, zoom, pan, delete and text tools always show
+// the pointer and no mark, the wire tool snaps as the user chose, the drawing and placing tools
+// take the user's choices. Tools it does not know keep their own.
 void ApplyToolCursorSettings();
 void SetToolCursorOptions(TAfxTool& tool, bool windowsCursor, uint8_t cursorStyle, bool snap);
 

@@ -27,6 +27,7 @@
 #include "framework/forms/custom_dialog_form.h"
 #include "framework/forms/password_dialogs.h"
 #include "framework/forms/summary_info_dialog.h"
+#include "framework/forms/zoom_dialog.h"
 #include "framework/print/ui/print_status_form.h"
 #include "framework/view/document_view.h"
 #include "import/archive/croc_clip_class_names.h"
@@ -65,6 +66,9 @@
 #include "router/ui/route_options_dialogs.h"
 #include "shell/display/style_form.h"
 #include "shell/display/view_colour_dialog.h"
+#include "shell/document/tdocument_view.h"
+#include "shell/options/editing_options_dialog.h"
+#include "shell/options/grid_dialog.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -254,6 +258,10 @@ protected:
          }},
         {"Print status", [] { return std::make_unique<TAfxPrintStatusForm>(); }},
         {"Password", [] { return std::make_unique<TAfxPasswordDlg>(); }},
+        {"Zoom", [] { return std::make_unique<TAfxZoomDlg>(); }},
+        {"Options - Editing & Design", [] { return std::make_unique<TDlgOptionsEdit>(); }},
+        {"Grid/Snap",
+         [this] { return std::make_unique<TEditGridDlg>(dynamic_cast<TDocumentView*>(view)); }},
         {"Edit Password", [] { return std::make_unique<TAfxEditPasswordDlg>(); }},
         {"Simplified file dialog",
          [this] { return std::make_unique<TCustomDlgForm>(fileDialog); }},

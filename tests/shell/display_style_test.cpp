@@ -215,8 +215,8 @@ TEST_F(DisplayStyleTest, DefaultStyleIsOfferedUnderDefaultSettingsAndEditsTheDef
   QStringList names;
   for (QAction* a : defaults->actions())
     names << a->objectName();
-  const QStringList inOrder = {"OptionsDefaultTrack", "OptionsDefaultPad", "OptionsDefaultStyle",
-                               "OptionsDefaultLayers"};
+  const QStringList inOrder = {"OptionsDefaultTrack", "OptionsDefaultPad", "OptionsDefaultGrid",
+                               "OptionsDefaultStyle", "OptionsDefaultLayers"};
   const qsizetype first = names.indexOf(inOrder.front());
   ASSERT_GE(first, 0);
   EXPECT_EQ(names.mid(first, inOrder.size()), inOrder);

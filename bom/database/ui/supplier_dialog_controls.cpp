@@ -1,6 +1,7 @@
 #include "bom/database/ui/supplier_dialog_controls.h"
 
 #include "framework/controls/afx_edits.h"
+#include "framework/controls/list_header.h"
 #include "platform/text_codec.h"
 
 #include <QHeaderView>
@@ -62,8 +63,8 @@ QTreeWidget* MakeSupplierList(QWidget* parent, const char* name,
   // The widths are given at 96 dots per inch.
   for (const auto& c : columns)
     list->setColumnWidth(column++, c.second * list->logicalDpiX() / 96);
-  list->header()->setStretchLastSection(true);
   list->header()->setSectionsMovable(false);
+  AttachHeader(*list);
   if (label) label->setBuddy(list);
   return list;
 }

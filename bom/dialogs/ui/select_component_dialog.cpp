@@ -6,6 +6,7 @@
 #include "framework/app/message_box.h"
 #include "framework/app/shell_look.h"
 #include "framework/controls/help_context.h"
+#include "framework/controls/list_header.h"
 #include "pcb/circuit/ui/circuit_dialog_controls.h"
 #include "pcb/circuit/ui/supplier_component_pick.h"
 #include "pcb/circuit/ui/symbol_properties_dialog.h"
@@ -58,6 +59,7 @@ TGroupComponentDlg::TGroupComponentDlg(const TBoMDatabaseItem* entry, std::strin
   ComponentList->setColumnWidth(0, int(120 * scale));
   ComponentList->setColumnWidth(1, int(105 * scale));
   ComponentList->setColumnWidth(2, int(51 * scale));
+  AttachHeader(*ComponentList);
   MakeDialogLabel(group, "", "(Note: the preferred component for this symbol is shown in bold)",
                   {12, 174, 401, 17});
   CloseBtn = MakeDialogButton(this, "CloseBtn", bkCustom, "&Close", {274, 234, 77, 23});

@@ -6,6 +6,7 @@
 #include "framework/app/shell_look.h"
 #include "framework/app/wait_cursor.h"
 #include "framework/controls/help_context.h"
+#include "framework/controls/list_header.h"
 #include "framework/document/document.h"
 #include "library/manager/afx_library.h"
 #include "library/manager/library_manager.h"
@@ -58,6 +59,7 @@ TUpdatePricesForm::TUpdatePricesForm(TAfxLibrary& library, std::vector<TSymbolIt
   LibraryListBox->setColumnWidth(0, 140);
   LibraryListBox->setColumnWidth(1, int(120 * scale));
   LibraryListBox->setColumnWidth(2, int(90 * scale));
+  AttachHeader(*LibraryListBox);
   MakeDialogLabel(this, "", "&Available Symbols:", {8, 30, 200, 17})->setBuddy(LibraryListBox);
   MakeDialogLabel(this, "LblComponentEdit",
                   "Double-click on a symbol (or select one and click on the Edit button) to edit "

@@ -3,7 +3,7 @@
 // system-block connection) and its number 1 to 99. Used for a pin being placed and for the
 // selected pin, which OK changes under one undo step.
 #include "framework/controls/afx_bit_btn.h"
-#include "pcb/circuit/ui/number_spin_button.h"
+#include "framework/controls/number_spin_button.h"
 
 #include <QDialog>
 

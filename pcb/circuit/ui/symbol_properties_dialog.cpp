@@ -14,7 +14,7 @@
 #include "pcb/circuit/numbering.h"
 #include "pcb/circuit/symbol_obj.h"
 #include "pcb/circuit/ui/circuit_dialog_controls.h"
-#include "pcb/circuit/ui/number_spin_button.h"
+#include "framework/controls/number_spin_button.h"
 #include "pcb/circuit/ui/select_symbol_id_dialog.h"
 #include "pcb/circuit/ui/supplier_component_pick.h"
 #include "pcb/copper/board_tool.h"

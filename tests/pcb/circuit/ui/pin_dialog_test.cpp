@@ -144,11 +144,11 @@ TEST_F(PinDialog, SpinButtonsStepTheNumberWithinOneTo99)
   }
   form.FillFromPin(pkPcb, 97);
   form.show();
-  QTest::mouseClick(form.CustomIDSpin->UpBtn, Qt::LeftButton);
-  QTest::mouseClick(form.CustomIDSpin->UpBtn, Qt::LeftButton);
-  QTest::mouseClick(form.CustomIDSpin->UpBtn, Qt::LeftButton);
+  QTest::mouseClick(form.CustomIDSpin->UpButton, Qt::LeftButton);
+  QTest::mouseClick(form.CustomIDSpin->UpButton, Qt::LeftButton);
+  QTest::mouseClick(form.CustomIDSpin->UpButton, Qt::LeftButton);
   EXPECT_EQ(form.IDEdit->text(), "99");
-  QTest::mouseClick(form.CustomIDSpin->DownBtn, Qt::LeftButton);
+  QTest::mouseClick(form.CustomIDSpin->DownButton, Qt::LeftButton);
   EXPECT_EQ(form.IDEdit->text(), "98");
 }
 

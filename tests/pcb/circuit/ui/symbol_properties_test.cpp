@@ -10,7 +10,7 @@
 #include "framework/document/undo_buffer.h"
 #include "pcb/circuit/numbering.h"
 #include "pcb/circuit/symbol_obj.h"
-#include "pcb/circuit/ui/number_spin_button.h"
+#include "framework/controls/number_spin_button.h"
 #include "pcb/pcb_module.h"
 
 #include <QCheckBox>
@@ -194,9 +194,9 @@ TEST_F(SymbolProperties, AdvancedRefusesADatabaseLinkWithoutSymbolIdAndGatesBeyo
               (std::vector<std::string>{"Invalid gate number. Please enter a valid number."}));
     EXPECT_TRUE(a.isVisible());
   }
-  QTest::mouseClick(a.GateSpin->DownBtn, Qt::LeftButton);
+  QTest::mouseClick(a.GateSpin->DownButton, Qt::LeftButton);
   EXPECT_EQ(a.GateEdit->text(), "8") << "the spin buttons stay within 1 to 8";
-  QTest::mouseClick(a.GateSpin->UpBtn, Qt::LeftButton);
+  QTest::mouseClick(a.GateSpin->UpButton, Qt::LeftButton);
   EXPECT_EQ(a.GateEdit->text(), "8");
   {
     TMessageRecorder messages;
@@ -243,11 +243,11 @@ TEST_F(SymbolProperties, TheCostSpinButtonsStepByOneHundredthWithinTheCostRange)
   for (const auto& c : cases) {
     SCOPED_TRACE(c.before);
     a.CostEdit->setText(c.before);
-    QTest::mouseClick(c.up ? a.CostSpin->UpBtn : a.CostSpin->DownBtn, Qt::LeftButton);
+    QTest::mouseClick(c.up ? a.CostSpin->UpButton : a.CostSpin->DownButton, Qt::LeftButton);
     EXPECT_EQ(a.CostEdit->text(), c.after);
   }
   a.CostEdit->setText("12.50");
-  QTest::mouseClick(a.CostSpin->UpBtn, Qt::LeftButton);
+  QTest::mouseClick(a.CostSpin->UpButton, Qt::LeftButton);
   QTest::mouseClick(a.CloseBtn, Qt::LeftButton);
   QTest::mouseClick(dialog.OKBtn, Qt::LeftButton);
   EXPECT_EQ(symbol->UnitCost, 1251);

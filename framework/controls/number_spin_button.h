@@ -1,20 +1,19 @@
 #pragma once
-// Two small arrow buttons beside a number edit: each click (auto-repeating while held) reads the
-// edit (an empty or unreadable edit counts as 1), steps it by one and writes it back clamped to
-// the button's range; or steps the edit's text by a rule of the caller's (costs in hundredths).
-#include <QWidget>
+// A spin button that steps the number in its edit: each step reads the edit (an empty or
+// unreadable edit counts as 1), steps it by one and writes it back clamped to the range; or steps
+// the edit's text by a rule of the caller's (costs in hundredths).
+#include "framework/controls/spin_button.h"
 
 #include <functional>
 
 class QLineEdit;
-class QToolButton;
 
 namespace tsx {
 
 // The stepping rule, for any range.
 int SteppedNumber(const QString& text, int delta, int minimum, int maximum);
 
-class TNumberSpinButton : public QWidget
+class TNumberSpinButton : public TSpinButton
 {
   Q_OBJECT
 
@@ -23,8 +22,6 @@ public:
   // rule: the text after one step up (+1) or down (-1).
   using TStepRule = std::function<QString(const QString& text, int delta)>;
   TNumberSpinButton(QLineEdit& edit, TStepRule rule, QWidget* parent);
-  QToolButton* UpBtn;
-  QToolButton* DownBtn;
 
 private:
   QLineEdit& edit_;

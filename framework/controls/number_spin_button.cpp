@@ -1,7 +1,6 @@
-#include "pcb/circuit/ui/number_spin_button.h"
+#include "framework/controls/number_spin_button.h"
 
 #include <QLineEdit>
-#include <QToolButton>
 
 #include <algorithm>
 #include <utility>
@@ -27,18 +26,11 @@ TNumberSpinButton::TNumberSpinButton(QLineEdit& edit, int minimum, int maximum, 
 }
 
 TNumberSpinButton::TNumberSpinButton(QLineEdit& edit, TStepRule rule, QWidget* parent)
-    : QWidget(parent), edit_(edit), rule_(std::move(rule))
+    : TSpinButton(parent), edit_(edit), rule_(std::move(rule))
 {
-  UpBtn = new QToolButton(this);
-  UpBtn->setObjectName("UpBtn");
-  UpBtn->setArrowType(Qt::UpArrow);
-  UpBtn->setAutoRepeat(true);
-  DownBtn = new QToolButton(this);
-  DownBtn->setObjectName("DownBtn");
-  DownBtn->setArrowType(Qt::DownArrow);
-  DownBtn->setAutoRepeat(true);
-  connect(UpBtn, &QToolButton::clicked, this, [this] { Step(1); });
-  connect(DownBtn, &QToolButton::clicked, this, [this] { Step(-1); });
+  SetFocusControl(&edit);
+  connect(this, &TSpinButton::OnUpClick, this, [this] { Step(1); });
+  connect(this, &TSpinButton::OnDownClick, this, [this] { Step(-1); });
 }
 
 void TNumberSpinButton::Step(int delta)

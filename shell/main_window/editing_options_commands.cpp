@@ -1,0 +1,18 @@
+// Options > Customize > Editing & Design...: handle size, selection highlights, the drawn
+// cursor and the co-ordinate unit.
+#include "shell/main_window/main_menu.h"
+#include "shell/main_window/subsystem_commands.h"
+#include "shell/options/editing_options_dialog.h"
+
+#include <QMainWindow>
+#include <QMenu>
+
+namespace tsx {
+
+void AddEditingOptionsCommands(QMainWindow& window)
+{
+  AddMenuCommand(*OptionsCustomizeMenu(window), "OptionsEditing", "&Editing && Design...", "",
+                 OptionsEditingCommand);
+}
+
+} // namespace tsx
