@@ -25,6 +25,7 @@ void AddSubsystemCommands(QMainWindow& window)
   AddBoMColumnCommands(window);
   AddBoMOptionsCommands(window);
   AddSupplierDatabaseCommands(window);
+  AddGeneralOptionsCommands(window);
 }
 
 } // namespace tsx

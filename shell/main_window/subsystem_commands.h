@@ -30,6 +30,7 @@ void AddExportCommands(QMainWindow& window);            // export_commands.cpp
 void AddBoMColumnCommands(QMainWindow& window);         // bom_column_commands.cpp
 void AddBoMOptionsCommands(QMainWindow& window);        // bom_options_commands.cpp
 void AddSupplierDatabaseCommands(QMainWindow& window); // supplier_database_commands.cpp
+void AddGeneralOptionsCommands(QMainWindow& window);   // general_options_commands.cpp
 // The supplier database's Edit... and Update from Disk..., also behind the bill-of-materials
 // options' buttons.
 void EditSupplierDatabaseCommand(QWidget* parent);

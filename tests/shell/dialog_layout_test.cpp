@@ -56,6 +56,7 @@
 #include "router/ui/route_options_dialogs.h"
 #include "shell/display/style_form.h"
 #include "shell/display/view_colour_dialog.h"
+#include "shell/options/general_options_dialog.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -261,6 +262,7 @@ protected:
         {"Component Supplier Database - Edit Symbol",
          [this] { return std::make_unique<TDlgBoMComponent>(entry, database); }},
         {"Edit Component", [this] { return std::make_unique<TDlgBoMItem>(component); }},
+        {"Options - General", [] { return std::make_unique<TDlgOptionsApp>(); }},
     };
   }
 
