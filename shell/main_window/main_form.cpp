@@ -31,6 +31,7 @@
 #include "shell/main_window/window_list_menu.h"
 #include "shell/options/editing_options.h"
 #include "shell/options/general_options.h"
+#include "shell/templates/template_list.h"
 
 #include <QApplication>
 #include <QCloseEvent>

@@ -26,6 +26,7 @@ void AddSubsystemCommands(QMainWindow& window)
   AddBoMOptionsCommands(window);
   AddSupplierDatabaseCommands(window);
   AddGeneralOptionsCommands(window);
+  AddTemplateCommands(window);
 }
 
 } // namespace tsx

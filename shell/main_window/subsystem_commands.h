@@ -31,6 +31,7 @@ void AddBoMColumnCommands(QMainWindow& window);         // bom_column_commands.c
 void AddBoMOptionsCommands(QMainWindow& window);        // bom_options_commands.cpp
 void AddSupplierDatabaseCommands(QMainWindow& window); // supplier_database_commands.cpp
 void AddGeneralOptionsCommands(QMainWindow& window);   // general_options_commands.cpp
+void AddTemplateCommands(QMainWindow& window);         // template_commands.cpp
 // The supplier database's Edit... and Update from Disk..., also behind the bill-of-materials
 // options' buttons.
 void EditSupplierDatabaseCommand(QWidget* parent);

@@ -57,6 +57,9 @@
 #include "shell/display/style_form.h"
 #include "shell/display/view_colour_dialog.h"
 #include "shell/options/general_options_dialog.h"
+#include "shell/templates/new_document_form.h"
+#include "shell/templates/new_template_form.h"
+#include "shell/templates/templates_form.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -263,6 +266,9 @@ protected:
          [this] { return std::make_unique<TDlgBoMComponent>(entry, database); }},
         {"Edit Component", [this] { return std::make_unique<TDlgBoMItem>(component); }},
         {"Options - General", [] { return std::make_unique<TDlgOptionsApp>(); }},
+        {"New", [] { return std::make_unique<TNewDocumentForm>(); }},
+        {"Options - Templates", [] { return std::make_unique<TTemplatesForm>(); }},
+        {"Add Template", [] { return std::make_unique<TNewTemplateForm>(); }},
     };
   }
 
