@@ -359,6 +359,15 @@ TEST_F(TemplateManagerTest, TheNamingFormRefusesNamesThatAreNoFileName)
     EXPECT_TRUE(n.isVisible());
     EXPECT_EQ(n.result(), 0);
   }
+  // Info... edits the active circuit's summary under its own caption.
+  form->OpenDocumentFile(MakeDocument("relay.zqz"));
+  std::string caption;
+  WhenDialogShows([&caption](QDialog* d) {
+    caption = d->windowTitle().toStdString();
+    d->reject();
+  });
+  n.BtnInfo->click();
+  EXPECT_EQ(caption, "Circuit Info");
   // Cancel on the question keeps the form open too.
   TGoAheadAnswers answers(mrCancel);
   n.Directory->setText("NEWONE");

@@ -4,6 +4,7 @@
 
 #include "framework/app/wait_cursor.h"
 #include "framework/document/test_objects.h"
+#include "shell/document/tdocument.h"
 
 #include <QFileInfo>
 
@@ -124,6 +125,24 @@ TEST(ShippedTemplates, EachIsListedAndReSavesToTheSameBytes)
     ASSERT_TRUE(doc);
     ASSERT_EQ(doc->Pages.size(), 1u);
     EXPECT_FALSE(doc->FirstPage()->Objects.empty()) << "an outline or a frame";
+    // What a template draws is on layers it shows.
+    auto* shown = dynamic_cast<TDocument*>(doc.get());
+    ASSERT_TRUE(shown);
+    for (const auto& object : doc->FirstPage()->Objects) {
+      ASSERT_GE(object->Layer, 0);
+      ASSERT_LE(object->Layer, AllLayers);
+      if (object->Layer == AllLayers) continue; // the board outline shows on every layer
+      EXPECT_TRUE(shown->Settings.LayerVisible[size_t(object->Layer)])
+          << "an object on hidden layer " << object->Layer;
+    }
+    // The copper sides the board templates name (4 the solder side, 8 the component side).
+    if (item.Title == "Single-sided board") {
+      EXPECT_EQ(shown->Settings.ActiveLayer, 4);
+      EXPECT_FALSE(shown->Settings.LayerVisible[8]);
+    }
+    if (item.Title == "Double-sided board") {
+      EXPECT_TRUE(shown->Settings.LayerVisible[4] && shown->Settings.LayerVisible[8]);
+    }
     QTemporaryDir dir;
     const std::string copy = dir.filePath("copy.zqt").toStdString();
     doc->SaveToFile(copy, "", false, 0, false);
