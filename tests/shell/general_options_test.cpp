@@ -1,15 +1,18 @@
 // "Options - General" and Options > Customize > Default Circuit... as the running program offers
 // them: each box against its CONFIG.INI key, what OK puts into force in the open windows, Cancel
 // changing nothing, and the default circuit replaced only by a complete new file.
+#include "file_dialog_driver.h"
 #include "hook_recorders.h"
 #include "shell_fixture.h"
 
 #include "framework/app/default_document.h"
+#include "framework/app/options_password.h"
 #include "framework/app/message_box.h"
 #include "framework/controls/afx_bit_btn.h"
 #include "framework/controls/help_context.h"
 #include "framework/document/test_objects.h"
 #include "framework/forms/document_form.h"
+#include "framework/forms/password_dialogs.h"
 #include "framework/view/document_view.h"
 #include "platform/file_size_limit.h"
 #include "platform/ini_file.h"
@@ -57,6 +60,7 @@ protected:
   }
   void TearDown() override
   {
+    ++DialogActionGeneration();
     GeneralOptions = {};
     ViewLiveScroll = true;
     ShellFixture::TearDown();
@@ -353,6 +357,34 @@ TEST_F(DefaultCircuitTest, TheCommandWorksOnlyWhileACircuitIsOpen)
   form->MdiClient->closeAllSubWindows();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(FindMenuItem("OptionsDefaultCircuit")->isEnabled());
+}
+
+// Each options command asks for the options password first and does nothing when it is refused.
+TEST_F(DefaultCircuitTest, ARefusedPasswordLeavesEachOptionsCommandUndone)
+{
+  const QByteArray before = FileBytes(DefaultPath());
+  const QByteArray config = FileBytes(ConfigPath());
+  OptionsPasswordHash = HashOptionsPassword("Gate7");
+  for (const char* item : {"OptionsGeneral", "OptionsDefaultCircuit", "OptionsTemplates"}) {
+    SCOPED_TRACE(item);
+    std::vector<std::string> shown;
+    WhenDialogShows([&shown](QDialog* d) {
+      shown.push_back(d->windowTitle().toStdString());
+      // Anything that shows after the refusal is recorded and closed.
+      WhenDialogShows([&shown](QDialog* next) { shown.push_back(next->windowTitle().toStdString()); },
+                      20);
+      if (auto* password = qobject_cast<TAfxPasswordDlg*>(d))
+        QTest::mouseClick(password->CancelBtn, Qt::LeftButton);
+    });
+    TMessageRecorder messages(mrYes);
+    FindMenuItem(item)->trigger();
+    QTest::qWait(300); // time for anything that would follow
+    EXPECT_EQ(shown, std::vector<std::string>{"Password"});
+    EXPECT_TRUE(messages.messages.empty());
+  }
+  OptionsPasswordHash.clear();
+  EXPECT_EQ(FileBytes(DefaultPath()), before);
+  EXPECT_EQ(FileBytes(ConfigPath()), config);
 }
 
 } // namespace
