@@ -87,7 +87,8 @@ bool ApplySettings(const TIniFile& ini, TDocument& doc)
 {
   const int active = ini.ReadInteger("Settings", "ActiveLayer", doc.Settings.ActiveLayer);
   std::vector<int> hidden;
-  if (active < 0 || active >= LayerCount || !ReadNumberList(ini, "Settings", "HiddenLayers", LayerCount - 1, hidden))
+  if (active < 0 || active >= LayerCount ||
+      !ReadNumberList(ini, "Settings", "HiddenLayers", LayerCount - 1, hidden))
     return false;
   doc.Settings.ActiveLayer = int16_t(active);
   for (int layer : hidden)

@@ -36,11 +36,14 @@ bool SaveGeneralOptions(TIniFile& ini)
 {
   const TGeneralOptions& o = GeneralOptions;
   bool written = true;
-  for (const auto& [key, value] :
-       {std::pair{"InfoMsgs", o.InfoMsgs}, {"LiveScroll", o.LiveScroll},
-        {"PartsBinResize", o.PartsBinResize}, {"StatusBar", o.StatusBar},
-        {"ViewTabs", o.ViewTabs}, {"AutoOpenPartsBin", o.AutoOpenPartsBin},
-        {"StartupVorbel", o.StartupVorbel}, {"CreateNew", o.CreateNew}})
+  for (const auto& [key, value] : {std::pair{"InfoMsgs", o.InfoMsgs},
+                                   {"LiveScroll", o.LiveScroll},
+                                   {"PartsBinResize", o.PartsBinResize},
+                                   {"StatusBar", o.StatusBar},
+                                   {"ViewTabs", o.ViewTabs},
+                                   {"AutoOpenPartsBin", o.AutoOpenPartsBin},
+                                   {"StartupVorbel", o.StartupVorbel},
+                                   {"CreateNew", o.CreateNew}})
     written = ini.WriteBool(GeneralSection, key, value) && written;
   return written;
 }

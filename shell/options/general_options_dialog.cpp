@@ -94,8 +94,7 @@ TDlgOptionsApp::TDlgOptionsApp(QWidget* parent) : QDialog(parent)
   optPartsBinResize =
       MakeBox(MiscGroup, misc, "optPartsBinResize", "Allow &Parts Bin to be Resized");
   optStatusBar = MakeBox(MiscGroup, misc, "optStatusBar", "Show Status &Bar");
-  optViewTabs =
-      MakeBox(MiscGroup, misc, "optViewTabs", "Show &Design Mode/Bill of Materials Tabs");
+  optViewTabs = MakeBox(MiscGroup, misc, "optViewTabs", "Show &Design Mode/Bill of Materials Tabs");
   left->addWidget(MiscGroup);
   left->addStretch();
   layout->addLayout(left, 1);
@@ -164,14 +163,14 @@ void ApplyGeneralOptions(const TDlgOptionsApp& dialog)
   o.AutoOpenPartsBin = dialog.optAutoOpenPartsBin->isChecked();
   o.StartupVorbel = dialog.optStartupVorbel->isChecked();
   o.CreateNew = dialog.optCreateNew->isChecked();
-  if (MainForm && MainForm->LibrarySplit) MainForm->LibrarySplit->SetPartsBinResize(o.PartsBinResize);
+  if (MainForm && MainForm->LibrarySplit)
+    MainForm->LibrarySplit->SetPartsBinResize(o.PartsBinResize);
   const bool liveScroll = dialog.optLiveScroll->isChecked();
   if (liveScroll != o.LiveScroll) {
     o.LiveScroll = liveScroll;
     ViewLiveScroll = liveScroll;
-    ForEveryOpenView([liveScroll](TAfxDocumentView& view) {
-      SetViewScrollTracking(view, liveScroll);
-    });
+    ForEveryOpenView(
+        [liveScroll](TAfxDocumentView& view) { SetViewScrollTracking(view, liveScroll); });
   }
   UpdateMainWindowNow();
 

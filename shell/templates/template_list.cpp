@@ -88,9 +88,8 @@ void ScanTemplates()
   TemplateList().clear();
   const QDir folder(QString::fromStdString(TemplateFolder()));
   // The pattern matches without regard to case, as the file system the names come from did.
-  const QStringList names =
-      folder.entryList({QStringLiteral("*") + TemplateExtension},
-                       QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
+  const QStringList names = folder.entryList({QStringLiteral("*") + TemplateExtension},
+                                             QDir::Files | QDir::Hidden | QDir::System, QDir::Name);
   for (const QString& name : names)
     ReadTemplateItem(folder.filePath(name).toStdString());
   // Titles that differ only in case stay next to each other, in the folder's order.

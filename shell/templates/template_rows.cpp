@@ -98,7 +98,8 @@ void TTemplateRowDelegate::paint(QPainter* painter, const QStyleOptionViewItem& 
   } else if (kind == trNoneAvailable) {
     textLeft = 22;
   }
-  QColor colour = selected ? palette.color(QPalette::HighlightedText) : palette.color(QPalette::Text);
+  QColor colour =
+      selected ? palette.color(QPalette::HighlightedText) : palette.color(QPalette::Text);
   if (kind == trNoneAvailable) colour = palette.color(QPalette::Disabled, QPalette::Text);
   painter->setPen(colour);
   painter->setFont(option.font);

@@ -6,8 +6,8 @@
 #include "shell_fixture.h"
 
 #include "framework/app/default_document.h"
-#include "framework/app/options_password.h"
 #include "framework/app/message_box.h"
+#include "framework/app/options_password.h"
 #include "framework/controls/afx_bit_btn.h"
 #include "framework/controls/help_context.h"
 #include "framework/document/test_objects.h"
@@ -43,9 +43,8 @@ QByteArray FileBytes(const std::string& path)
 }
 
 // The eight [General] keys in the order they are written.
-const char* const GeneralKeys[] = {"InfoMsgs",   "LiveScroll",       "PartsBinResize",
-                                   "StatusBar",  "ViewTabs",         "AutoOpenPartsBin",
-                                   "StartupVorbel", "CreateNew"};
+const char* const GeneralKeys[] = {"InfoMsgs", "LiveScroll",       "PartsBinResize", "StatusBar",
+                                   "ViewTabs", "AutoOpenPartsBin", "StartupVorbel",  "CreateNew"};
 
 class GeneralOptionsTest : public ShellFixture
 {
@@ -76,8 +75,10 @@ protected:
     QTimer::singleShot(0, [&] {
       auto* d = qobject_cast<TDlgOptionsApp*>(QApplication::activeModalWidget());
       shown = d != nullptr;
-      if (d) drive(*d);
-      else if (QWidget* w = QApplication::activeModalWidget()) w->close();
+      if (d)
+        drive(*d);
+      else if (QWidget* w = QApplication::activeModalWidget())
+        w->close();
     });
     FindMenuItem("OptionsGeneral")->trigger();
     return shown;
@@ -121,10 +122,10 @@ TEST_F(GeneralOptionsTest, TheDialogShowsItsGroupsBoxesAndButtonsAsTheyAreNamed)
 TEST_F(GeneralOptionsTest, EachBoxShowsItsKeyAndOkWritesAllEightKeysWithTheChangedOne)
 {
   // The fixture's CONFIG.INI has only CreateNew and StartupVorbel; the rest are the defaults.
-  std::map<std::string, bool> expected = {
-      {"InfoMsgs", true},  {"LiveScroll", true},        {"PartsBinResize", true},
-      {"StatusBar", true}, {"ViewTabs", true},          {"AutoOpenPartsBin", false},
-      {"StartupVorbel", false}, {"CreateNew", false}};
+  std::map<std::string, bool> expected = {{"InfoMsgs", true},       {"LiveScroll", true},
+                                          {"PartsBinResize", true}, {"StatusBar", true},
+                                          {"ViewTabs", true},       {"AutoOpenPartsBin", false},
+                                          {"StartupVorbel", false}, {"CreateNew", false}};
   const struct
   {
     const char* key;
@@ -294,7 +295,8 @@ TEST_F(DefaultCircuitTest, AnsweredYesTheActiveCircuitBecomesTheDefaultAndKeepsI
       });
   Update();
   SetMessageBoxHandler(previous);
-  EXPECT_EQ(seen, (std::vector<std::string>{DefaultQuestion, "Default circuit successfully updated"}));
+  EXPECT_EQ(seen,
+            (std::vector<std::string>{DefaultQuestion, "Default circuit successfully updated"}));
   EXPECT_EQ(questionHelp, 1507);
   EXPECT_EQ(doc->FileName, name) << "the document keeps its own name";
   EXPECT_TRUE(doc->Modified) << "and its unsaved changes";
@@ -371,8 +373,8 @@ TEST_F(DefaultCircuitTest, ARefusedPasswordLeavesEachOptionsCommandUndone)
     WhenDialogShows([&shown](QDialog* d) {
       shown.push_back(d->windowTitle().toStdString());
       // Anything that shows after the refusal is recorded and closed.
-      WhenDialogShows([&shown](QDialog* next) { shown.push_back(next->windowTitle().toStdString()); },
-                      20);
+      WhenDialogShows(
+          [&shown](QDialog* next) { shown.push_back(next->windowTitle().toStdString()); }, 20);
       if (auto* password = qobject_cast<TAfxPasswordDlg*>(d))
         QTest::mouseClick(password->CancelBtn, Qt::LeftButton);
     });

@@ -201,7 +201,8 @@ TEST_F(TemplateManagerTest, WithoutACircuitAddAndUpdateAreOffAndRemoveDeletesThe
     EXPECT_EQ(f.windowTitle(), "Options - Templates");
     EXPECT_EQ(HelpContext(&f), 1503);
     EXPECT_EQ(f.BtnClose->text(), "&Close");
-    EXPECT_EQ(Rows(*f.TemplateListBox), (QStringList{"Templates", "Amplifier", "Bus", "Capacitors"}));
+    EXPECT_EQ(Rows(*f.TemplateListBox),
+              (QStringList{"Templates", "Amplifier", "Bus", "Capacitors"}));
     EXPECT_FALSE(f.BtnAdd->isEnabled()) << "no circuit is open";
     EXPECT_FALSE(f.BtnUpdate->isEnabled());
     EXPECT_FALSE(f.BtnRemove->isEnabled());
@@ -220,10 +221,9 @@ TEST_F(TemplateManagerTest, WithoutACircuitAddAndUpdateAreOffAndRemoveDeletesThe
     EXPECT_EQ(f.LblFileName->text(), "");
     f.BtnClose->click();
   });
-  EXPECT_EQ(answers.messages,
-            (std::vector<std::string>{
-                "Template 'Bus' is about to be deleted. Do you wish to continue?",
-                "Template successfully removed"}));
+  EXPECT_EQ(answers.messages, (std::vector<std::string>{
+                                  "Template 'Bus' is about to be deleted. Do you wish to continue?",
+                                  "Template successfully removed"}));
   EXPECT_EQ(answers.helps.front(), 1503);
   EXPECT_FALSE(QFileInfo::exists(QString::fromStdString(bus)));
   EXPECT_EQ(Titles(), (std::vector<std::string>{"Amplifier", "Capacitors"}));

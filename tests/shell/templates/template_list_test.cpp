@@ -8,7 +8,6 @@
 
 #include <QFileInfo>
 
-
 namespace tsx {
 namespace {
 
@@ -114,9 +113,8 @@ TEST(ShippedTemplates, EachIsListedAndReSavesToTheSameBytes)
   ScanTemplates();
   SetProgramFolder("");
   EXPECT_TRUE(messages.messages.empty());
-  EXPECT_EQ(Titles(),
-            (std::vector<std::string>{"Circuit diagram sheet", "Double-sided board",
-                                      "Single-sided board"}));
+  EXPECT_EQ(Titles(), (std::vector<std::string>{"Circuit diagram sheet", "Double-sided board",
+                                                "Single-sided board"}));
   for (const TTemplateItem& item : TemplateList()) {
     SCOPED_TRACE(item.Title);
     EXPECT_FALSE(item.Description.empty());

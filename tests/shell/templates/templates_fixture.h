@@ -38,15 +38,15 @@ class TGoAheadAnswers
 public:
   explicit TGoAheadAnswers(int16_t otherwise = mrCancel)
   {
-    previous_ = SetMessageBoxHandler([this, otherwise](const std::string& text, TMessageKind,
-                                                       TMessageButtons buttons, int32_t help, int,
-                                                       int) {
-      messages.push_back(text);
-      helps.push_back(help);
-      if (buttons & mbYes) return int16_t(yes ? mrYes : mrNo);
-      if (buttons & mbOK) return int16_t(mrOk);
-      return otherwise;
-    });
+    previous_ =
+        SetMessageBoxHandler([this, otherwise](const std::string& text, TMessageKind,
+                                               TMessageButtons buttons, int32_t help, int, int) {
+          messages.push_back(text);
+          helps.push_back(help);
+          if (buttons & mbYes) return int16_t(yes ? mrYes : mrNo);
+          if (buttons & mbOK) return int16_t(mrOk);
+          return otherwise;
+        });
   }
   ~TGoAheadAnswers() { SetMessageBoxHandler(previous_); }
   std::vector<std::string> messages;
@@ -98,7 +98,6 @@ protected:
     ASSERT_TRUE(f.open(QIODevice::WriteOnly | QIODevice::Truncate));
     ASSERT_EQ(f.write(bytes), bytes.size());
   }
-
 };
 
 } // namespace tsx
