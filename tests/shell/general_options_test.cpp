@@ -334,6 +334,8 @@ TEST_F(DefaultCircuitTest, OnAFullDiskTheOldDefaultStaysAndTheUserIsTold)
   const QByteArray before = FileBytes(DefaultPath());
   doc->SetSummary(std::string(80, 'T'), std::string(80, 'A'), std::string(255, 'C'));
   // The new file is larger than the old one: the limit lets the old size through and no more.
+  // The windows' pending work done here, not left for the child to inherit.
+  QTest::qWait(50);
   const std::string answer = RunWithFileSizeLimit(before.size(), [&] {
     TMessageRecorder messages(mrYes);
     Update();

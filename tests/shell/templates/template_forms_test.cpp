@@ -307,6 +307,8 @@ TEST_F(TemplateManagerTest, AnUpdateOnAFullDiskKeepsTheOldTemplateAndReportsNoSu
   ASSERT_TRUE(doc);
   doc->SetSummary(std::string(80, 'T'), std::string(80, 'A'), std::string(255, 'C'));
   const QByteArray before = FileBytes(amp);
+  // The windows' pending work done here, not left for the child to inherit.
+  QTest::qWait(50);
   const std::string answer = RunWithFileSizeLimit(before.size(), [&] {
     TGoAheadAnswers answers;
     std::string rows;
