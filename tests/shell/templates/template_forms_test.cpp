@@ -145,6 +145,21 @@ TEST_F(TemplateFormsTest, ATemplateMakesAnUntitledDocumentWithTheTemplatesPageAn
   FreeDeferredReleases();
 }
 
+TEST_F(TemplateFormsTest, ATemplateDamagedSinceTheScanIsReportedAndMakesNoDocument)
+{
+  MakeTemplate("AMP.zqt", "Amplifier", "");
+  StartProgram();
+  WriteBytes("AMP.zqt", QByteArray("damaged after the scan"));
+  TGoAheadAnswers answers;
+  FileNew([](TNewDocumentForm& f) {
+    ClickRow(*f.TemplateListBox, 2);
+    f.BtnOK->click();
+  });
+  EXPECT_EQ(answers.messages, std::vector<std::string>{"Unable to load this file"});
+  EXPECT_EQ(DocumentWindows(), 0);
+  EXPECT_TRUE(DocState().DocumentList.empty()) << "nothing half-made is left";
+}
+
 TEST_F(TemplateFormsTest, CancelMakesNothingAndOpenRunsTheOpenDialog)
 {
   MakeTemplate("AMP.zqt", "Amplifier", "");
