@@ -1,6 +1,6 @@
 // Writes a document of the program's own class described by a small INI file, through the
 // program's own document writer: the new-document template (an empty page with the built-in
-// display settings) and the sample board. Needs no display.
+// display settings), the sample board and the templates that ship. Needs no display.
 //
 //   make_default_document <description.ini> <output file>
 //
@@ -10,7 +10,9 @@
 //   Kind=Pad|Via   At=x,y
 //   Kind=Track|Net|Line|Rectangle|Ellipse   From=x,y  To=x,y
 //   Kind=Text      Rect=left,top,right,bottom  Text=...
-// and optionally Layer=0..17 where the object does not go on its kind's own layer.
+// and optionally Layer=0..17 where the object does not go on its kind's own layer. An optional
+// [Settings] section changes the built-in display settings: ActiveLayer=0..17 and
+// HiddenLayers=n,n,... (layers shown by default that the document hides).
 #include "drawing/drawing_module.h"
 #include "drawing/shapes/line_obj.h"
 #include "drawing/shapes/rectangle_obj.h"
@@ -53,9 +55,9 @@ bool ReadPage(const TIniFile& ini, TPoint& size, TRect& margins, bool& fitsPrint
          inside(margins.top, 0, size.y) && inside(margins.bottom, 0, size.y - margins.top);
 }
 
-// The numbers of a key such as "12,34": exactly count of them, each inside the page's range.
-bool ReadNumbers(const TIniFile& ini, const std::string& section, const std::string& key,
-                 size_t count, std::vector<int>& out)
+// The numbers of a key such as "12,34", each of 0..max.
+bool ReadNumberList(const TIniFile& ini, const std::string& section, const std::string& key,
+                    int max, std::vector<int>& out)
 {
   out.clear();
   std::stringstream text(ini.ReadString(section, key, ""));
@@ -64,13 +66,34 @@ bool ReadNumbers(const TIniFile& ini, const std::string& section, const std::str
     try {
       size_t used = 0;
       const int v = std::stoi(part, &used);
-      if (used != part.size() || v < 0 || v > MaxPageUnits) return false;
+      if (used != part.size() || v < 0 || v > max) return false;
       out.push_back(v);
     } catch (const std::exception&) {
       return false;
     }
   }
-  return out.size() == count;
+  return true;
+}
+
+// The numbers of a key such as "12,34": exactly count of them, each inside the page's range.
+bool ReadNumbers(const TIniFile& ini, const std::string& section, const std::string& key,
+                 size_t count, std::vector<int>& out)
+{
+  return ReadNumberList(ini, section, key, MaxPageUnits, out) && out.size() == count;
+}
+
+// The [Settings] section on the document's display settings; false for a value out of range.
+bool ApplySettings(const TIniFile& ini, TDocument& doc)
+{
+  const int active = ini.ReadInteger("Settings", "ActiveLayer", doc.Settings.ActiveLayer);
+  std::vector<int> hidden;
+  if (active < 0 || active >= LayerCount ||
+      !ReadNumberList(ini, "Settings", "HiddenLayers", LayerCount - 1, hidden))
+    return false;
+  doc.Settings.ActiveLayer = int16_t(active);
+  for (int layer : hidden)
+    doc.Settings.LayerVisible[size_t(layer)] = 0;
+  return true;
 }
 
 // One described object, made as the program's own commands make it; nil for a description the
@@ -162,6 +185,12 @@ int Run(const std::string& source, const std::string& target)
     }
     if (layer >= 0) object->Layer = int16_t(layer);
     doc->AddObjectToPage(doc->FirstPage(), std::move(object));
+  }
+  auto* document = dynamic_cast<TDocument*>(doc.get());
+  if (!document || !ApplySettings(ini, *document)) {
+    std::fprintf(stderr, "make_default_document: %s: [Settings] needs layers of 0..%d\n",
+                 source.c_str(), LayerCount - 1);
+    return 1;
   }
   doc->PageFitsPrinter = fitsPrinter;
   doc->SetSummary(ini.ReadString("Summary", "Title", ""), ini.ReadString("Summary", "Author", ""),

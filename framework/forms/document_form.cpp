@@ -48,6 +48,16 @@ TShiftState ShiftStateOf(Qt::KeyboardModifiers m, Qt::MouseButtons b, bool dbl)
   return s;
 }
 
+bool ViewLiveScroll = true;
+
+void SetViewScrollTracking(TAfxDocumentView& view, bool on)
+{
+  auto* form = dynamic_cast<TAfxDocumentForm*>(view.Form);
+  if (!form || !form->ViewPort) return;
+  form->ViewPort->horizontalScrollBar()->setTracking(on);
+  form->ViewPort->verticalScrollBar()->setTracking(on);
+}
+
 // ---- Viewport ------------------------------------------------------------------------------
 
 TAfxDocumentViewPort::TAfxDocumentViewPort(TAfxDocumentForm* form)
@@ -61,6 +71,8 @@ TAfxDocumentViewPort::TAfxDocumentViewPort(TAfxDocumentForm* form)
   viewport()->setAcceptDrops(true);
   setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  horizontalScrollBar()->setTracking(ViewLiveScroll);
+  verticalScrollBar()->setTracking(ViewLiveScroll);
 }
 
 void TAfxDocumentViewPort::SyncScrollBars()

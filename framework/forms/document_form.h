@@ -135,6 +135,12 @@ private:
   void WindowStateChanged(Qt::WindowStates from, Qt::WindowStates to);
 };
 
+// Whether views scroll while a scroll bar's thumb is dragged (the framework's copy of the
+// live-scroll option): every new view window takes it.
+extern bool ViewLiveScroll;
+// Switches thumb tracking of the view's scroll bars; a view without a window has none.
+void SetViewScrollTracking(TAfxDocumentView& view, bool on);
+
 // The shift state of a Qt event in the tools' terms.
 TShiftState ShiftStateOf(Qt::KeyboardModifiers modifiers, Qt::MouseButtons buttons,
                          bool dbl = false);

@@ -22,6 +22,8 @@ constexpr const char* MenuItems[] = {
     "DrawFreehand", "LayoutVazarAdiro", "DesignDelete",
     // The tool submenus.
     "DesignLayout", "DesignDraw", "DesignTools", "DesignInsert", "DesignCircuit", "LibrarySymbol",
+    // Options: what works on the active circuit.
+    "OptionsDefaultCircuit",
     // Window.
     "WindowNew", "WindowCascade", "WindowTileHorizontally", "WindowTileVertically",
     "WindowArrangeIcons"};

@@ -32,6 +32,7 @@
 #include "shell/options/editing_options.h"
 #include "shell/options/general_options.h"
 #include "shell/resources/toolbar_glyphs.h"
+#include "shell/templates/template_list.h"
 
 #include <QApplication>
 #include <QCloseEvent>

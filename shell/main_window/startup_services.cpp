@@ -27,7 +27,6 @@ void InitToolbarsAndMenus(TMainForm&) {}
 void ApplyStoredAvailability() {}
 void LoadToolbarPositions() {}
 
-void ScanTemplates() {}
 void ReadTipIndex() {}
 namespace {
 bool TipRequested = false;

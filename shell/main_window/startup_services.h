@@ -1,9 +1,9 @@
 #pragma once
 // What the main window's start-up and shutdown ask of the program's other parts: the splash
 // window, toolbars and menus, their stored availability and positions, the parts bin's
-// libraries, templates, tips, the supplier database and the exchange-file import (the import
-// layer's ImportDesignAndMake). Each entry does the least that lets the program start and run
-// until its own part fills it in.
+// libraries, tips, the supplier database and the exchange-file import (the import layer's
+// ImportDesignAndMake). Each entry does the least that lets the program start and run until its
+// own part fills it in.
 #include "import/design_and_make/design_and_make_import.h"
 #include "library/manager/library_manager.h"
 #include "library/parts_bin/item_caches.h"
@@ -35,7 +35,6 @@ void HandOverPartsBinControls(TMainForm& form);
 void BuildLibraryMenu();
 void SetPartsBinPopups();
 
-void ScanTemplates();
 void ReadTipIndex();
 // The tip of the day at the first idle moment with a document window.
 void RequestTipOfTheDay();

@@ -29,6 +29,8 @@ void AddSubsystemCommands(QMainWindow& window)
   AddZoomDialogCommands(window);
   AddGridCommands(window);
   AddEditingOptionsCommands(window);
+  AddGeneralOptionsCommands(window);
+  AddTemplateCommands(window);
 }
 
 } // namespace tsx

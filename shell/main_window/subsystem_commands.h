@@ -34,6 +34,8 @@ void AddSupplierDatabaseCommands(QMainWindow& window); // supplier_database_comm
 void AddZoomDialogCommands(QMainWindow& window);        // zoom_dialog_commands.cpp
 void AddGridCommands(QMainWindow& window);              // grid_commands.cpp
 void AddEditingOptionsCommands(QMainWindow& window);    // editing_options_commands.cpp
+void AddGeneralOptionsCommands(QMainWindow& window);   // general_options_commands.cpp
+void AddTemplateCommands(QMainWindow& window);         // template_commands.cpp
 // The supplier database's Edit... and Update from Disk..., also behind the bill-of-materials
 // options' buttons.
 void EditSupplierDatabaseCommand(QWidget* parent);

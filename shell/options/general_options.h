@@ -25,7 +25,11 @@ struct TGeneralOptions
 extern TGeneralOptions GeneralOptions;
 
 // Reads the nine keys; a missing or unreadable one takes its built-in default, whatever an
-// earlier reading gave.
+// earlier reading gave. The framework's copies follow.
 void LoadGeneralOptions(const TIniFile& ini);
+// Writes the eight [General] keys in their order, "1" or "0"; false when one was not written.
+bool SaveGeneralOptions(TIniFile& ini);
+// Writes them to CONFIG.INI when it passes its write test; otherwise they hold for this run.
+void SaveGeneralOptionsToConfig();
 
 } // namespace tsx

@@ -69,6 +69,10 @@
 #include "shell/document/tdocument_view.h"
 #include "shell/options/editing_options_dialog.h"
 #include "shell/options/grid_dialog.h"
+#include "shell/options/general_options_dialog.h"
+#include "shell/templates/new_document_form.h"
+#include "shell/templates/new_template_form.h"
+#include "shell/templates/templates_form.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -303,6 +307,10 @@ protected:
         {"Component Supplier Database - Edit Symbol",
          [this] { return std::make_unique<TDlgBoMComponent>(entry, database); }},
         {"Edit Component", [this] { return std::make_unique<TDlgBoMItem>(component); }},
+        {"Options - General", [] { return std::make_unique<TDlgOptionsApp>(); }},
+        {"New", [] { return std::make_unique<TNewDocumentForm>(); }},
+        {"Options - Templates", [] { return std::make_unique<TTemplatesForm>(); }},
+        {"Add Template", [] { return std::make_unique<TNewTemplateForm>(); }},
     };
   }
 

@@ -7,11 +7,13 @@
 #include "framework/app/file_dialog.h"
 #include "framework/app/message_box.h"
 #include "framework/app/recent_files.h"
+#include "framework/controls/afx_bit_btn.h"
 #include "framework/document/test_objects.h"
 #include "framework/view/document_view.h"
 #include "platform/exceptions.h"
 #include "platform/file_size_limit.h"
 #include "shell/main_window/main_menu.h"
+#include "shell/templates/new_document_form.h"
 
 #include <QAction>
 #include <QDir>
@@ -80,10 +82,19 @@ protected:
 
   std::string PathOf(const char* name) const { return dir.filePath(name).toStdString(); }
 
+  // File > New... answered with its first row, a blank circuit.
+  void NewBlankCircuit()
+  {
+    WhenDialogShows([](QDialog* dialog) {
+      if (auto* form = qobject_cast<TNewDocumentForm*>(dialog)) form->BtnOK->click();
+    });
+    Menu("FileNew");
+  }
+
   // A window of a new document with one change.
   TAfxDocument* ChangedNewDocument()
   {
-    Menu("FileNew");
+    NewBlankCircuit();
     TAfxDocument* doc = ActiveDocument();
     if (doc) doc->SetModified();
     return doc;
@@ -323,7 +334,7 @@ TEST_F(FileCommandsTest, YesForAnUntitledDocumentThenCancelKeepsItOpenAndModifie
 
 TEST_F(FileCommandsTest, NewViewOpensUpToFourWindowsOfADocument)
 {
-  Menu("FileNew");
+  NewBlankCircuit();
   TAfxDocument* doc = ActiveDocument();
   ASSERT_NE(doc, nullptr);
   for (int i = 2; i <= 4; ++i) {
@@ -343,7 +354,7 @@ TEST_F(FileCommandsTest, NewViewOpensUpToFourWindowsOfADocument)
 
 TEST_F(FileCommandsTest, CloseShutsEveryWindowOfTheDocument)
 {
-  Menu("FileNew");
+  NewBlankCircuit();
   Menu("WindowNew");
   Menu("WindowNew");
   ASSERT_EQ(DocumentWindows(), 3);
