@@ -5,23 +5,6 @@
 
 namespace tsx {
 
-std::string SplashText;
-
-void ShowSplashWindow()
-{
-  SplashText.clear();
-}
-
-void SetSplashText(const std::string& text)
-{
-  SplashText = text;
-}
-
-void CloseSplashWindow()
-{
-  SplashText.clear();
-}
-
 void CreateResourceForm() {}
 void InitToolbarsAndMenus(TMainForm&) {}
 void ApplyStoredAvailability() {}

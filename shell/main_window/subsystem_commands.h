@@ -9,6 +9,8 @@ namespace tsx {
 // Calls every Add*Commands below, in menu order.
 void AddSubsystemCommands(QMainWindow& window);
 
+// The shell's windows that the framework and the hook ask for (program_shell_forms.cpp).
+void InstallProgramShellForms();
 void AddDrawingCommands(QMainWindow& window);        // drawing_commands.cpp
 void AddTextCommands(QMainWindow& window);           // text_commands.cpp
 void AddPolygonPictureCommands(QMainWindow& window); // polygon_picture_commands.cpp
@@ -30,6 +32,9 @@ void AddExportCommands(QMainWindow& window);            // export_commands.cpp
 void AddBoMColumnCommands(QMainWindow& window);         // bom_column_commands.cpp
 void AddBoMOptionsCommands(QMainWindow& window);        // bom_options_commands.cpp
 void AddSupplierDatabaseCommands(QMainWindow& window); // supplier_database_commands.cpp
+// Technical Support... and About... at the end of the Help menu, which
+// BuildMainMenu makes after the other menus (help_commands.cpp).
+void AddHelpCommands(QMainWindow& window);
 // The supplier database's Edit... and Update from Disk..., also behind the bill-of-materials
 // options' buttons.
 void EditSupplierDatabaseCommand(QWidget* parent);

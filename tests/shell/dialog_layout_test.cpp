@@ -56,6 +56,8 @@
 #include "router/ui/route_options_dialogs.h"
 #include "shell/display/style_form.h"
 #include "shell/display/view_colour_dialog.h"
+#include "shell/presentation/about_box.h"
+#include "shell/presentation/support_window.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -241,6 +243,8 @@ protected:
         {"Style", [] { return std::make_unique<TStyleForm>(false); }},
         {"Default Settings - Style", [] { return std::make_unique<TStyleForm>(true); }},
         {"Colours", [] { return std::make_unique<TViewColourDlg>(); }},
+        {"About Tessarix", [] { return std::make_unique<TAboutDlg>(); }},
+        {"Technical Support", [] { return std::make_unique<TSupportDlg>(); }},
         {"Fill Style", [] { return std::make_unique<TStdFillStyleDlg>(); }},
         {"Edit Polygon", [this] { return std::make_unique<TEditPolygonForm>(*polygon); }},
         {"Line Style", [] { return std::make_unique<TStdLineStyleDlg>(); }},
