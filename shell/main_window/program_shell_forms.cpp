@@ -1,9 +1,10 @@
 // The shell's windows as the framework and the hook ask for them: the display style of a view
-// and a style's settings (for page images and thumbnails), and the about box.
+// and a style's settings (for page images and thumbnails), the tip of the day and the about box.
 #include "shell/display/display_style.h"
 #include "shell/document/tdocument_view.h"
 #include "shell/main_window/subsystem_commands.h"
 #include "shell/presentation/about_box.h"
+#include "shell/presentation/tip_of_the_day_form.h"
 #include "shell/services/shell_forms.h"
 
 namespace tsx {
@@ -22,6 +23,7 @@ public:
   {
     if (auto* v = dynamic_cast<TDocumentView*>(view)) tsx::ApplyDisplayStyleSettings(*v, style);
   }
+  void ShowTipOfTheDay() override { ShowTipsWindowAtStartup(); }
   void ShowAboutBox() override { tsx::ShowAboutBox(); }
 };
 

@@ -2,6 +2,7 @@
 
 #include "bom/database/supplier_database_file.h"
 #include "bom/output/ui/bom_options_dialog.h"
+#include "shell/presentation/tip_index.h"
 
 namespace tsx {
 
@@ -11,7 +12,10 @@ void ApplyStoredAvailability() {}
 void LoadToolbarPositions() {}
 
 void ScanTemplates() {}
-void ReadTipIndex() {}
+void ReadTipIndex()
+{
+  LoadTipIndex();
+}
 namespace {
 bool TipRequested = false;
 } // namespace

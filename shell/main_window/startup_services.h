@@ -29,6 +29,7 @@ void BuildLibraryMenu();
 void SetPartsBinPopups();
 
 void ScanTemplates();
+// The number of the next tip of the day, from the user INI.
 void ReadTipIndex();
 // The tip of the day at the first idle moment with a document window.
 void RequestTipOfTheDay();

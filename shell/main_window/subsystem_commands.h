@@ -32,7 +32,7 @@ void AddExportCommands(QMainWindow& window);            // export_commands.cpp
 void AddBoMColumnCommands(QMainWindow& window);         // bom_column_commands.cpp
 void AddBoMOptionsCommands(QMainWindow& window);        // bom_options_commands.cpp
 void AddSupplierDatabaseCommands(QMainWindow& window); // supplier_database_commands.cpp
-// Technical Support... and About... at the end of the Help menu, which
+// Technical Support..., Tip of the Day... and About... at the end of the Help menu, which
 // BuildMainMenu makes after the other menus (help_commands.cpp).
 void AddHelpCommands(QMainWindow& window);
 // The supplier database's Edit... and Update from Disk..., also behind the bill-of-materials

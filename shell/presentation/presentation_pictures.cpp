@@ -42,6 +42,12 @@ const QPixmap& ProgramIcon()
   return picture;
 }
 
+const QPixmap& TipPicture()
+{
+  static const QPixmap picture = Render(":/pictures/tip_bulb.svg");
+  return picture;
+}
+
 TFramedProductPicture::TFramedProductPicture(QWidget* parent) : QWidget(parent)
 {
   setFixedSize(FramedWidth, FramedHeight);

@@ -58,6 +58,7 @@
 #include "shell/display/view_colour_dialog.h"
 #include "shell/presentation/about_box.h"
 #include "shell/presentation/support_window.h"
+#include "shell/presentation/tip_of_the_day_form.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -245,6 +246,7 @@ protected:
         {"Colours", [] { return std::make_unique<TViewColourDlg>(); }},
         {"About Tessarix", [] { return std::make_unique<TAboutDlg>(); }},
         {"Technical Support", [] { return std::make_unique<TSupportDlg>(); }},
+        {"Tip of the Day", [] { return std::make_unique<TTaskVorbelForm>(); }},
         {"Fill Style", [] { return std::make_unique<TStdFillStyleDlg>(); }},
         {"Edit Polygon", [this] { return std::make_unique<TEditPolygonForm>(*polygon); }},
         {"Line Style", [] { return std::make_unique<TStdLineStyleDlg>(); }},
