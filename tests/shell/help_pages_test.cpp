@@ -1,7 +1,9 @@
 // The help the build lays out beside the program, read as the help window reads it: every
 // number of the index opens a page of its own, every help context the sources name is in the
 // index, every link of every page reaches a page of the folder, and contents lists them all.
+#include "shell/help/help_browser.h"
 #include "shell/help/help_folder.h"
+#include "shell/help/help_window.h"
 
 #include <gtest/gtest.h>
 
@@ -12,7 +14,10 @@
 #include <QFileInfo>
 #include <QRegularExpression>
 
+#include <map>
 #include <set>
+#include <utility>
+#include <vector>
 
 namespace tsx {
 namespace {
@@ -33,26 +38,66 @@ QStringList Pages(const THelpFolder& help)
   return QDir(help.Folder()).entryList({"*.html"}, QDir::Files, QDir::Name);
 }
 
-// The help context numbers the program's sources give their dialogs, messages and commands:
-// named constants ending in Help, HelpContext or HelpTopic (several may share a line). Flags such
-// as the message box's mbHelp are no contexts.
-std::set<int> ContextsInSources()
+// Every header and source file of the program's layers, by path.
+std::map<QString, QString> ProgramSources()
 {
   const QDir root(QStringLiteral(TSX_FIXTURES "/../../.."));
-  static const QRegularExpression named(
-      QStringLiteral("\\b(?:[A-Z]\\w*)?Help(?:Context|Topic)?\\s*=\\s*(\\d{3,4})\\b"));
-  std::set<int> numbers;
+  std::map<QString, QString> files;
   for (const char* layer :
        {"framework", "drawing", "pcb", "library", "router", "bom", "import", "shell"}) {
     QDirIterator it(root.filePath(layer), {"*.h", "*.cpp"}, QDir::Files,
                     QDirIterator::Subdirectories);
     while (it.hasNext()) {
-      const QString text = ReadText(it.next());
-      for (auto m = named.globalMatch(text); m.hasNext();)
-        numbers.insert(m.next().captured(1).toInt());
+      const QString path = it.next();
+      files[root.relativeFilePath(path)] = ReadText(path);
     }
   }
+  return files;
+}
+
+// The help context numbers the program's sources give their dialogs, messages and commands:
+// named constants ending in Help, HelpContext or HelpTopic (several may share a line), by name.
+// Flags such as the message box's mbHelp are no contexts.
+std::map<QString, std::set<int>> NamedContextsInSources()
+{
+  static const QRegularExpression named(
+      QStringLiteral("\\b((?:[A-Z]\\w*)?Help(?:Context|Topic)?)\\s*=\\s*(\\d{3,4})\\b"));
+  std::map<QString, std::set<int>> names;
+  for (const auto& [path, text] : ProgramSources())
+    for (auto m = named.globalMatch(text); m.hasNext();) {
+      const auto match = m.next();
+      names[match.captured(1)].insert(match.captured(2).toInt());
+    }
+  return names;
+}
+
+std::set<int> ContextsInSources()
+{
+  std::set<int> numbers;
+  for (const auto& [name, values] : NamedContextsInSources())
+    numbers.insert(values.begin(), values.end());
   return numbers;
+}
+
+// What the program hands over as a help context where it uses one: a dialog's or a menu item's
+// context, a help request, a style dialog's run, a message box with a Help button, a file or
+// print dialog's field. Each expression with the file it is in.
+std::vector<std::pair<QString, QString>> ContextUsesInSources()
+{
+  static const QRegularExpression uses[] = {
+      QRegularExpression(
+          QStringLiteral("\\bSet(?:Action)?HelpContext\\s*\\(\\s*[^,;{}]+,\\s*([^;{}]+?)\\)\\s*;")),
+      QRegularExpression(QStringLiteral("\\bShowHelpTopic\\s*\\(\\s*([^;{}]+?)\\)\\s*;")),
+      QRegularExpression(QStringLiteral("\\bRunStyleDialog\\s*\\([^,;{}]+,\\s*([^;{}]+?)\\)\\s*;")),
+      QRegularExpression(QStringLiteral("\\bmbHelp\\s*,\\s*([^;{}]+?)\\)")),
+      QRegularExpression(QStringLiteral("\\bHelpContext\\s*=\\s*([^;{}]+);")),
+  };
+  std::vector<std::pair<QString, QString>> found;
+  for (const auto& [path, text] : ProgramSources())
+    for (const QRegularExpression& use : uses)
+      for (auto m = use.globalMatch(text); m.hasNext();)
+        found.emplace_back(path, m.next().captured(1).simplified());
+  return found;
 }
 
 TEST(HelpPagesTest, EveryNumberOfTheIndexOpensAPageOfItsOwn)
@@ -77,6 +122,51 @@ TEST(HelpPagesTest, EveryHelpContextOfTheSourcesIsInTheIndex)
     SCOPED_TRACE(number);
     EXPECT_TRUE(topics.count(number)) << "its Help button would open only the contents";
   }
+}
+
+// A context that reaches its use under a name the scan above does not read, or as a bare number,
+// would have no page without anyone noticing: every constant at a use is one the scan reads, and
+// every number at a use is in the index. Lower-case names are the parameters that pass a context
+// on; the listed words are the calls and flags around them.
+TEST(HelpPagesTest, EveryHelpContextAtAUseIsOneTheScanReads)
+{
+  const auto topics = LaidOutHelp().Topics();
+  const auto named = NamedContextsInSources();
+  static const std::set<QString> notContexts = {"QApplication", "ShapeStyleState",
+                                                "EditingDefaultSettings", "HelpContext"};
+  static const QRegularExpression token(QStringLiteral("\\b(?:[A-Za-z_]\\w*|\\d+)\\b"));
+  const auto uses = ContextUsesInSources();
+  ASSERT_GT(uses.size(), 40u) << "the sources were found";
+  for (const auto& [path, expression] : uses) {
+    SCOPED_TRACE((path + ": " + expression).toStdString());
+    for (auto m = token.globalMatch(expression); m.hasNext();) {
+      const QString word = m.next().captured(0);
+      if (word.front().isDigit()) {
+        if (word.toInt() >= 100) EXPECT_TRUE(topics.count(word.toInt())) << "a bare number";
+      } else if (word.front().isUpper() && !notContexts.count(word) &&
+                 !word.startsWith(QLatin1String("mk"))) {
+        EXPECT_TRUE(named.count(word)) << word.toStdString() << " is no context the scan reads";
+      }
+    }
+  }
+}
+
+// The help window itself, asked for each context the sources use, shows that context's page.
+TEST(HelpPagesTest, EveryHelpContextOfTheSourcesOpensItsPageInTheHelpWindow)
+{
+  const THelpFolder help = LaidOutHelp();
+  const auto topics = help.Topics();
+  THelpWindow window;
+  for (int number : ContextsInSources()) {
+    SCOPED_TRACE(number);
+    window.ShowContext(number);
+    const QString shown = window.Browser->source().toLocalFile();
+    ASSERT_TRUE(topics.count(number));
+    EXPECT_EQ(QFileInfo(shown).fileName(), topics.at(number));
+    EXPECT_TRUE(help.Holds(shown)) << "the page exists";
+    EXPECT_FALSE(window.Browser->toPlainText().trimmed().isEmpty()) << "and says something";
+  }
+  window.hide();
 }
 
 TEST(HelpPagesTest, EveryLinkOfEveryPageReachesAPageOfTheFolder)
