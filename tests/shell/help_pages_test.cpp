@@ -1,6 +1,7 @@
 // The help the build lays out beside the program, read as the help window reads it: every
-// number of the index opens a page of its own, every help context the sources name is in the
-// index, every link of every page reaches a page of the folder, and contents lists them all.
+// number of the index opens a page of its own, every help context the sources name or hand over
+// is in the index and opens its page in the help window, every link of every page reaches a page
+// of the folder, and contents lists them all.
 #include "shell/help/help_browser.h"
 #include "shell/help/help_folder.h"
 #include "shell/help/help_window.h"
@@ -71,33 +72,89 @@ std::map<QString, std::set<int>> NamedContextsInSources()
   return names;
 }
 
+
+// The functions that take a help context: each declared with a parameter `int32_t` or `int`
+// named after a help context (or plainly `context`), by name, with that parameter's position.
+std::map<QString, int> ContextTakingFunctions(const std::map<QString, QString>& sources)
+{
+  static const QRegularExpression declaration(
+      QStringLiteral("\\b([A-Z]\\w*)\\s*\\(([^;{}()]*)\\)"));
+  static const QRegularExpression contextParameter(
+      QStringLiteral("^\\s*(?:int32_t|int)\\s+(?:\\w*[Hh]elp\\w*|context)\\b"));
+  std::map<QString, int> functions;
+  for (const auto& [path, text] : sources)
+    for (auto m = declaration.globalMatch(text); m.hasNext();) {
+      const auto match = m.next();
+      const QStringList parameters = match.captured(2).split(',');
+      for (int i = 0; i < parameters.size(); ++i)
+        if (contextParameter.match(parameters[i]).hasMatch()) functions[match.captured(1)] = i;
+    }
+  return functions;
+}
+
+// The arguments of the call whose "(" is at `open`, split at the commas outside brackets; empty
+// when the call does not close.
+QStringList CallArguments(const QString& text, qsizetype open)
+{
+  QStringList arguments;
+  QString current;
+  int depth = 0;
+  for (qsizetype i = open + 1; i < text.size(); ++i) {
+    const QChar c = text[i];
+    if (c == '(' || c == '{' || c == '[') ++depth;
+    if (c == ')' || c == '}' || c == ']') {
+      if (depth == 0) {
+        arguments << current.simplified();
+        return arguments;
+      }
+      --depth;
+    }
+    if (c == ',' && depth == 0) {
+      arguments << current.simplified();
+      current.clear();
+    } else {
+      current += c;
+    }
+  }
+  return {};
+}
+
+// What the program hands over as a help context where it uses one: the argument of every call
+// of a function that takes one, and every value given to a HelpContext field. Each expression
+// with the file it is in.
+std::vector<std::pair<QString, QString>> ContextUsesInSources()
+{
+  const std::map<QString, QString> sources = ProgramSources();
+  static const QRegularExpression field(QStringLiteral("\\bHelpContext\\s*=\\s*([^;{}]+);"));
+  std::vector<std::pair<QString, QString>> found;
+  const std::map<QString, int> functions = ContextTakingFunctions(sources);
+  for (const auto& [path, text] : sources) {
+    for (auto m = field.globalMatch(text); m.hasNext();)
+      found.emplace_back(path, m.next().captured(1).simplified());
+    for (const auto& [name, at] : functions) {
+      const QRegularExpression call("\\b" + name + "\\s*\\(");
+      for (auto m = call.globalMatch(text); m.hasNext();) {
+        const auto match = m.next();
+        const QStringList arguments = CallArguments(text, match.capturedEnd() - 1);
+        // Declarations and definitions name the parameter's type; calls don't.
+        if (at < arguments.size() && !arguments[at].contains(QRegularExpression("\\bint(32_t)?\\b")))
+          found.emplace_back(path, arguments[at]);
+      }
+    }
+  }
+  return found;
+}
+
+// Every help context number of the sources: the named ones and those handed over as they stand.
 std::set<int> ContextsInSources()
 {
   std::set<int> numbers;
   for (const auto& [name, values] : NamedContextsInSources())
     numbers.insert(values.begin(), values.end());
+  static const QRegularExpression number(QStringLiteral("^\\d{3,4}$"));
+  for (const auto& [path, expression] : ContextUsesInSources())
+    if (number.match(expression).hasMatch()) numbers.insert(expression.toInt());
   return numbers;
-}
-
-// What the program hands over as a help context where it uses one: a dialog's or a menu item's
-// context, a help request, a style dialog's run, a message box with a Help button, a file or
-// print dialog's field. Each expression with the file it is in.
-std::vector<std::pair<QString, QString>> ContextUsesInSources()
-{
-  static const QRegularExpression uses[] = {
-      QRegularExpression(
-          QStringLiteral("\\bSet(?:Action)?HelpContext\\s*\\(\\s*[^,;{}]+,\\s*([^;{}]+?)\\)\\s*;")),
-      QRegularExpression(QStringLiteral("\\bShowHelpTopic\\s*\\(\\s*([^;{}]+?)\\)\\s*;")),
-      QRegularExpression(QStringLiteral("\\bRunStyleDialog\\s*\\([^,;{}]+,\\s*([^;{}]+?)\\)\\s*;")),
-      QRegularExpression(QStringLiteral("\\bmbHelp\\s*,\\s*([^;{}]+?)\\)")),
-      QRegularExpression(QStringLiteral("\\bHelpContext\\s*=\\s*([^;{}]+);")),
-  };
-  std::vector<std::pair<QString, QString>> found;
-  for (const auto& [path, text] : ProgramSources())
-    for (const QRegularExpression& use : uses)
-      for (auto m = use.globalMatch(text); m.hasNext();)
-        found.emplace_back(path, m.next().captured(1).simplified());
-  return found;
 }
 
 TEST(HelpPagesTest, EveryNumberOfTheIndexOpensAPageOfItsOwn)
