@@ -35,6 +35,7 @@ TAboutDlg::TAboutDlg(QWidget* parent) : QDialog(parent)
   big.setBold(true);
   name->setFont(big);
   auto* title = new QHBoxLayout;
+  title->setSpacing(10);
   title->addWidget(imgIcon);
   title->addWidget(name, 1);
   grid->addLayout(title, 0, 1);

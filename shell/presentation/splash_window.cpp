@@ -64,6 +64,7 @@ TSplashDlg::TSplashDlg(QWidget* parent)
   big.setBold(true);
   VersionLabel->setFont(big);
   auto* title = new QHBoxLayout;
+  title->setSpacing(10);
   title->addWidget(imgIcon);
   title->addWidget(VersionLabel, 1);
   grid->addLayout(title, 0, 1);
