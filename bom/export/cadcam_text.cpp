@@ -7,6 +7,7 @@
 #include "drawing/shapes/rectangle_obj.h"
 #include "drawing/text/text_obj.h"
 #include "drawing/text/text_style.h"
+#include "framework/app/version_text.h"
 #include "framework/document/document.h"
 #include "framework/document/document_page.h"
 #include "pcb/circuit/symbol_obj.h"
@@ -20,7 +21,6 @@ namespace tsx {
 
 namespace {
 
-constexpr const char* ProgramVersionText = "2.70d (11 May 2001)";
 constexpr uint8_t HollowFillStyle = 1;
 
 class TCadCamWriter
@@ -203,7 +203,7 @@ std::string CadCamText(TAfxDocument& doc, const std::string& createdText)
   w.Comment("");
   w.Open("document");
   w.Key("format", "100");
-  w.Key("creator", CadCamQuote(std::string("Tessarix ") + ProgramVersionText));
+  w.Key("creator", CadCamQuote(std::string("Tessarix ") + GetVersionText()));
   w.Key("created", CadCamQuote(createdText));
   std::string title, author, comments;
   doc.GetSummary(title, author, comments);

@@ -1,5 +1,7 @@
 #include "shell/app/program_start.h"
 
+#include "shell/presentation/presentation_pictures.h"
+
 #include "bom/bom_module.h"
 #include "drawing/drawing_module.h"
 #include "framework/app/afx_hook.h"
@@ -26,12 +28,15 @@
 #include "shell/main_window/form_geometry.h"
 #include "shell/main_window/main_form.h"
 #include "shell/main_window/startup_flags.h"
+#include "shell/presentation/presentation_pictures.h"
 #include "shell/services/shell_bom_services.h"
 #include "shell/services/shell_circuit_services.h"
 #include "shell/services/shell_drawing_services.h"
 #include "shell/services/shell_router_services.h"
 
+#include <QApplication>
 #include <QFileInfo>
+#include <QIcon>
 
 #include <cstdio>
 #include <memory>
@@ -127,6 +132,7 @@ int RunProgram(int argc, char** argv)
   }
 
   QGuiApplication::setApplicationDisplayName("Tessarix");
+  QApplication::setWindowIcon(QIcon(ProgramIcon()));
   TMainForm form(arguments);
   if (instance) form.AttachInstance(instance.get());
   form.show();

@@ -1,6 +1,6 @@
 // The display styles and colours of the active view: View > Style..., View > Display >
 // Colours..., the Style toolbar with its three style buttons and artwork pop-up, and the hidden
-// default-settings item. The style module also answers the framework's questions about styles.
+// default-settings item.
 #include "framework/document/document.h"
 #include "shell/display/display_style.h"
 #include "shell/display/style_form.h"
@@ -32,28 +32,10 @@ void ApplyToActiveView(int16_t style)
   if (TDocumentView* view = ActiveStyleView()) ApplyDisplayStyle(*view, style);
 }
 
-// The framework asks through the hook which style a view shows and for a style's settings when
-// it draws a page image or a thumbnail.
-class TDisplayStyleForms : public TShellForms
-{
-public:
-  int16_t ViewDisplayStyle(TAfxDocumentView* view) override
-  {
-    auto* v = dynamic_cast<TDocumentView*>(view);
-    return v ? FindCurrentDisplayStyle(*v) : int16_t(-1);
-  }
-  void ApplyDisplayStyleSettings(TAfxDocumentView* view, int16_t style) override
-  {
-    if (auto* v = dynamic_cast<TDocumentView*>(view)) tsx::ApplyDisplayStyleSettings(*v, style);
-  }
-};
-
 } // namespace
 
 void AddDisplayStyleCommands(QMainWindow& window)
 {
-  InstallShellForms(std::make_unique<TDisplayStyleForms>());
-
   QMenu* view = MainMenuNamed(window, "ViewMenu", "&View");
   view->addSeparator();
   AddMenuCommand(*view, "ViewStyle", "St&yle...", "", ShowStyleDialog);

@@ -278,6 +278,7 @@ void BuildMainMenu(QMainWindow& window)
               {"HelpSearch", "&Search for Help on...", "", AppCommand(&TAfx::HelpSearch)},
               {"HelpUsingHelp", "&How to Use Help", "", AppCommand(&TAfx::HelpUsingHelp)},
           });
+  AddHelpCommands(window);
 }
 
 QAction* FindMenuItem(const std::string& name)

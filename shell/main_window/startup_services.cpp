@@ -2,32 +2,19 @@
 
 #include "bom/database/supplier_database_file.h"
 #include "bom/output/ui/bom_options_dialog.h"
+#include "shell/presentation/tip_index.h"
 
 namespace tsx {
-
-std::string SplashText;
-
-void ShowSplashWindow()
-{
-  SplashText.clear();
-}
-
-void SetSplashText(const std::string& text)
-{
-  SplashText = text;
-}
-
-void CloseSplashWindow()
-{
-  SplashText.clear();
-}
 
 void CreateResourceForm() {}
 void InitToolbarsAndMenus(TMainForm&) {}
 void ApplyStoredAvailability() {}
 void LoadToolbarPositions() {}
 
-void ReadTipIndex() {}
+void ReadTipIndex()
+{
+  LoadTipIndex();
+}
 namespace {
 bool TipRequested = false;
 } // namespace

@@ -8,18 +8,13 @@
 #include "library/manager/library_manager.h"
 #include "library/parts_bin/item_caches.h"
 #include "library/parts_bin/parts_bin.h"
+#include "shell/presentation/splash_window.h"
 
 #include <string>
 
 namespace tsx {
 
 class TMainForm;
-
-// The splash window with its one line of text.
-void ShowSplashWindow();
-void SetSplashText(const std::string& text);
-void CloseSplashWindow();
-extern std::string SplashText;
 
 // The form that owns the shared pop-up menus and image lists.
 void CreateResourceForm();
@@ -35,6 +30,7 @@ void HandOverPartsBinControls(TMainForm& form);
 void BuildLibraryMenu();
 void SetPartsBinPopups();
 
+// The number of the next tip of the day, from the user INI.
 void ReadTipIndex();
 // The tip of the day at the first idle moment with a document window.
 void RequestTipOfTheDay();

@@ -4,6 +4,7 @@ namespace tsx {
 
 void AddSubsystemCommands(QMainWindow& window)
 {
+  InstallProgramShellForms();
   AddDrawingCommands(window);
   AddTextCommands(window);
   AddPolygonPictureCommands(window);

@@ -9,6 +9,8 @@ namespace tsx {
 // Calls every Add*Commands below, in menu order.
 void AddSubsystemCommands(QMainWindow& window);
 
+// The shell's windows that the framework and the hook ask for (program_shell_forms.cpp).
+void InstallProgramShellForms();
 void AddDrawingCommands(QMainWindow& window);        // drawing_commands.cpp
 void AddTextCommands(QMainWindow& window);           // text_commands.cpp
 void AddPolygonPictureCommands(QMainWindow& window); // polygon_picture_commands.cpp
@@ -36,6 +38,9 @@ void AddGridCommands(QMainWindow& window);              // grid_commands.cpp
 void AddEditingOptionsCommands(QMainWindow& window);    // editing_options_commands.cpp
 void AddGeneralOptionsCommands(QMainWindow& window);   // general_options_commands.cpp
 void AddTemplateCommands(QMainWindow& window);         // template_commands.cpp
+// Technical Support..., Tip of the Day... and About... at the end of the Help menu, which
+// BuildMainMenu makes after the other menus (help_commands.cpp).
+void AddHelpCommands(QMainWindow& window);
 // The supplier database's Edit... and Update from Disk..., also behind the bill-of-materials
 // options' buttons.
 void EditSupplierDatabaseCommand(QWidget* parent);

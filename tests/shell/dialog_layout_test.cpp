@@ -73,6 +73,9 @@
 #include "shell/templates/new_document_form.h"
 #include "shell/templates/new_template_form.h"
 #include "shell/templates/templates_form.h"
+#include "shell/presentation/about_box.h"
+#include "shell/presentation/support_window.h"
+#include "shell/presentation/tip_of_the_day_form.h"
 
 #include <QApplication>
 #include <QDirIterator>
@@ -274,6 +277,9 @@ protected:
         {"Style", [] { return std::make_unique<TStyleForm>(false); }},
         {"Default Settings - Style", [] { return std::make_unique<TStyleForm>(true); }},
         {"Colours", [] { return std::make_unique<TViewColourDlg>(); }},
+        {"About Tessarix", [] { return std::make_unique<TAboutDlg>(); }},
+        {"Technical Support", [] { return std::make_unique<TSupportDlg>(); }},
+        {"Tip of the Day", [] { return std::make_unique<TTaskVorbelForm>(); }},
         {"Fill Style", [] { return std::make_unique<TStdFillStyleDlg>(); }},
         {"Edit Polygon", [this] { return std::make_unique<TEditPolygonForm>(*polygon); }},
         {"Line Style", [] { return std::make_unique<TStdLineStyleDlg>(); }},

@@ -13,6 +13,7 @@
 #include "shell/document/tdocument.h"
 #include "shell/main_window/main_form.h"
 #include "shell/main_window/startup_services.h"
+#include "shell/options/general_options.h"
 
 #include <gtest/gtest.h>
 
@@ -49,6 +50,10 @@ protected:
     // An empty supplier database, so that start-up finds one as it does beside the program.
     SaveSupplierDatabase(ProgramDir() + "/" + SupplierDatabaseFileName, TBoMDatabase{});
     InitProgramModules();
+    // The settings are read once per process, perhaps from another test's CONFIG.INI: the tip
+    // window, which would stop the test at its first idle moment, stays away unless asked for.
+    GeneralOptions.StartupVorbel = false;
+    TakeTipOfTheDayRequest();
   }
 
   void TearDown() override
@@ -61,6 +66,7 @@ protected:
     form.reset();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     FreeDeferredReleases();
+    TakeTipOfTheDayRequest();
     SetProgramFolder("");
   }
 
