@@ -71,7 +71,7 @@ TAfxOptionsMenuDetails* TAfxOptionsMenuDetails::Create(QAction* menuItem,
   record->Name = name.substr(0, MenuOptionNameCapacity);
   const std::string own = menuItem ? QStringToString(menuItem->text()) : std::string();
   record->Caption = (caption.empty() ? own : caption).substr(0, MenuOptionCaptionCapacity);
-  record->MenuAvailable = menuItem && menuItem->isVisible();
+  record->MenuAvailable = record->SavedMenuAvailable = menuItem && menuItem->isVisible();
   record->Hideable = hideable;
   if (addItems && record->Menu())
     for (QAction* item : record->Menu()->actions())
@@ -115,8 +115,12 @@ void TAfxOptionsMenuDetails::Add(QAction* item, bool subItem)
     return;
   }
   const size_t i = Items.size();
-  Available[i] = item->isVisible();
-  ItemCaptions[i] = QStringToString(item->text()).substr(0, MenuItemCaptionCapacity);
+  // Until a dialog takes its copy, Cancel goes back to the state at registration.
+  Available[i] = SavedAvailable[i] = item->isVisible();
+  // A separator is listed as the "-" that stands for it.
+  ItemCaptions[i] = IsMenuSeparator(item)
+                        ? std::string("-")
+                        : QStringToString(item->text()).substr(0, MenuItemCaptionCapacity);
   IsSubItem[i] = subItem;
   Items.emplace_back(item);
 }
@@ -202,7 +206,8 @@ void TAfxOptionsMenuDetails::ApplyToPopup(TAfxOptionsMenuDetails& record)
   QMenu* popup = record.PopupMenu;
   if (!popup) return;
   const QList<QAction*> all = popup->actions();
-  const qsizetype governed = std::min<qsizetype>(std::max<int>(record.PopupItemCount, 0), all.size());
+  const qsizetype governed =
+      std::min<qsizetype>(std::max<int>(record.PopupItemCount, 0), all.size());
   for (qsizetype i = 1; i < governed; ++i)
     all[i]->setVisible(false);
   for (size_t i = 0; i < record.Items.size(); ++i)
@@ -254,9 +259,8 @@ bool SaveMenuAvailability(TIniFile& ini)
 {
   bool written = true;
   for (const TAfxOptionsMenuDetails* record : MenuDetailsList())
-    written =
-        ini.WriteString(MenuOptionsSection, record->IniKey(), record->AvailabilityString()) &&
-        written;
+    written = ini.WriteString(MenuOptionsSection, record->IniKey(), record->AvailabilityString()) &&
+              written;
   return written;
 }
 

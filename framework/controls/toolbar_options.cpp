@@ -53,7 +53,7 @@ void TAfxOptionsToolbarDetails::AddButton(TAfxToolbarResource* item)
              ToolbarOptionItems);
     return;
   }
-  Available[Items.size()] = true;
+  Available[Items.size()] = SavedAvailable[Items.size()] = true;
   Items.push_back(item);
 }
 

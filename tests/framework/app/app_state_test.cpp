@@ -47,8 +47,8 @@ TEST(MenuTextTest, StripAcceleratorsShowsTheTextAsTheMenuDoes)
     const char* text;
     const char* shown;
   } cases[] = {
-      {"Save &As...", "Save As..."}, {"&&", "&"},         {"R&&D", "R&D"},
-      {"&&&File", "&File"},          {"trailing&", "trailing"}, {"", ""},
+      {"Save &As...", "Save As..."}, {"&&", "&"}, {"R&&D", "R&D"}, {"&&&File", "&File"},
+      {"trailing&", "trailing"},     {"", ""},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.text);

@@ -36,7 +36,8 @@ TEST(AvailabilityTextTest, WhatIsWrittenReadsBack)
 {
   for (const bool hasWhole : {true, false})
     for (const bool whole : {true, false})
-      for (const std::string pattern : {"", "0", "1s0s1", "s10s0s", "0000000000000000000000000000000"}) {
+      for (const std::string pattern :
+           {"", "0", "1s0s1", "s10s0s", "0000000000000000000000000000000"}) {
         SCOPED_TRACE(pattern + (hasWhole ? " with flag" : " without flag"));
         const TItems items = Items(pattern);
         const std::string text = AvailabilityText(hasWhole, whole, items.available);
