@@ -264,6 +264,7 @@ void TAfxOptionsDlgSupport::ToolbarListClick()
 {
   TAfxOptionListBox* list = Lists().toolbars;
   if (!list) return;
+  ToolbarsCustomised = true;
   const int row = list->currentRow();
   SelectToolbarDetails(row);
   ApplicationHook().ShowToolbarDescription();
@@ -287,6 +288,7 @@ void TAfxOptionsDlgSupport::ButtonListClick(int row)
   TAfxOptionsToolbarDetails* record = CurrentToolbarDetails;
   const int i = RowItem(list, row);
   if (!record || i < 0 || size_t(i) >= record->Items.size()) return;
+  ToolbarsCustomised = true;
   const QAction* control = record->Items[size_t(i)]->Control;
   const bool button = control && !control->isSeparator();
   if (CheckClick) {
@@ -308,6 +310,7 @@ void TAfxOptionsDlgSupport::MenuListClick()
 {
   TAfxOptionListBox* list = Lists().menus;
   if (!list) return;
+  MenusCustomised = true;
   SelectMenuDetails(list->currentRow());
   ApplicationHook().ShowMenuDescription();
 }
@@ -327,6 +330,7 @@ void TAfxOptionsDlgSupport::MenuItemListClick(int row)
   TAfxOptionsMenuDetails* record = CurrentMenuDetails;
   const int i = RowItem(list, row);
   if (!record || i < 0 || size_t(i) >= record->Items.size()) return;
+  MenusCustomised = true;
   if (CheckClick && !IsSeparatorRow(RowText(list, row))) {
     record->Available[size_t(i)] = !record->Available[size_t(i)];
     RedrawRow(list, row);

@@ -146,8 +146,10 @@ TEST_F(OptionsDialogSupportTest, CommandRowsPutTheBoxBesideTheirText)
 TEST_F(OptionsDialogSupportTest, ClickingABoxTogglesItsButton)
 {
   OpenToolbarDialog();
+  ToolbarsCustomised = false;
   ClickRow(buttons, 3, 8); // Cut's box
   EXPECT_FALSE(standardDetails->Available[3]);
+  EXPECT_TRUE(ToolbarsCustomised) << "working in the dialog customises";
   EXPECT_EQ(hook.told, std::vector<std::string>{"button: Cuts the selection"});
   ClickRow(buttons, 3, 60); // its name: selects and describes, toggles nothing
   EXPECT_FALSE(standardDetails->Available[3]);
@@ -188,8 +190,10 @@ TEST_F(OptionsDialogSupportTest, AToolbarWithoutButtonsCannotBeMadeAvailable)
 TEST_F(OptionsDialogSupportTest, ClickingACommandsBoxTogglesIt)
 {
   OpenMenuDialog();
+  MenusCustomised = false;
   ClickRow(commands, 2, 8); // Cut
   EXPECT_FALSE(editDetails->Available[2]);
+  EXPECT_TRUE(MenusCustomised) << "working in the dialog customises";
   EXPECT_EQ(hook.told, std::vector<std::string>{"command: Cuts the selection"});
   ClickRow(commands, 6, 8); // >Group, left of its box
   EXPECT_TRUE(editDetails->Available[6]);
