@@ -67,4 +67,11 @@ int DocumentWindowCount()
   return Handlers().DocumentWindowCount ? Handlers().DocumentWindowCount() : 0;
 }
 
+bool ActiveDocumentWindowMaximised()
+{
+  const TMainWindowHandlers& h = Handlers();
+  return h.HasActiveDocumentWindow && h.HasActiveDocumentWindow() &&
+         h.ActiveDocumentWindowMaximised && h.ActiveDocumentWindowMaximised();
+}
+
 } // namespace tsx

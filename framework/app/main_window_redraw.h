@@ -38,5 +38,6 @@ void BeginMdiClientFreeze();
 void EndMdiClientFreeze();
 void RefreshMdiFrameMenu();
 int DocumentWindowCount();
+bool ActiveDocumentWindowMaximised();
 
 } // namespace tsx

@@ -22,4 +22,19 @@ std::string StripAmpersands(const std::string& text)
   return out;
 }
 
+std::string StripAccelerators(const std::string& text)
+{
+  std::string out;
+  out.reserve(text.size());
+  for (size_t i = 0; i < text.size(); ++i) {
+    if (text[i] != '&') {
+      out += text[i];
+    } else if (i + 1 < text.size() && text[i + 1] == '&') {
+      out += '&';
+      ++i;
+    }
+  }
+  return out;
+}
+
 } // namespace tsx

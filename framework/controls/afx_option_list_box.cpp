@@ -33,14 +33,8 @@ public:
     const QColor ink = selected ? SysColour(scHighlightText) : SysColour(scWindowText);
     p->setPen(ink);
     p->drawText(textRect, Qt::AlignLeft | Qt::AlignTop, text);
-    const QRect box(r.left() + 2, r.top() + (r.height() - 13) / 2, 13, 13);
-    p->setBrush(Qt::NoBrush);
-    p->drawRect(box.adjusted(0, 0, -1, -1));
-    if (list_->Checked(index.row())) {
-      const QRect in = box.adjusted(1, 1, -2, -2);
-      p->drawLine(in.topLeft(), in.bottomRight());
-      p->drawLine(in.topRight(), in.bottomLeft());
-    }
+    DrawOptionCheckBox(*p, QPoint(r.left() + 2, r.top() + (r.height() - 13) / 2),
+                       list_->Checked(index.row()));
   }
   QSize sizeHint(const QStyleOptionViewItem& option, const QModelIndex& index) const override
   {
@@ -53,6 +47,17 @@ private:
 };
 
 } // namespace
+
+void DrawOptionCheckBox(QPainter& painter, QPoint at, bool checked)
+{
+  const QRect box(at, QSize(13, 13));
+  painter.setBrush(Qt::NoBrush);
+  painter.drawRect(box.adjusted(0, 0, -1, -1));
+  if (!checked) return;
+  const QRect in = box.adjusted(1, 1, -2, -2);
+  painter.drawLine(in.topLeft(), in.bottomRight());
+  painter.drawLine(in.topRight(), in.bottomLeft());
+}
 
 TAfxOptionListBox::TAfxOptionListBox(QWidget* parent) : TAfxListBox(parent)
 {

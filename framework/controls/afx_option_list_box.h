@@ -6,9 +6,15 @@
 #include <array>
 #include <cstdint>
 
+class QPainter;
+
 namespace tsx {
 
 constexpr int OptionListRows = 100;
+
+// The 13 x 13 box of an option row with its top-left at the point, crossed when checked, in the
+// painter's pen.
+void DrawOptionCheckBox(QPainter& painter, QPoint at, bool checked);
 
 class TAfxOptionListBox : public TAfxListBox
 {
@@ -18,6 +24,8 @@ public:
   explicit TAfxOptionListBox(QWidget* parent = nullptr);
 
   bool CheckClick() const { return checkClick_; }
+  // A click handler clears it to keep the row's box as it is.
+  void SetCheckClick(bool on) { checkClick_ = on; }
   bool LockFirstItem() const { return lockFirstItem_; }
   void SetLockFirstItem(bool on) { lockFirstItem_ = on; }
   // -1, or an index that matches no row, locks none.

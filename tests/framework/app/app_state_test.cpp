@@ -40,5 +40,21 @@ TEST(MenuTextTest, Ampersands)
   EXPECT_EQ(StripAmpersands(DoubleAmpersands("a&b")), "ab");
 }
 
+TEST(MenuTextTest, StripAcceleratorsShowsTheTextAsTheMenuDoes)
+{
+  const struct
+  {
+    const char* text;
+    const char* shown;
+  } cases[] = {
+      {"Save &As...", "Save As..."}, {"&&", "&"}, {"R&&D", "R&D"}, {"&&&File", "&File"},
+      {"trailing&", "trailing"},     {"", ""},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(StripAccelerators(c.text), c.shown);
+  }
+}
+
 } // namespace
 } // namespace tsx
