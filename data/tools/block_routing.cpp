@@ -10,7 +10,7 @@ namespace tsx {
 namespace {
 
 constexpr int StepCost = 10, BendCost = 15, CrossCost = 40, PinSideCost = 60;
-constexpr int Attempts = 16;
+constexpr int Attempts = 8;
 
 enum class TUse : uint8_t { None, Node, PassAcross, PassDown, Crossed };
 

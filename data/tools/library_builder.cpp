@@ -754,9 +754,12 @@ std::unique_ptr<TAfxDocument> BuildBlock(const TLibrarySet& set, const TItemSour
   TPoint supply;
   std::string failure = "the circuit symbols do not fit the block in two rows";
   if (circuit) {
-    // The 0.1" grid, or the 0.05" grid where the 0.1" one has too little room.
+    // The 0.1" grid, or the 0.05" grid where the 0.1" one has too little room (or the block
+    // says so).
     bool wired = false;
-    for (const int step : {100, 50})
+    const std::vector<int> steps =
+        item.WiringGrid != 0 ? std::vector<int>{item.WiringGrid} : std::vector<int>{100, 50};
+    for (const int step : steps)
       wired = wired || PlaceCircuitParts(item, row, step, [&] {
                 for (const TPoint at : BlockSupplyPoints(item, row))
                   try {

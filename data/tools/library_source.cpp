@@ -418,10 +418,10 @@ private:
       line.Fail("blocks needs circuit= and pcb=");
   }
 
-  // block NAME width=W pins=N parts=PREFIX:ID,... [pcbonly]
+  // block NAME width=W pins=N parts=PREFIX:ID,... [pcbonly=1] [grid=50|100]
   void Block(const TLine& line)
   {
-    line.AllowKeys({"width", "pins", "parts", "pcbonly", "description"});
+    line.AllowKeys({"width", "pins", "parts", "pcbonly", "description", "grid"});
     const std::vector<std::string> plain = line.Plain();
     if (plain.size() != 2) line.Fail("block needs its kind's name");
     if (Set.BlockPcbLibrary.empty()) line.Fail("a block before 'blocks circuit=... pcb=...'");
@@ -437,6 +437,9 @@ private:
     if (item.Width % 50 != 0) line.Fail("a block's width is a multiple of 50 thou");
     item.PinCount = line.Option("pins", 2, 32, 2);
     item.PcbOnly = line.Get("pcbonly", "0") != "0";
+    item.WiringGrid = line.Option("grid", 50, 100, 0);
+    if (item.WiringGrid != 0 && item.WiringGrid != 50 && item.WiringGrid != 100)
+      line.Fail("a block's wiring grid is 100 or 50 thou");
     std::stringstream in(line.Get("parts"));
     std::string entry;
     while (std::getline(in, entry, ',')) {

@@ -111,6 +111,9 @@ struct TItemSource
   std::vector<std::pair<std::string, std::string>> Parts;
   bool PcbOnly = false;
   std::vector<TBlockNet> Nets;
+  // The circuit item's wiring grid (thou): 100, or 50 for a block too crowded for the 0.1" one;
+  // 0 tries the 0.1" grid first.
+  int WiringGrid = 0;
   std::string Where;
 };
 
