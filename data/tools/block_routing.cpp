@@ -59,8 +59,8 @@ public:
 
   bool OnGrid(TPoint p) const
   {
-    return p.x % Step == 0 && p.y % Step == 0 && p.x >= 0 && p.y >= 0 &&
-           p.x <= Problem.Width && p.y <= Problem.Height;
+    return p.x % Step == 0 && p.y % Step == 0 && p.x >= 0 && p.y >= 0 && p.x <= Problem.Width &&
+           p.y <= Problem.Height;
   }
   int Index(TPoint p) const { return p.y / Step * Columns + p.x / Step; }
   TPoint PointOf(int i) const { return {i % Columns * Step, i / Columns * Step}; }
@@ -360,7 +360,8 @@ std::vector<std::vector<std::vector<TPoint>>> RouteBlockNets(const TBlockRoutePr
     span[n] = box.left > box.right ? 0 : box.Width() + box.Height();
     order.push_back(int(n));
   }
-  std::stable_sort(order.begin(), order.end(), [&](int a, int b) { return span[size_t(a)] < span[size_t(b)]; });
+  std::stable_sort(order.begin(), order.end(),
+                   [&](int a, int b) { return span[size_t(a)] < span[size_t(b)]; });
   std::vector<std::vector<std::vector<TPoint>>> wires;
   int failed = -1;
   for (int attempt = 0; attempt < Attempts; ++attempt) {
@@ -369,7 +370,8 @@ std::vector<std::vector<std::vector<TPoint>>> RouteBlockNets(const TBlockRoutePr
     order.erase(std::find(order.begin(), order.end(), failed));
     order.insert(order.begin(), failed);
   }
-  throw std::runtime_error("net '" + problem.NetNames[size_t(failed)] + "' finds no way between its pins");
+  throw std::runtime_error("net '" + problem.NetNames[size_t(failed)] +
+                           "' finds no way between its pins");
 }
 
 } // namespace tsx

@@ -32,9 +32,9 @@
 #include <fstream>
 #include <functional>
 #include <map>
+#include <sstream>
 #include <stdexcept>
 #include <tuple>
-#include <sstream>
 
 namespace tsx {
 namespace {
@@ -50,8 +50,7 @@ constexpr int BlockHeight = 2000, BlockPartsY = 1100, BlockPartGap = 100;
 // The circuit item's symbols stand in two rows; one much taller than the small ones stands
 // across both (thou).
 constexpr int BlockSmallPartHeight = 500, BlockTallPartHeight = 900, BlockUpperRowY = 600,
-              BlockLowerRowY = 1300,
-              BlockTallPartY = 1000;
+              BlockLowerRowY = 1300, BlockTallPartY = 1000;
 // No circuit symbol reaches above this line: the wires from the top edge's pins spread below it.
 constexpr int BlockPartsTop = 300;
 // How many placements of a block's circuit symbols in one arrangement of rows the wiring may
@@ -431,8 +430,7 @@ struct TPlacedPart
 // pins, or the footprint's pads.
 std::map<int16_t, TPoint> PartPinPoints(const TPlacedPart& part, bool circuit)
 {
-  const TPinNumbers pins =
-      part.source->Gates.empty() ? TPinNumbers{} : part.source->Gates.front();
+  const TPinNumbers pins = part.source->Gates.empty() ? TPinNumbers{} : part.source->Gates.front();
   std::map<int16_t, TPoint> out;
   for (const TShapeStep& s : part.shape->Steps) {
     int16_t number = 0;
@@ -554,15 +552,14 @@ bool PlaceCircuitParts(const TItemSource& item, std::vector<TPlacedPart>& row, i
         const int span = std::max(upper, lower) - gap;
         const int room = item.Width - 2 * BlockPartGap - span;
         if (room < 0) continue;
-        const int shift = side < 0   ? BlockPartGap + (room >= 100 ? 100 : 0)
-                          : side > 0 ? FloorTo(item.Width - BlockPartGap - span -
-                                                   (room >= 100 ? 100 : 0), 100)
-                                     : FloorTo(BlockPartGap + room / 2, 100);
+        const int shift =
+            side < 0   ? BlockPartGap + (room >= 100 ? 100 : 0)
+            : side > 0 ? FloorTo(item.Width - BlockPartGap - span - (room >= 100 ? 100 : 0), 100)
+                       : FloorTo(BlockPartGap + room / 2, 100);
         for (TPlacedPart& p : row)
           p.offset.x += shift;
         tries = 0;
-        if (PlaceRowsFrom(item, row, rowY, 0, step, accept, tries) &&
-            tries <= MaxCircuitPlacements)
+        if (PlaceRowsFrom(item, row, rowY, 0, step, accept, tries) && tries <= MaxCircuitPlacements)
           return true;
       }
   return false;
@@ -624,8 +621,7 @@ TObjects BlockCircuitWires(const TItemSource& item, const std::vector<TPlacedPar
   const int sides = chain >= 0 ? chain : noNet;
   p.Reserved.push_back({{0, 0, 0, p.Height}, sides});
   p.Reserved.push_back({{item.Width, 0, item.Width, p.Height}, sides});
-  p.Reserved.push_back(
-      {{supply.x, 0, supply.x, supply.y - 1}, supplyNet >= 0 ? supplyNet : noNet});
+  p.Reserved.push_back({{supply.x, 0, supply.x, supply.y - 1}, supplyNet >= 0 ? supplyNet : noNet});
   std::vector<std::vector<std::vector<TPoint>>> routed;
   try {
     routed = RouteBlockNets(p);
@@ -687,8 +683,8 @@ TObjects BlockPcbConnections(const TItemSource& item, const std::vector<TPlacedP
           if (joined[a] && !joined[b] && DistanceSquared(points[a], points[b]) < best)
             best = DistanceSquared(points[a], points[b]), from = a, to = b;
       joined[to] = true;
-      auto connection = CreateNetBetween(Doc(points[from].x, points[from].y),
-                                         Doc(points[to].x, points[to].y));
+      auto connection =
+          CreateNetBetween(Doc(points[from].x, points[from].y), Doc(points[to].x, points[to].y));
       connection->Priority = power ? 1 : 0;
       out.push_back(std::move(connection));
     }
@@ -773,7 +769,7 @@ std::unique_ptr<TAfxDocument> BuildBlock(const TLibrarySet& set, const TItemSour
               });
     if (!wired) throw ELibrarySourceError(failure);
   } else
-    for (int x = (item.Width - total) / 2; TPlacedPart& p : row) {
+    for (int x = (item.Width - total) / 2; TPlacedPart & p : row) {
       p.offset = {FloorTo(x - p.extent.left, partStep),
                   FloorTo(BlockPartsY - (p.extent.top + p.extent.bottom) / 2, partStep)};
       x += p.extent.Width() + BlockPartGap;

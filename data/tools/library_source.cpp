@@ -853,7 +853,8 @@ void CheckBlockNets(const TLibrarySet& set, const TItemSource& block)
       if (m.Kind != TBlockNetMember::TKind::Part) continue;
       const TItemSource* footprint = set.FindFootprint(block.Parts[size_t(m.Part)].second);
       const TShapeSource* shape = footprint ? set.FindShape(footprint->Shape) : nullptr;
-      const std::vector<int16_t> pads = shape ? ShapePadNumbers(set, *shape) : std::vector<int16_t>{};
+      const std::vector<int16_t> pads =
+          shape ? ShapePadNumbers(set, *shape) : std::vector<int16_t>{};
       if (std::find(pads.begin(), pads.end(), m.Pin) == pads.end())
         throw ELibrarySourceError(net.Where + ": '" + m.Text + "': footprint '" +
                                   block.Parts[size_t(m.Part)].second + "' has no pad " +

@@ -119,8 +119,7 @@ TEST_F(ShippedBlockWiring, EveryCircuitItemJoinsEachNetThroughItsWiresAndKeepsNe
         ++present;
         switch (m.Kind) {
         case TBlockNetMember::TKind::Part: {
-          const TPinObj* pin =
-              FindSymbolPin(AnyCircuitPinKind, m.Pin, *item.parts[size_t(m.Part)]);
+          const TPinObj* pin = FindSymbolPin(AnyCircuitPinKind, m.Pin, *item.parts[size_t(m.Part)]);
           if (!pin) { // a pin the circuit symbol does not draw joins on the PCB only
             --present;
             break;
@@ -206,9 +205,8 @@ TEST_F(ShippedBlockWiring, EveryPcbItemJoinsEachNetsPadsByItsConnectionsWithoutS
       if (pad->Parent != item.group) continue;
       bool connection = false;
       for (int n = 1; n <= block.PinCount; ++n)
-        connection =
-            connection || RectCentre(rect) == BlockPinCentre(item.placed, *item.group, pkPcb,
-                                                             int16_t(n));
+        connection = connection || RectCentre(rect) ==
+                                       BlockPinCentre(item.placed, *item.group, pkPcb, int16_t(n));
       if (!connection) supplyPads.push_back(RectCentre(rect));
     }
     TNetClaims claims;

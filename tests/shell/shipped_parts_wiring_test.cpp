@@ -81,10 +81,9 @@ TEST_F(ShippedPartsWiringTest, EveryCircuitItemDropsWithItsPinsOnTheGridAndWires
           return false;
         };
         std::vector<TPlacedPin> wired;
-        std::copy_if(pins.begin(), pins.end(), std::back_inserter(wired),
-                     [&](const TPlacedPin& p) {
-                       return OwningSymbol(p.Pin) != nullptr && !onOwnWiring(startOf(p));
-                     });
+        std::copy_if(pins.begin(), pins.end(), std::back_inserter(wired), [&](const TPlacedPin& p) {
+          return OwningSymbol(p.Pin) != nullptr && !onOwnWiring(startOf(p));
+        });
         std::vector<TWireObj*> wires;
         for (const TPlacedPin& pin : wired) {
           const TPoint start = startOf(pin);
