@@ -247,6 +247,9 @@ private:
   TShapeSource* Shape = nullptr;
   TPadDefaults PadDefaults;
   int GroupDepth = 0;
+  // The block the "net" lines that follow belong to, as an index into the set's items; -1 when
+  // the last statement was neither.
+  int LastBlock = -1;
 
   void TopLine(const TLine& line)
   {
@@ -265,8 +268,11 @@ private:
       Blocks(line);
     else if (word == "block")
       Block(line);
+    else if (word == "net")
+      Net(line);
     else
       line.Fail("unknown statement '" + word + "'");
+    if (word != "block" && word != "net") LastBlock = -1;
   }
 
   void Library(const TLine& line)
@@ -412,10 +418,10 @@ private:
       line.Fail("blocks needs circuit= and pcb=");
   }
 
-  // block NAME width=W pins=N parts=PREFIX:ID,... [pcbonly]
+  // block NAME width=W pins=N parts=PREFIX:ID,... [pcbonly=1] [grid=50|100]
   void Block(const TLine& line)
   {
-    line.AllowKeys({"width", "pins", "parts", "pcbonly", "description"});
+    line.AllowKeys({"width", "pins", "parts", "pcbonly", "description", "grid"});
     const std::vector<std::string> plain = line.Plain();
     if (plain.size() != 2) line.Fail("block needs its kind's name");
     if (Set.BlockPcbLibrary.empty()) line.Fail("a block before 'blocks circuit=... pcb=...'");
@@ -431,6 +437,9 @@ private:
     if (item.Width % 50 != 0) line.Fail("a block's width is a multiple of 50 thou");
     item.PinCount = line.Option("pins", 2, 32, 2);
     item.PcbOnly = line.Get("pcbonly", "0") != "0";
+    item.WiringGrid = line.Option("grid", 50, 100, 0);
+    if (item.WiringGrid != 0 && item.WiringGrid != 50 && item.WiringGrid != 100)
+      line.Fail("a block's wiring grid is 100 or 50 thou");
     std::stringstream in(line.Get("parts"));
     std::string entry;
     while (std::getline(in, entry, ',')) {
@@ -440,6 +449,75 @@ private:
       item.Parts.emplace_back(entry.substr(0, colon), entry.substr(colon + 1));
     }
     Set.Items.push_back(std::move(item));
+    LastBlock = int(Set.Items.size()) - 1;
+  }
+
+  // A net member: "P3" (connection pin 3), "V" (the supply) or "R2.1" (pin 1 of the second part
+  // whose prefix is R).
+  TBlockNetMember NetMember(const TLine& line, const TItemSource& block, const std::string& text)
+  {
+    TBlockNetMember m;
+    m.Text = text;
+    const size_t dot = text.find('.');
+    if (text == "V") {
+      m.Kind = TBlockNetMember::TKind::Supply;
+      return m;
+    }
+    if (dot == std::string::npos) {
+      if (text.size() < 2 || text[0] != 'P')
+        line.Fail("a net member is Pn, V or PREFIXn.PIN, not '" + text + "'");
+      m.Pin = int16_t(line.Number(text.substr(1), 1, block.PinCount, "a connection pin"));
+      return m;
+    }
+    const std::string part = text.substr(0, dot);
+    size_t digits = part.size();
+    while (digits > 0 && std::isdigit(static_cast<unsigned char>(part[digits - 1])))
+      --digits;
+    if (digits == 0 || digits == part.size())
+      line.Fail("a part is named by its prefix and its place among those parts, not '" + part +
+                "'");
+    const std::string prefix = part.substr(0, digits);
+    const int nth = line.Number(part.substr(digits), 1, 32, "a part's place");
+    int seen = 0;
+    for (size_t i = 0; i < block.Parts.size(); ++i)
+      if (block.Parts[i].first == prefix && ++seen == nth) m.Part = int(i);
+    if (m.Part < 0) line.Fail("block '" + block.Title + "' has no part " + part);
+    m.Kind = TBlockNetMember::TKind::Part;
+    m.Pin = int16_t(line.Number(text.substr(dot + 1), 1, MaxPinNumber, "a pin number"));
+    return m;
+  }
+
+  // net NAME MEMBER,MEMBER,...: under the block whose pins it joins.
+  void Net(const TLine& line)
+  {
+    line.AllowKeys({});
+    const std::vector<std::string> plain = line.Plain();
+    if (plain.size() != 3) line.Fail("net needs its name and its members");
+    if (LastBlock < 0) line.Fail("a net belongs under its block");
+    TItemSource& block = Set.Items[size_t(LastBlock)];
+    TBlockNet net;
+    net.Name = plain[1];
+    net.Where = line.Where;
+    for (const TBlockNet& other : block.Nets)
+      if (other.Name == net.Name) line.Fail("net '" + net.Name + "' twice");
+    std::stringstream in(plain[2]);
+    std::string entry;
+    while (std::getline(in, entry, ',')) {
+      const TBlockNetMember m = NetMember(line, block, entry);
+      const auto same = [&](const TBlockNetMember& o) {
+        return o.Kind == m.Kind && o.Part == m.Part && o.Pin == m.Pin;
+      };
+      bool twice = std::any_of(net.Members.begin(), net.Members.end(), same);
+      for (const TBlockNet& other : block.Nets)
+        twice = twice || std::any_of(other.Members.begin(), other.Members.end(), same);
+      if (twice) line.Fail("'" + entry + "' is in a net already");
+      net.Members.push_back(m);
+    }
+    // The supply alone still joins the PCB item's two supply pads.
+    const bool supplyAlone =
+        net.Members.size() == 1 && net.Members[0].Kind == TBlockNetMember::TKind::Supply;
+    if (net.Members.size() < 2 && !supplyAlone) line.Fail("a net joins two members or more");
+    block.Nets.push_back(std::move(net));
   }
 
   void ShapeLine(const TLine& line)
@@ -756,6 +834,40 @@ std::vector<std::string> ShapePinNames(const TShapeSource& shape)
   return out;
 }
 
+namespace {
+
+// Every part pin a block's nets name is a pad of the part's footprint; a wired block carries the
+// chain (pins 1 and 2 on one net, the next block's pin 1 lying on this one's pin 2) and the
+// supply, so that both pass on to the blocks beside it.
+void CheckBlockNets(const TLibrarySet& set, const TItemSource& block)
+{
+  bool chain = false, supply = false;
+  for (const TBlockNet& net : block.Nets) {
+    bool one = false, two = false;
+    for (const TBlockNetMember& m : net.Members) {
+      if (m.Kind == TBlockNetMember::TKind::Supply) supply = true;
+      if (m.Kind == TBlockNetMember::TKind::Connection) {
+        one = one || m.Pin == 1;
+        two = two || m.Pin == 2;
+      }
+      if (m.Kind != TBlockNetMember::TKind::Part) continue;
+      const TItemSource* footprint = set.FindFootprint(block.Parts[size_t(m.Part)].second);
+      const TShapeSource* shape = footprint ? set.FindShape(footprint->Shape) : nullptr;
+      const std::vector<int16_t> pads =
+          shape ? ShapePadNumbers(set, *shape) : std::vector<int16_t>{};
+      if (std::find(pads.begin(), pads.end(), m.Pin) == pads.end())
+        throw ELibrarySourceError(net.Where + ": '" + m.Text + "': footprint '" +
+                                  block.Parts[size_t(m.Part)].second + "' has no pad " +
+                                  std::to_string(m.Pin));
+    }
+    chain = chain || (one && two);
+  }
+  if (!block.Nets.empty() && !block.PcbOnly && (!chain || !supply))
+    throw ELibrarySourceError(block.Where + ": a wired block joins P1 with P2 and names V");
+}
+
+} // namespace
+
 void CheckLibrarySet(const TLibrarySet& set)
 {
   const auto fail = [](const std::string& where, const std::string& message) {
@@ -780,6 +892,7 @@ void CheckLibrarySet(const TLibrarySet& set)
         if (!item.PcbOnly && !set.FindPartFor(id))
           fail(item.Where, "no circuit part for '" + id + "' for a block part");
       }
+      CheckBlockNets(set, item);
       continue;
     }
     count(item.Library, item);

@@ -61,6 +61,27 @@ struct TLibrarySource
 // A pin name to number map for one gate of a circuit part.
 using TPinNumbers = std::map<std::string, int16_t>;
 
+// One member of a system block's net: a connection pin of the block (its number), the supply (the
+// circuit item's supply pin, the PCB item's supply pads), or pin Pin of the block's Part-th part
+// (from 0), which is the pad of that number on the PCB and, where the circuit symbol has one, the
+// circuit pin of that number.
+struct TBlockNetMember
+{
+  enum class TKind : uint8_t { Connection, Supply, Part };
+  TKind Kind = TKind::Connection;
+  int Part = -1;
+  int16_t Pin = 0;
+  std::string Text; // as written
+};
+
+// Pins a block's wiring joins, written "net NAME MEMBER,MEMBER,..." under the block.
+struct TBlockNet
+{
+  std::string Name;
+  std::vector<TBlockNetMember> Members;
+  std::string Where;
+};
+
 struct TItemSource
 {
   // A PCB footprint, a circuit-diagram part (one symbol per gate) or a system block (a group of
@@ -89,6 +110,10 @@ struct TItemSource
   int PinCount = 0;
   std::vector<std::pair<std::string, std::string>> Parts;
   bool PcbOnly = false;
+  std::vector<TBlockNet> Nets;
+  // The circuit item's wiring grid (thou): 100, or 50 for a block too crowded for the 0.1" one;
+  // 0 tries the 0.1" grid first.
+  int WiringGrid = 0;
   std::string Where;
 };
 
@@ -113,7 +138,8 @@ struct TLibrarySet
 void ParseLibrarySource(const std::string& text, const std::string& fileName, TLibrarySet& set);
 // Checks what only the whole set can show: known libraries and shapes, at most 100 items and
 // unique titles per library, every part's pins numbered and its footprint present with a pad
-// for each pin number, every block's parts known. Throws ELibrarySourceError.
+// for each pin number, every block's parts known and each pin its nets name a pad of the part's
+// footprint. Throws ELibrarySourceError.
 void CheckLibrarySet(const TLibrarySet& set);
 
 // The pad numbers a shape gives, in drawing order (nested shapes included).

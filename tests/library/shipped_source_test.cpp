@@ -199,6 +199,58 @@ TEST(ShippedSource, GatesShareOnlyTheirPackagesSupplyPins)
   }
 }
 
+// A block's nets name its connection pins, its supply and its parts' pins by prefix and place;
+// each member once, each part pin a pad of the part's footprint, and a wired block passes the
+// chain (pins 1 and 2) and the supply on.
+TEST(ShippedSource, BlockNetsNameTheBlocksPinsOnce)
+{
+  const std::string h = std::string(Header) +
+                        "blocks circuit=CCT pcb=PCB\nin CCT\n"
+                        "part \"Resistor\" shape=res pcb=RES:4 pins=A:1,B:2\n"
+                        "block B.One width=1000 pins=3 parts=R:RES:4,R:RES:4\n";
+  const std::string chain = "  net 0V P1,P2,R1.1\n  net +V V,R2.2\n";
+  const TLibrarySet set = Parsed(h + chain + "  net S R1.2,R2.1,P3\n");
+  ASSERT_NO_THROW(CheckLibrarySet(set));
+  const TItemSource& block = set.Items.back();
+  ASSERT_EQ(block.Nets.size(), 3u);
+  const TBlockNet& s = block.Nets[2];
+  EXPECT_EQ(s.Name, "S");
+  ASSERT_EQ(s.Members.size(), 3u);
+  EXPECT_EQ(s.Members[1].Kind, TBlockNetMember::TKind::Part);
+  EXPECT_EQ(s.Members[1].Part, 1) << "R2 is the second part whose prefix is R";
+  EXPECT_EQ(s.Members[1].Pin, 1);
+  EXPECT_EQ(s.Members[2].Kind, TBlockNetMember::TKind::Connection);
+  EXPECT_EQ(s.Members[2].Pin, 3);
+  EXPECT_EQ(block.Nets[1].Members[0].Kind, TBlockNetMember::TKind::Supply);
+
+  const struct
+  {
+    std::string text;
+    const char* error;
+  } cases[] = {
+      {h + chain + "  net S R3.1,P3\n", "block 'B.One' has no part R3"},
+      {h + chain + "  net S R1.2,P4\n", "a connection pin must be a number from 1 to 3"},
+      {h + chain + "  net S R2.1,R2.1\n", "'R2.1' is in a net already"},
+      {h + chain + "  net S R1.1,P3\n", "'R1.1' is in a net already"},
+      {h + chain + "  net S P3\n", "a net joins two members or more"},
+      {h + chain + "  net S X3,P3\n", "a net member is Pn, V or PREFIXn.PIN"},
+      {h + chain + "  net +V R1.2,P3\n", "net '+V' twice"},
+      // The footprint has pads 1 and 2 only.
+      {h + chain + "  net S R1.2,R2.3\n", "footprint 'RES:4' has no pad 3"},
+      {h + "  net 0V P1,R1.1\n  net +V V,R2.2\n", "joins P1 with P2 and names V"},
+      {h + "  net 0V P1,P2,R1.1\n", "joins P1 with P2 and names V"},
+      {std::string(Header) + "net S P1,P2\n", "a net belongs under its block"},
+      {h + "footprint X:1 shape=two\n  net S P1,P2\n", "a net belongs under its block"},
+      {std::string(Header) + "blocks circuit=CCT pcb=PCB\nblock B.Two width=1000 grid=70\n",
+       "wiring grid is 100 or 50"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.text);
+    const std::string error = ErrorOf(c.text);
+    EXPECT_NE(error.find(c.error), std::string::npos) << error;
+  }
+}
+
 TEST(ShippedSource, ALibraryHoldsAtMostAHundredItems)
 {
   std::string text = "library P title=x\nshape s\n  pad 1 0 0\nend\nin P\n";

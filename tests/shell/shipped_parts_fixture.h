@@ -13,6 +13,7 @@
 #include "library/parts_bin/parts_bin.h"
 #include "library/parts_bin/ui/library_control.h"
 #include "pcb/circuit/circuit_analysis.h"
+#include "pcb/circuit/junction_upkeep.h"
 #include "pcb/circuit/pin_obj.h"
 #include "pcb/circuit/symbol_obj.h"
 #include "pcb/circuit/wire_obj.h"
@@ -184,6 +185,9 @@ protected:
     ApplicationHook().RestoreDefaultTool();
     FindMenuItem("EditSelectAll")->trigger();
     FindMenuItem("EditDelete")->trigger();
+    // The idle processing's junction upkeep takes away the dots where wires drawn to a system
+    // block's pins met the block's own wiring.
+    UpdateJunctions(*view->GetDocument(), view);
   }
 
   TAfxDocumentPage& Page() const { return *view->GetDocument()->FirstPage(); }

@@ -63,13 +63,30 @@ TEST_F(ShippedPartsWiringTest, EveryCircuitItemDropsWithItsPinsOnTheGridAndWires
         // A wire to each pin from the grid point a step outside the symbol, clicked as a user.
         // A system block's own supply pin is the import's, outside every symbol: nets join only
         // the pins of components.
+        // A system block's own wiring may already pass the grid point a step outside a pin: a
+        // wire drawn from there joins that wiring, whose nets the block wiring test walks, so
+        // such a pin gets no wire here.
+        const std::vector<TPlacedObject> placed = PlacedObjects(*view->GetDocument());
+        const auto startOf = [this](const TPlacedPin& pin) {
+          const TPoint out = OutsideStep(pin);
+          return GridStep(GridPoint(pin.End), out.x, out.y);
+        };
+        const auto onOwnWiring = [&](TPoint p) {
+          for (const TPlacedObject& o : placed)
+            if (auto* w = dynamic_cast<TWireObj*>(o.Object))
+              for (int i = 0; i < w->SegmentCount(); ++i) {
+                const auto [a, b] = w->SegmentEnds(o.Rect, i);
+                if (PointOnSegment(p, a, b)) return true;
+              }
+          return false;
+        };
         std::vector<TPlacedPin> wired;
-        std::copy_if(pins.begin(), pins.end(), std::back_inserter(wired),
-                     [](const TPlacedPin& p) { return OwningSymbol(p.Pin) != nullptr; });
+        std::copy_if(pins.begin(), pins.end(), std::back_inserter(wired), [&](const TPlacedPin& p) {
+          return OwningSymbol(p.Pin) != nullptr && !onOwnWiring(startOf(p));
+        });
         std::vector<TWireObj*> wires;
         for (const TPlacedPin& pin : wired) {
-          const TPoint out = OutsideStep(pin);
-          const TPoint start = GridStep(GridPoint(pin.End), out.x, out.y);
+          const TPoint start = startOf(pin);
           ASSERT_TRUE(Shown(start) && Shown(pin.End)) << "the test's window shows the item";
           const size_t before = Wires().size();
           DrawWire({start, pin.End});

@@ -16,6 +16,7 @@
 #include "framework/view/document_view.h"
 #include "import/design_and_make/design_and_make_import.h"
 #include "import/design_and_make/import_part_items.h"
+#include "import/exchange/exchange_block_kinds.h"
 #include "library/manager/library_manager.h"
 #include "pcb/circuit/pin_obj.h"
 #include "pcb/circuit/symbol_obj.h"
@@ -66,6 +67,32 @@ inline std::vector<std::string> ItemSymbolIds(bool circuit, const std::string& k
     if (auto* g = dynamic_cast<TAfxCustomGroupObj*>(o.get()))
       for (auto& c : g->Children)
         if (auto* s = dynamic_cast<TAfxSymbolObj*>(c.get())) out.push_back(s->SymbolId);
+  return out;
+}
+// How many wires the circuit item of a block kind holds: the block's own wiring.
+inline size_t ItemWireCount(const std::string& kind)
+{
+  int index = 0;
+  if (!FindPartLibraryItem(true, kind, index)) return 0;
+  TAfxLibrary* lib = FindLibraryByFileName(PartLibraryName(true));
+  auto item = ReadLibraryItemDocument(*lib->Items[size_t(index)], "symbol", true);
+  size_t n = 0;
+  if (item)
+    for (auto& o : item->FirstPage()->Objects)
+      if (auto* g = dynamic_cast<TAfxCustomGroupObj*>(o.get()))
+        for (auto& c : g->Children)
+          n += dynamic_cast<TWireObj*>(c.get()) ? 1 : 0;
+  return n;
+}
+// The import's own wires of the circuit diagram (links, rails, supplies), in the order it drew
+// them: they follow the wiring the blocks brought, which comes first on the page.
+inline std::vector<TWireObj*> ImportWires(TAfxDocument& doc, const TPlainExchangeFile& f)
+{
+  size_t blockWires = 0;
+  for (const TPlainBlock& b : f.blocks)
+    if (b.kind != 0) blockWires += ItemWireCount(ExchangeBlockKindName(b.kind));
+  std::vector<TWireObj*> out = Objects<TWireObj>(doc);
+  out.erase(out.begin(), out.begin() + long(std::min(blockWires, out.size())));
   return out;
 }
 // Pin n's offset from the system-block point in the block item (document units).

@@ -1,6 +1,7 @@
 #include "design_and_make_fixture.h"
 
 #include "import/exchange/exchange_block_kinds.h"
+#include "pcb/circuit/circuit_analysis.h"
 #include "pcb/copper/pcb_layers.h"
 
 #include <cstdlib>
@@ -132,7 +133,7 @@ TEST_F(DesignAndMakeImport, AHandWorkedFileBecomesACircuitDiagramAndALayoutOfThe
   // the other pin; the channels stack 46 apart above the blocks, the top rail above them all.
   const std::vector<TRect> circuitFrames = FramesOn(doc, CircuitLayer);
   ASSERT_EQ(circuitFrames.size(), 3u);
-  std::vector<TWireObj*> wires = Objects<TWireObj>(doc);
+  std::vector<TWireObj*> wires = ImportWires(doc, f);
   ASSERT_GE(wires.size(), f.links.size() + 2);
   std::vector<int> channels;
   for (size_t i = 0; i < f.links.size(); ++i) {
@@ -175,6 +176,41 @@ TEST_F(DesignAndMakeImport, AHandWorkedFileBecomesACircuitDiagramAndALayoutOfThe
     etched = etched || (solder && g->FlipX && g->Bounds.bottom <= pcbFrames[0].top);
   }
   EXPECT_TRUE(etched);
+}
+
+// What the import draws reaches the parts through the blocks' own wiring, walked with the
+// program's connectivity analysis: the astable's output link reaches the 555's output and the
+// LED block's resistor, the top rail the 555's supply and the power block's diode, and the
+// chain of pins 1 and 2 carries the power block's return through every block, each net apart.
+TEST_F(DesignAndMakeImport, LinksAndRailsReachThePartsThroughTheBlocksWiring)
+{
+  const TPlainExchangeFile f = NightLight(0x10);
+  ASSERT_TRUE(ImportDesignAndMake(Write(f), false));
+  TAfxDocument& doc = *Imported();
+  TCircuitAnalysis(nullptr, true).Run(doc);
+  const std::vector<TWireObj*> wires = ImportWires(doc, f);
+  ASSERT_GE(wires.size(), f.links.size() + 1);
+  const std::vector<TAfxSymbolObj*> symbols = Objects<TAfxSymbolObj>(doc);
+  ASSERT_EQ(symbols.size(), 8u) << "TB D, IC R R C, R IN";
+  const auto net = [&](size_t symbol, int16_t pin) -> int16_t {
+    const TPinObj* p = FindSymbolPin(AnyCircuitPinKind, pin, *symbols[symbol]);
+    return p ? p->NetId : int16_t(-1);
+  };
+  const int16_t output = wires[1]->NetId, rail = wires[f.links.size()]->NetId;
+  const int16_t chain = net(0, 2);
+  EXPECT_NE(output, 0);
+  EXPECT_EQ(net(2, 3), output) << "the 555's output pin";
+  EXPECT_EQ(net(6, 1), output) << "the LED block's resistor";
+  EXPECT_EQ(net(2, 8), rail) << "the 555's supply pin";
+  EXPECT_EQ(net(1, 2), rail) << "the power block's diode feeds the top rail";
+  EXPECT_NE(chain, 0);
+  EXPECT_EQ(net(2, 1), chain) << "the 555's ground, one block on";
+  EXPECT_EQ(net(7, 2), chain) << "the LED's cathode, two blocks on";
+  EXPECT_EQ(wires[0]->NetId, chain) << "the first link runs from the power block's pin 1";
+  EXPECT_EQ(net(2, 4), chain) << "to the astable's enable pin";
+  EXPECT_NE(output, rail);
+  EXPECT_NE(output, chain);
+  EXPECT_NE(rail, chain);
 }
 
 TEST_F(DesignAndMakeImport, BlockTextsAndTheSupplyGiveTheComponentValues)
@@ -248,7 +284,7 @@ TEST_F(DesignAndMakeImport, ACounterLinkOffItsOutputsIsDrawnOnlyInTheLayout)
   ASSERT_TRUE(ImportDesignAndMake(Write(f), false));
   TAfxDocument& doc = *Imported();
   EXPECT_EQ(Objects<TAfxPolygonObj>(doc).size(), 2u) << "the layout draws every link";
-  EXPECT_EQ(Objects<TWireObj>(doc).size(), 1u + 2 + 3) << "one link, two rails, three supplies";
+  EXPECT_EQ(ImportWires(doc, f).size(), 1u + 2 + 3) << "one link, two rails, three supplies";
 }
 
 TEST_F(DesignAndMakeImport, LinksToPinsABlockDoesNotHaveAreLeftOut)
@@ -261,7 +297,7 @@ TEST_F(DesignAndMakeImport, LinksToPinsABlockDoesNotHaveAreLeftOut)
   TAfxDocument& doc = *Imported();
   EXPECT_EQ(Objects<TAfxPolygonObj>(doc).size(), 1u)
       << "pins outside 1..32, pins the part lacks and the empty block's pins draw nothing";
-  EXPECT_EQ(Objects<TWireObj>(doc).size(), 1u + 2 + 2);
+  EXPECT_EQ(ImportWires(doc, f).size(), 1u + 2 + 2);
   EXPECT_EQ(FramesOn(doc, FrontSilkLayer).size(), 2u);
 }
 
