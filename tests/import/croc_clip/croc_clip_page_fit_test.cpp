@@ -6,6 +6,11 @@
 #include "import/croc_clip/circuit_analysis.h"
 #include "support/croc_clip/sample_circuit.h"
 
+#include <memory>
+#include <set>
+#include <string>
+#include <vector>
+
 namespace tsx {
 namespace {
 
@@ -148,6 +153,19 @@ TEST_F(CrocClipPageFit, ACircuitWiderThanThePaperGrowsThePageAndOneWiderThanALay
     const TAfxSymbolObj* last = SymbolValued("R" + std::to_string(Row - 1));
     ASSERT_NE(last, nullptr);
     EXPECT_GT(last->Bounds.right, 7560) << "wider than an A4 page, which has grown";
+
+    // The grown page is the layout's own: it is saved and read back as it is.
+    const std::string path = files.dir.filePath("wide.zqz").toStdString();
+    Layout()->SaveToFile(path, "", false, 0, false);
+    TAfxDocument::TLoadOptions load;
+    load.setFileName = false;
+    std::unique_ptr<TAfxDocument> back(TAfxDocument::LoadFromFile(path, load));
+    ASSERT_TRUE(back);
+    EXPECT_EQ(back->PageSize, Layout()->PageSize);
+    EXPECT_EQ(back->Margins, Layout()->Margins);
+    EXPECT_FALSE(back->PageFitsPrinter);
+    ASSERT_NE(back->FirstPage(), nullptr);
+    EXPECT_EQ(back->FirstPage()->Objects.size(), Layout()->FirstPage()->Objects.size());
   }
 }
 
