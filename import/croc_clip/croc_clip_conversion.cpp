@@ -1,6 +1,7 @@
 #include "import/croc_clip/croc_clip_conversion.h"
 
 #include "framework/app/afx_hook.h"
+#include "framework/app/default_document.h"
 #include "framework/app/message_box.h"
 #include "framework/app/progress.h"
 #include "framework/app/routing_marks.h"
@@ -18,7 +19,6 @@
 #include "import/croc_clip/power_connectors.h"
 #include "import/kinds/croc_clip_component_obj.h"
 #include "import/make_pcb/component_placement.h"
-#include "framework/app/default_document.h"
 #include "import/make_pcb/conversion_document.h"
 #include "import/make_pcb/conversion_style.h"
 #include "import/make_pcb/make_pcb_shell_service.h"
@@ -138,6 +138,8 @@ void RunImportStages(TCrocClipConversion& state)
   RedrawAllObjectsInView(state);
   if (state.Options.AutoNumber) NumberCrocClipComponents(state);
   if (state.Options.AutoPlace && state.Options.AddBoard) AddConversionVazarAdiro(state);
+  // Nothing moves from here on: the page takes in every part and the board before routing.
+  FitPageToLayoutObjects(state);
   SetConversionStepState(crConnections, csRunning);
   if (state.Options.AddConnections) {
     GenerateCrocClipNetList(state);

@@ -112,6 +112,8 @@ void RunConversionStages(TMakePcbState& state)
   RedrawAllObjectsInView(state);
   if (state.Options.AutoNumber) NumberConvertedComponents(state);
   if (state.Options.AutoPlace && state.Options.AddBoard) AddConversionVazarAdiro(state);
+  // Nothing moves from here on: the page takes in every part and the board before routing.
+  FitPageToLayoutObjects(state);
   SetConversionStepState(crConnections, csRunning);
   if (state.Options.AddConnections) {
     TCircuitNetList& list = CircuitNetList();

@@ -10,6 +10,9 @@
 #include "pcb/circuit/symbol_obj.h"
 #include "pcb/conversion/conversion_progress.h"
 #include "pcb/copper/board_outline.h"
+#include "platform/types.h"
+
+#include <algorithm>
 
 namespace tsx {
 
@@ -64,6 +67,25 @@ void AddConversionVazarAdiro(TConversionLayout& layout)
   const TRect board = ClampRect({topLeft.x, topLeft.y, bottomRight.x, bottomRight.y});
   layout.Pcb->AddObject(CreateVazarAdiro(board));
   SetConversionStepState(crBoard, csDone);
+}
+
+void FitPageToLayoutObjects(TConversionLayout& layout)
+{
+  constexpr int Spare = 914; // one inch, as far in as the row layout starts
+  if (!layout.Pcb || !layout.Pcb->FirstPage() || layout.Pcb->FirstPage()->Objects.empty()) return;
+  TAfxDocument& pcb = *layout.Pcb;
+  const TRect r = AllObjectsBounds(layout);
+  // Whole inches, so that the page keeps a size a user would give it.
+  const auto needed = [](int edge, int now) {
+    const long long inches = (static_cast<long long>(edge) + Spare + Spare - 1) / Spare;
+    return std::max(now, int(ClampToInt16(inches * Spare)));
+  };
+  const TPoint size{needed(r.right, pcb.PageSize.x), needed(r.bottom, pcb.PageSize.y)};
+  if (size == pcb.PageSize) return;
+  const TPoint grown{size.x - pcb.PageSize.x, size.y - pcb.PageSize.y};
+  const TRect& m = pcb.Margins;
+  pcb.PageFitsPrinter = false;
+  pcb.SetPageSize(size, {m.left, m.top, m.right + grown.x, m.bottom + grown.y});
 }
 
 } // namespace tsx

@@ -1,7 +1,7 @@
 #pragma once
 // Two closing stages of a conversion: the PCB symbols take their circuit components' numbers and
-// identifiers (Make PCB), and a board outline goes round everything at the margin the options
-// ask for (every conversion).
+// identifiers (Make PCB), a board outline goes round everything at the margin the options ask
+// for, and the page grows to hold the layout (every conversion).
 namespace tsx {
 
 struct TConversionLayout;
@@ -15,5 +15,10 @@ void RedrawSymbolLabels(TConversionLayout& layout);
 void RedrawAllObjectsInView(TConversionLayout& layout);
 // Nothing when no component was converted (its progress row stays running).
 void AddConversionVazarAdiro(TConversionLayout& layout);
+// Grows the layout's page, never shrinks it, so that every object lies on it with an inch to
+// spare right and below, as far as a layout can hold: a circuit larger than the paper is not
+// placed off the page, where it is hidden and the router cannot reach it. A grown page keeps its
+// printable margins and no longer follows the printer's paper.
+void FitPageToLayoutObjects(TConversionLayout& layout);
 
 } // namespace tsx

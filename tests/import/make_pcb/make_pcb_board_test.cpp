@@ -1,5 +1,5 @@
 // The board outline round a converted layout: the margin the options ask for, on the placement
-// grid, and never beyond the co-ordinates a layout holds.
+// grid, and never beyond the co-ordinates a layout holds; and the page grown to hold it all.
 #include "import/make_pcb/make_pcb_state.h"
 #include "import/make_pcb/numbering_and_board.h"
 #include "make_pcb_fixture.h"
@@ -46,6 +46,40 @@ TEST_F(MakePcbBoard, TheBoardKeepsItsMarginOnTheGridAndWithinTheLayout)
     }();
     ASSERT_EQ(objects.size(), 2u);
     EXPECT_EQ(objects.back()->Bounds, c.board);
+  }
+}
+
+TEST_F(MakePcbBoard, ThePageGrowsInWholeInchesToHoldTheLayoutAndNeverShrinks)
+{
+  struct TCase
+  {
+    const char* name;
+    TRect objects;
+    TPoint page;
+    bool fitsPrinter;
+  };
+  const TCase cases[] = {
+      {"inside the paper", {1371, 1371, 5000, 5000}, {7560, 10692}, true},
+      // 12000 + 914 = 12914 up to 15 inches; the height stays.
+      {"wider than the paper", {1371, 1371, 12000, 5000}, {13710, 10692}, false},
+      {"lower than the paper", {1371, 1371, 5000, 11000}, {7560, 12796}, false},
+      // Never more than a layout holds.
+      {"at the layout's edge", {1371, 1371, 32767, 32000}, {32767, 32767}, false},
+  };
+  for (const TCase& c : cases) {
+    SCOPED_TRACE(c.name);
+    std::unique_ptr<TAfxDocument> layout(TAfxDocument::CreateNew());
+    layout->AddPage(TAfxDocumentPage::CreateNew(TAfxDocumentPage::StaticClass(), nullptr));
+    layout->PageFitsPrinter = true;
+    layout->SetPageSize({7560, 10692}, {100, 200, 7460, 10492});
+    layout->AddObject(CreateVazarAdiro(c.objects));
+    TMakePcbState state;
+    state.Pcb = layout.get();
+    FitPageToLayoutObjects(state);
+    EXPECT_EQ(layout->PageSize, c.page);
+    EXPECT_EQ(layout->PageFitsPrinter, c.fitsPrinter);
+    EXPECT_EQ(layout->Margins, (TRect{100, 200, 7460 + c.page.x - 7560, 10492 + c.page.y - 10692}))
+        << "the printable margins stay as wide";
   }
 }
 

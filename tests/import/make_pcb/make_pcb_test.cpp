@@ -355,5 +355,24 @@ TEST_F(MakePcb, AComponentBeyondWhatALayoutHoldsIsLeftOutNotWrapped)
       << messages.back().text;
 }
 
+TEST_F(MakePcb, ACircuitWiderThanThePaperGrowsThePageToHoldTheLayout)
+{
+  // Thirty resistors in a row stay wider than an A4 page when compacted.
+  for (int i = 0; i < 30; ++i)
+    AddPart("Resistor", {600 * i, 0}, int16_t(i + 1));
+  Convert();
+  EXPECT_EQ(Texts(), std::vector<std::string>{Success});
+  TAfxDocument* layout = Layout();
+  ASSERT_NE(layout, nullptr);
+  EXPECT_EQ(LayoutSymbols().size(), 30u);
+  const TRect page{0, 0, layout->PageSize.x, layout->PageSize.y};
+  EXPECT_GT(page.right, 7560);
+  for (const auto& o : layout->FirstPage()->Objects) {
+    const TRect& b = o->Bounds;
+    EXPECT_TRUE(b.left >= 0 && b.top >= 0 && b.right <= page.right && b.bottom <= page.bottom)
+        << b.left << "," << b.top << " - " << b.right << "," << b.bottom << " off the page";
+  }
+}
+
 } // namespace
 } // namespace tsx
