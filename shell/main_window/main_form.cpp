@@ -19,6 +19,7 @@
 #include "platform/text_codec.h"
 #include "shell/app/open_macro.h"
 #include "shell/app/single_instance.h"
+#include "shell/main_window/command_handlers.h"
 #include "shell/main_window/command_numbers.h"
 #include "shell/main_window/coords_bar.h"
 #include "shell/main_window/document_area_fill.h"
@@ -33,6 +34,7 @@
 #include "shell/options/general_options.h"
 #include "shell/resources/toolbar_glyphs.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
@@ -40,6 +42,7 @@
 #include <QMdiSubWindow>
 #include <QScreen>
 #include <QTimer>
+#include <QToolButton>
 
 namespace tsx {
 
@@ -91,9 +94,22 @@ TMainForm::TMainForm(const QStringList& arguments, QWidget* parent)
   AddWindowList(*MainMenuNamed(*this, "WindowMenu", "&Window"), *MdiClient);
   CoordsBar = new TCoordsBar(this);
   addToolBar(Qt::BottomToolBarArea, CoordsBar);
-  addToolBar(Qt::TopToolBarArea, new TToolsToolbar(this));
+  // The Origin button is the Design toolbar's, but sits on the co-ordinates bar.
+  auto* origin = new QAction("Origin", CoordsBar);
+  origin->setObjectName("BtnToolOrigin");
+  origin->setCheckable(true);
+  origin->setToolTip("Origin");
+  CoordsBar->BtnOrigin->setDefaultAction(origin);
+  SetButtonGlyph(*origin, OriginGlyph);
+  BindCommandAction(*origin, "ToolOrigin", *this);
+  RegisterToolbarButton(int16_t(OriginToolButton), origin, "BtnToolOrigin");
   StatusBar = new TMainStatusBar(this);
   setStatusBar(StatusBar);
+  SetCommandHandler("ViewPartsBin", [this] { LibrarySplit->ToggleOpen(); });
+  SetCommandHandler("ViewCoords", [this] {
+    CoordsBar->setVisible(!CoordsBar->isVisible());
+    SetButtonDown(FindToolbarItem(CoordsBarButton), CoordsBar->isVisible());
+  });
 
   InstallDocumentForms([this](TAfxDocumentForm* form) {
     ShowDocumentWindow(*MdiClient, *MdiClient->addSubWindow(form));
@@ -105,6 +121,7 @@ TMainForm::TMainForm(const QStringList& arguments, QWidget* parent)
   });
   connect(LibrarySplit, &TPartsBinPanel::OpenChanged, this, [](bool open) {
     if (!FirstActivationPending) SetButtonDown(FindToolbarItem(PartsBinButton), open);
+    CheckMenuItem("ViewPartsBin", open);
   });
   InstallWindowHandlers();
   FormCreate();
@@ -344,6 +361,7 @@ void TMainForm::FormClose()
 {
   if (ApplicationClosing) return;
   FlushLibraryCaches();
+  SaveToolbarPositions();
   BeginWaitCursor();
   ApplicationClosing = true;
   // The document windows go first, so that their documents go with them.
