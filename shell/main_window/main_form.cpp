@@ -40,6 +40,7 @@
 #include <QHBoxLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QScreen>
 #include <QTimer>
 #include <QToolButton>
@@ -106,6 +107,12 @@ TMainForm::TMainForm(const QStringList& arguments, QWidget* parent)
   StatusBar = new TMainStatusBar(this);
   setStatusBar(StatusBar);
   SetCommandHandler("ViewPartsBin", [this] { LibrarySplit->ToggleOpen(); });
+  // On opening View: the parts bin and the co-ordinates bar show their ticks.
+  if (QAction* view = FindMenuItem("ViewMenu"))
+    connect(view->menu(), &QMenu::aboutToShow, this, [this] {
+      CheckMenuItem("ViewPartsBin", LibrarySplit->IsOpen());
+      CheckMenuItem("ViewCoords", CoordsBar->isVisible());
+    });
   SetCommandHandler("ViewCoords", [this] {
     CoordsBar->setVisible(!CoordsBar->isVisible());
     SetButtonDown(FindToolbarItem(CoordsBarButton), CoordsBar->isVisible());

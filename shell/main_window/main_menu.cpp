@@ -5,6 +5,8 @@
 #include "framework/app/main_window_redraw.h"
 #include "framework/app/recent_files.h"
 #include "framework/document/document.h"
+#include "framework/document/document_page.h"
+#include "framework/view/document_view.h"
 #include "framework/view/select_tool.h"
 #include "framework/view/zoom_tools.h"
 #include "platform/text_codec.h"
@@ -222,6 +224,23 @@ void SetViewAndToolHandlers()
   });
 }
 
+// On opening View > Zoom: the zoom in force is ticked, In and Out stop at the limits, to
+// Selection needs a selection and to Design objects on the page.
+void FollowZoomOnOpening()
+{
+  QAction* zoom = FindMenuItem("Zoom");
+  if (!zoom || !zoom->menu()) return;
+  QObject::connect(zoom->menu(), &QMenu::aboutToShow, zoom, [] {
+    const TAfxDocumentView* view = ActiveDocumentView();
+    for (int percent : {50, 100, 200})
+      CheckMenuItem("Zoom" + std::to_string(percent), view && view->Zoom == percent);
+    EnableMenuItem("ZoomIn", view && view->Zoom < MaxZoom);
+    EnableMenuItem("ZoomOut", view && view->Zoom > MinZoom);
+    EnableMenuItem("ZoomToSelection", view && !view->Selection.empty());
+    EnableMenuItem("ZoomToDesign", view && view->Page && !view->Page->Objects.empty());
+  });
+}
+
 } // namespace
 
 void BuildMainMenu(QMainWindow& window)
@@ -233,6 +252,7 @@ void BuildMainMenu(QMainWindow& window)
   SetFrameworkHandlers(window);
   SetSelectionHandlers();
   SetViewAndToolHandlers();
+  FollowZoomOnOpening();
   // Paste as the hook allows it: when the menu opens, and when the clipboard changes, so that
   // its shortcut works as soon as there is something to paste.
   QMenu* edit = FindMenuItem("EditMenu")->menu();

@@ -274,6 +274,27 @@ TEST_F(CommandTableTest, APositionSectionThatCannotBeReadLeavesTheToolbarWhereIt
   EXPECT_TRUE(f.findChild<QToolBar*>("StyleBar")->isVisible());
 }
 
+TEST_F(CommandTableTest, TheZoomMenuTicksTheZoomInForceAndStopsAtTheLimits)
+{
+  TAfxDocumentView* v = OpenDocumentView("zoom.zqz");
+  ASSERT_TRUE(v);
+  QMenu* zoom = FindMenuItem("Zoom")->menu();
+  const struct
+  {
+    int16_t zoom;
+    bool tick100, in, out;
+  } cases[] = {{100, true, true, true}, {400, false, false, true}, {25, false, true, false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.zoom);
+    v->Zoom = c.zoom;
+    emit zoom->aboutToShow();
+    EXPECT_EQ(FindMenuItem("Zoom100")->isChecked(), c.tick100);
+    EXPECT_EQ(FindMenuItem("ZoomIn")->isEnabled(), c.in);
+    EXPECT_EQ(FindMenuItem("ZoomOut")->isEnabled(), c.out);
+    EXPECT_FALSE(FindMenuItem("ZoomToSelection")->isEnabled()) << "nothing selected";
+  }
+}
+
 // A widget that counts the tooltip requests that reach it.
 class TToolTipCounter : public QWidget
 {
