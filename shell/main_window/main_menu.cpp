@@ -27,6 +27,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QToolBar>
 
 #include <functional>
@@ -40,6 +41,30 @@ std::map<std::string, QPointer<QAction>>& Items()
 {
   static std::map<std::string, QPointer<QAction>> items;
   return items;
+}
+
+// The menus let the pointer rest on a disabled item, so that its hint reaches the status bar
+// and says why it is disabled.
+class TMenuStyle : public QProxyStyle
+{
+public:
+  using QProxyStyle::QProxyStyle;
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* data) const override
+  {
+    if (hint == SH_Menu_AllowActiveAndDisabled) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, data);
+  }
+};
+
+void UseMenuStyle(QMenu& menu, QMainWindow& window)
+{
+  auto* style = window.findChild<TMenuStyle*>(QString(), Qt::FindDirectChildrenOnly);
+  if (!style) {
+    style = new TMenuStyle;
+    style->setParent(&window);
+  }
+  menu.setStyle(style);
 }
 
 QAction* AddLine(QMenu& menu, const TCommandLine& line, QMainWindow& window)
@@ -74,6 +99,7 @@ void AddLines(QMenu& menu, std::span<const TCommandLine> lines, size_t& at, QMai
       continue;
     }
     QMenu* sub = menu.addMenu(QString::fromLatin1(line.Caption));
+    UseMenuStyle(*sub, window);
     sub->setObjectName(line.Name);
     sub->menuAction()->setObjectName(line.Name);
     sub->menuAction()->setStatusTip(QString::fromLatin1(line.Hint));
@@ -99,6 +125,7 @@ void BuildMenusOfTable(QMainWindow& window)
     } else {
       menu = bar->addMenu(QString::fromLatin1(top.Caption));
     }
+    UseMenuStyle(*menu, window);
     menu->setObjectName(top.Name);
     menu->menuAction()->setObjectName(top.Name);
     Items()[top.Name] = menu->menuAction();

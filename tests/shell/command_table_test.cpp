@@ -26,6 +26,8 @@
 #include <QMainWindow>
 #include <QMdiArea>
 #include <QMenu>
+#include <QMenuBar>
+#include <QStatusBar>
 #include <QToolBar>
 
 #include <map>
@@ -157,6 +159,30 @@ TEST_F(CommandTableTest, EveryCommandReachesItsHandlerOrIsDisabledWithItsReason)
   QCoreApplication::processEvents();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_LT(DocumentWindows(), windows) << "the active document's windows went with it";
+}
+
+TEST_F(CommandTableTest, PointingAtACommandNotBuiltYetSaysSoOnTheStatusBar)
+{
+  TMainForm& f = Start({"-e"});
+  QAction* item = nullptr;
+  // One of a menu of the bar, opened from the bar as the user opens it.
+  for (const TCommandLine& line : MenuCommandLines())
+    if (line.Kind == TCommandKind::Item && !(line.Flags & cfHidden) && !HasCommandHandler(line.Name))
+      if (QAction* a = FindMenuItem(line.Name); a && f.menuBar()->actions().contains(
+                                                        qobject_cast<QMenu*>(a->parent())->menuAction())) {
+        item = a;
+        break;
+      }
+  ASSERT_TRUE(item) << "a command that is not available yet";
+  auto* menu = qobject_cast<QMenu*>(item->parent());
+  f.menuBar()->setActiveAction(menu->menuAction());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+  QTest::mouseMove(menu, menu->actionGeometry(item).center());
+  QTest::qWait(50);
+  EXPECT_TRUE(f.statusBar()->currentMessage().endsWith(" is not available yet"))
+      << item->objectName().toStdString() << ": "
+      << f.statusBar()->currentMessage().toStdString();
+  menu->close();
 }
 
 TEST_F(CommandTableTest, EveryShortcutKeyIsUnique)
