@@ -121,7 +121,9 @@ TEST_F(CommandTableTest, EveryCommandReachesItsHandlerOrIsDisabledWithItsReason)
     for (QAction* a : actions) {
       const int before = runs;
       a->trigger();
-      if (a->isEnabled()) EXPECT_EQ(runs, before + 1) << a->objectName().toStdString();
+      if (a->isEnabled()) {
+        EXPECT_EQ(runs, before + 1) << a->objectName().toStdString();
+      }
     }
     SetCommandHandler(name, real);
   }
