@@ -7,19 +7,19 @@ namespace tsx {
 namespace {
 constexpr const char* MenuItems[] = {
     // File.
-    "FileClose", "FileSave", "FileSaveAs", "FileExport", "FileMake", "FileCircuitInfo", "FilePrint",
+    "FileClose", "FileSave", "FileSaveAs", "FileExport", "FileMake", "FileSummaryInfo", "FilePrint",
     // Edit.
-    "EditSelectAll", "EditClearSelection", "EditItem", "PropertiesFont", "PropertiesLine",
-    "PropertiesFill", "PropertiesTrack", "PropertiesPad", "ArrangeSendToLayer",
+    "EditSelectAll", "EditClearSelection", "EditItem", "FormatText", "FormatLineStyle",
+    "FormatFillStyle", "ItemTrack", "ItemPad", "ItemLayer",
     // View.
-    "ViewShowBillOfMaterials", "DisplayQuickDraw", "ZoomCustom", "ViewStyle", "DisplayColours",
+    "ViewShowBillOfMaterials", "ViewQuality", "ViewZoom", "ViewStyle", "ViewColours",
     "ViewDisplay",
     // Design: settings and insertions.
-    "DesignGridSnap", "DesignLayers", "InsertPicture", "InsertFile",
+    "ViewGrid", "ViewLayers", "InsertPicture", "InsertFile",
     // Design: the tools.
-    "DesignSelect", "DesignZoom", "DesignPan", "LayoutTrack", "LayoutPad", "SymbolInsertPin",
-    "DrawText", "DrawLine", "DrawRectangle", "DrawEllipse", "DrawArc", "DrawChord", "DrawPolygon",
-    "DrawFreehand", "LayoutVazarAdiro", "DesignDelete",
+    "ToolSelect", "ToolZoom", "ToolPan", "ToolCopperTrack", "ToolPad", "ToolPin",
+    "ToolText", "ToolLine", "ToolRectangle", "ToolEllipse", "ToolArc", "ToolChord", "ToolPolygon",
+    "ToolFreehand", "ToolBoard", "ToolDelete",
     // The tool submenus.
     "DesignLayout", "DesignDraw", "DesignTools", "DesignInsert", "DesignCircuit", "LibrarySymbol",
     // Options: what works on the active circuit.
@@ -30,8 +30,8 @@ constexpr const char* MenuItems[] = {
 
 constexpr const char* SelectionItems[] = {"EditUndo",          "EditCut",
                                           "EditCopy",          "EditPaste",
-                                          "EditDelete",        "ArrangeBringToFront",
-                                          "ArrangeSendToBack", "ArrangePullOntoGrid",
+                                          "EditDelete",        "EditBringToFront",
+                                          "EditSendToBack", "ItemPullOntoGrid",
                                           "EditArrange",       "EditTransform"};
 
 constexpr uint16_t ToolbarCommands[] = {
@@ -47,9 +47,7 @@ constexpr uint16_t ToolbarCommands[] = {
     // Style.
     530, 531, 532, 533,
     // The Origin button.
-    64559,
-    // Our own.
-    NetToolButton, FontStyleButton};
+    64559};
 } // namespace
 
 QAction* ToolbarItem(uint16_t command)

@@ -15,7 +15,7 @@ namespace tsx {
 std::span<const char* const> DocumentMenuItems();
 // Enabled with the first document window only; the Transform submenu stands for it when the
 // last one closes.
-inline constexpr const char* SetOrientationItem = "TransformSetOrientation";
+inline constexpr const char* SetOrientationItem = "ItemOrientation";
 // Disabled with the last document window; the active view enables them again as its selection
 // and undo buffer allow.
 std::span<const char* const> SelectionMenuItems();

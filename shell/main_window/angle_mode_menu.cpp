@@ -1,6 +1,7 @@
 #include "shell/main_window/angle_mode_menu.h"
 
 #include "pcb/copper/node_path_tool.h"
+#include "shell/main_window/command_handlers.h"
 #include "shell/main_window/main_menu.h"
 
 #include <QAction>
@@ -9,25 +10,22 @@
 
 namespace tsx {
 
-QMenu* AddAngleModeMenu(QMenu& parent, const char* menuName,
-                        const std::array<const char*, 3>& itemNames, TNodePathTool& tool,
-                        std::function<void()> makeCurrent)
+QMenu* ConnectAngleModeMenu(const char* menuName, const std::array<const char*, 3>& itemNames,
+                            TNodePathTool& tool, std::function<void()> makeCurrent)
 {
-  QMenu* mode = parent.addMenu("&Mode");
-  mode->menuAction()->setObjectName(menuName);
+  QAction* menuItem = FindMenuItem(menuName);
+  QMenu* mode = menuItem ? menuItem->menu() : nullptr;
+  if (!mode) return nullptr;
   auto* group = new QActionGroup(mode);
-  const char* const captions[] = {"&Any Angle", "&45\xB0", "&90\xB0"};
   const uint8_t modes[] = {AnyAngle, Angle45, Angle90};
   for (size_t i = 0; i < itemNames.size(); ++i) {
     const uint8_t value = modes[i];
     TNodePathTool* t = &tool;
-    QAction* action = AddMenuCommand(*mode, itemNames[i], captions[i], "", [t, value, makeCurrent] {
+    QAction* action = SetCommandHandler(itemNames[i], [t, value, makeCurrent] {
       t->AngleMode = value;
       makeCurrent();
     });
-    action->setText(QString::fromLatin1(captions[i])); // the degree sign is Windows-1252
-    action->setCheckable(true);
-    group->addAction(action);
+    if (action) group->addAction(action);
   }
   QObject::connect(mode, &QMenu::aboutToShow, mode, [mode, t = &tool] {
     const QList<QAction*> items = mode->actions();

@@ -11,9 +11,9 @@ namespace tsx {
 
 class TNodePathTool;
 
-// The items are named, in order, for any angle, 45 and 90 degrees.
-QMenu* AddAngleModeMenu(QMenu& parent, const char* menuName,
-                        const std::array<const char*, 3>& itemNames, TNodePathTool& tool,
-                        std::function<void()> makeCurrent);
+// The menu's items are named, in order, for any angle, 45 and 90 degrees. Nil when the menu is
+// not on the menu bar.
+QMenu* ConnectAngleModeMenu(const char* menuName, const std::array<const char*, 3>& itemNames,
+                            TNodePathTool& tool, std::function<void()> makeCurrent);
 
 } // namespace tsx

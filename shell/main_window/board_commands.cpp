@@ -12,6 +12,7 @@
 #include "pcb/copper/ruviriruvi_tool.h"
 #include "pcb/copper/ui/board_dialog.h"
 #include "shell/document/tdocument_view.h"
+#include "shell/main_window/command_handlers.h"
 #include "shell/main_window/main_menu.h"
 #include "shell/main_window/subsystem_commands.h"
 #include "shell/main_window/tools_toolbar.h"
@@ -53,51 +54,25 @@ void InstallBoardServices()
 
 } // namespace
 
-void AddBoardCommands(QMainWindow& window)
+void AddBoardCommands(QMainWindow&)
 {
   InstallBoardServices();
-  QMenu* menu = MainMenuNamed(window, "PcbMenu", "&PCB");
   const struct
   {
     const char* name;
-    const char* caption;
-    const char* shortcut;
     TAfxTool* tool;
     bool ticked; // the via tool shows nowhere that it is current
   } items[] = {
-      {"ToolPad", "&Pad", "F6", &PadTool(), true},
-      {"ToolBoard", "&VazarAdiro", "F7", &BoardTool(), true},
-      {"DesignToolsAutoTrack", "&RuvirIruvi", "F8", &TrackAssistTool(), true},
-      {"ToolVia", "V&ia", "", &ViaTool(), false},
+      {"ToolPad", &PadTool(), true},
+      {"ToolBoard", &BoardTool(), true},
+      {"DesignToolsAutoTrack", &TrackAssistTool(), true},
+      {"ToolVia", &ViaTool(), false},
   };
   for (const auto& item : items) {
     TAfxTool* tool = item.tool;
-    QAction* action = AddMenuCommand(*menu, item.name, item.caption, item.shortcut,
-                                     [tool] { MakeToolCurrentInView(*tool); });
-    if (!item.ticked) continue;
-    action->setCheckable(true);
+    QAction* action = SetCommandHandler(item.name, [tool] { MakeToolCurrentInView(*tool); });
+    if (!item.ticked || !action) continue;
     tool->MenuItem = action;
-  }
-
-  QToolBar* bar = MainToolbarNamed(window, "PcbToolbar", "PCB");
-  const struct
-  {
-    int16_t command;
-    const char* name;
-    const char* caption;
-    TAfxTool* tool;
-  } buttons[] = {
-      {PadToolButton, "BtnToolPad", "Pad Tool", &PadTool()},
-      {BoardToolButton, "BtnToolBoard", "VazarAdiro Tool", &BoardTool()},
-      {RuvirIruviToolButton, "BtnToolRuvirIruvi", "RuvirIruvi Tool", &TrackAssistTool()},
-  };
-  for (const auto& b : buttons) {
-    QAction* action = bar->addAction(QString::fromLatin1(b.caption));
-    action->setObjectName(b.name);
-    action->setCheckable(true);
-    TAfxTool* tool = b.tool;
-    QObject::connect(action, &QAction::triggered, action, [tool] { MakeToolCurrentInView(*tool); });
-    RegisterToolbarButton(b.command, action, b.name);
   }
 }
 

@@ -2,6 +2,7 @@
 // submenu works only while the bill is shown, and ticks the columns it shows.
 #include "framework/document/document.h"
 #include "shell/document/tdocument_view.h"
+#include "shell/main_window/command_handlers.h"
 #include "shell/main_window/main_menu.h"
 #include "shell/main_window/subsystem_commands.h"
 #include "shell/services/bom_columns.h"
@@ -14,15 +15,13 @@ namespace tsx {
 
 void AddBoMColumnCommands(QMainWindow&)
 {
-  QAction* bill = FindMenuItem("ViewBillOfMaterials");
+  QAction* bill = FindMenuItem("ViewBoM");
   QAction* columnsItem = FindMenuItem("ViewBoMColumns");
   if (!bill || !bill->menu() || !columnsItem || !columnsItem->menu()) return;
   QMenu* columns = columnsItem->menu();
   for (int c = 1; c <= BillColumnCount; ++c) {
     const TBoMColumnItem& item = BoMColumnItems[size_t(c - 1)];
-    QAction* action = AddMenuCommand(*columns, item.viewItem, item.caption, "", {});
-    action->setCheckable(true);
-    QObject::connect(action, &QAction::triggered, action, [c] {
+    SetCommandHandler(item.viewItem, [c] {
       // Each choice turns the column over, whatever tick the item last showed.
       if (TAfxDocumentView* view = ActiveDocumentView())
         ShowBoMColumn(c, !IsBoMColumnVisible(c), *view);

@@ -2,6 +2,7 @@
 // changed currency rebuilds every open document's bill.
 #include "bom/output/ui/bom_options_dialog.h"
 #include "framework/document/document.h"
+#include "shell/main_window/command_handlers.h"
 #include "shell/main_window/main_menu.h"
 #include "shell/main_window/subsystem_commands.h"
 #include "shell/services/bom_services.h"
@@ -12,7 +13,7 @@
 
 namespace tsx {
 
-void AddBoMOptionsCommands(QMainWindow& window)
+void AddBoMOptionsCommands(QMainWindow&)
 {
   SetBoMOptionsActions(
       [] {
@@ -21,9 +22,7 @@ void AddBoMOptionsCommands(QMainWindow& window)
       },
       [] { EditSupplierDatabaseCommand(QApplication::activeModalWidget()); },
       UpdateSupplierDatabaseCommand);
-  QMenu* options = MainMenuNamed(window, "OptionsMenu", "&Options");
-  AddMenuCommand(*options, "OptionsBillOfMaterials", "&Bill of Materials...", "",
-                 [] { OptionsBoMCommand(); });
+  SetCommandHandler("OptionsBillOfMaterials", [] { OptionsBoMCommand(); });
 }
 
 } // namespace tsx

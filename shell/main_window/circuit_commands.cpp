@@ -12,6 +12,7 @@
 #include "pcb/circuit/ui/select_symbol_id_dialog.h"
 #include "pcb/circuit/ui/symbol_properties_dialog.h"
 #include "shell/document/tdocument_view.h"
+#include "shell/main_window/command_handlers.h"
 #include "shell/main_window/main_menu.h"
 #include "shell/main_window/subsystem_commands.h"
 #include "shell/main_window/tools_toolbar.h"
@@ -66,24 +67,11 @@ void MakeToolCurrentInView(TAfxTool& tool)
 
 } // namespace
 
-void AddCircuitCommands(QMainWindow& window)
+void AddCircuitCommands(QMainWindow&)
 {
   InstallCircuitServices();
-  QMenu* menu = MainMenuNamed(window, "CircuitMenu", "&Circuit");
-  QAction* insertPin =
-      AddMenuCommand(*menu, "ToolPin", "Insert &Pin", "", [] { MakeToolCurrentInView(PinTool()); });
-  insertPin->setCheckable(true);
-  PinTool().MenuItem = insertPin;
-  AddMenuCommand(*menu, "EditPin", "&Edit Pin...", "", [] { ShowPinDialog(); });
-  menu->addSeparator();
-
-  QToolBar* bar = MainToolbarNamed(window, "CircuitToolbar", "Circuit");
-  QAction* pinButton = bar->addAction("Pin Tool");
-  pinButton->setObjectName("BtnToolPin");
-  pinButton->setCheckable(true);
-  QObject::connect(pinButton, &QAction::triggered, pinButton,
-                   [] { MakeToolCurrentInView(PinTool()); });
-  RegisterToolbarButton(PinToolButton, pinButton, "BtnToolPin");
+  PinTool().MenuItem = SetCommandHandler("ToolPin", [] { MakeToolCurrentInView(PinTool()); });
+  SetCommandHandler("EditPin", [] { ShowPinDialog(); });
 }
 
 } // namespace tsx

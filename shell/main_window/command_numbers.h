@@ -11,10 +11,6 @@ constexpr uint16_t BillOfMaterialsButton = 103;
 constexpr uint16_t CoordsBarButton = 110;
 constexpr uint16_t DeleteToolButton = 205;
 constexpr uint16_t PartsBinButton = 300;
-// Buttons of our own, numbered beside the Design toolbar's (206 is the pin tool's, 207 the wire
-// tool's): the net tool and the font style of the selection.
-constexpr uint16_t NetToolButton = 208;
-constexpr uint16_t FontStyleButton = 209;
 constexpr uint16_t ActiveLayerBox = 430;
 constexpr uint16_t SnapToGridButton = 64543;
 constexpr uint16_t ViewGridButton = 64544;
@@ -27,10 +23,10 @@ constexpr uint16_t OriginToolButton = 64559;
 inline constexpr const char* UndoItem = "EditUndo";
 inline constexpr const char* NothingToUndoCaption = "Can't Undo";
 inline constexpr const char* ShowBillOfMaterialsItem = "ViewShowBillOfMaterials";
-inline constexpr const char* QuickDrawItem = "DisplayQuickDraw";
-inline constexpr const char* SelectToolItem = "DesignSelect";
-inline constexpr const char* ZoomToolItem = "DesignZoom";
-inline constexpr const char* PanToolItem = "DesignPan";
-inline constexpr const char* DeleteToolItem = "DesignDelete";
+inline constexpr const char* QuickDrawItem = "ViewQuality";
+inline constexpr const char* SelectToolItem = "ToolSelect";
+inline constexpr const char* ZoomToolItem = "ToolZoom";
+inline constexpr const char* PanToolItem = "ToolPan";
+inline constexpr const char* DeleteToolItem = "ToolDelete";
 
 } // namespace tsx

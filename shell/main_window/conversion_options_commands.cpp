@@ -2,6 +2,7 @@
 // PCB and the Crocodile Clips import start from, and the import's component aliases.
 #include "import/ui/options_circuit_dialog.h"
 #include "import/ui/options_croc_clip_dialog.h"
+#include "shell/main_window/command_handlers.h"
 #include "shell/main_window/main_menu.h"
 #include "shell/main_window/subsystem_commands.h"
 
@@ -10,13 +11,10 @@
 
 namespace tsx {
 
-void AddConversionOptionsCommands(QMainWindow& window)
+void AddConversionOptionsCommands(QMainWindow&)
 {
-  QMenu* customize = OptionsCustomizeMenu(window);
-  AddMenuCommand(*customize, "OptionsCircuit", "C&ircuit Diagram...", "",
-                 [] { OptionsCircuitCommand(); });
-  AddMenuCommand(*customize, "OptionsCrocClip", "Cr&ocodile Clips...", "",
-                 [] { OptionsCrocClipCommand(); });
+  SetCommandHandler("OptionsCircuit", [] { OptionsCircuitCommand(); });
+  SetCommandHandler("OptionsCrocClip", [] { OptionsCrocClipCommand(); });
 }
 
 } // namespace tsx

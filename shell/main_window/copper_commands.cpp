@@ -14,6 +14,7 @@
 #include "shell/document/tdocument_view.h"
 #include "shell/main_window/angle_mode_menu.h"
 #include "shell/main_window/command_numbers.h"
+#include "shell/main_window/command_handlers.h"
 #include "shell/main_window/main_menu.h"
 #include "shell/main_window/selection_commands.h"
 #include "shell/main_window/subsystem_commands.h"
@@ -68,56 +69,28 @@ bool SelectionHoldsNet()
 
 } // namespace
 
-void AddCopperCommands(QMainWindow& window)
+void AddCopperCommands(QMainWindow&)
 {
   InstallNetDisplayService(std::make_unique<TShellNetDisplay>());
-  QMenu* menu = MainMenuNamed(window, "PcbMenu", "&PCB");
-  QAction* track = AddMenuCommand(*menu, "ToolCopperTrack", "&Track", "F5",
-                                  [] { MakeToolCurrentInView(TrackTool()); });
-  track->setCheckable(true);
-  TrackTool().MenuItem = track;
-  AddAngleModeMenu(*menu, "DesignLayoutMode",
-                   {"LayoutModeAnyAngle", "LayoutMode45", "LayoutMode90"}, TrackTool(),
-                   [] { MakeToolCurrentInView(TrackTool()); });
-  QAction* net = AddMenuCommand(*menu, "ToolsNetsInsert", "Insert &Net", "",
-                                [] { MakeToolCurrentInView(NetTool()); });
-  net->setCheckable(true);
-  NetTool().MenuItem = net;
-  QAction* lock = AddMenuCommand(*menu, "ToolsNetsLock", "&Lock Nets", "", [] {
+  TrackTool().MenuItem =
+      SetCommandHandler("ToolCopperTrack", [] { MakeToolCurrentInView(TrackTool()); });
+  ConnectAngleModeMenu("DesignLayoutMode", {"LayoutModeAnyAngle", "LayoutMode45", "LayoutMode90"},
+                       TrackTool(), [] { MakeToolCurrentInView(TrackTool()); });
+  NetTool().MenuItem =
+      SetCommandHandler("ToolsNetsInsert", [] { MakeToolCurrentInView(NetTool()); });
+  QAction* lock = SetCommandHandler("ToolsNetsLock", [] {
     TAfxDocumentView* view = ActiveDocumentView();
     if (view) view->DrawSelectionHandles(); // hollow or solid: drawn again below
     PcbDefaults().NetsLocked = !PcbDefaults().NetsLocked;
     if (view) view->DrawSelectionHandles();
   });
-  lock->setCheckable(true);
-  QObject::connect(menu, &QMenu::aboutToShow, lock,
-                   [lock] { lock->setChecked(PcbDefaults().NetsLocked); });
-  QAction* convert = AddMenuCommand(*menu, "ToolsNetsConvertToTrack", "&Convert to Track", "",
-                                    ConvertToTrackCommand);
-  QObject::connect(menu, &QMenu::aboutToShow, convert,
-                   [convert] { convert->setEnabled(SelectionHoldsNet()); });
-  menu->addSeparator();
-
-  QToolBar* bar = MainToolbarNamed(window, "PcbToolbar", "PCB");
-  const struct
-  {
-    int16_t command;
-    const char* name;
-    const char* caption;
-    TAfxTool* tool;
-  } buttons[] = {
-      {TrackToolButton, "BtnToolTrack", "Track Tool", &TrackTool()},
-      {int16_t(NetToolButton), "BtnToolNet", "Net Tool", &NetTool()},
-  };
-  for (const auto& b : buttons) {
-    QAction* action = bar->addAction(QString::fromLatin1(b.caption));
-    action->setObjectName(b.name);
-    action->setCheckable(true);
-    TAfxTool* tool = b.tool;
-    QObject::connect(action, &QAction::triggered, action, [tool] { MakeToolCurrentInView(*tool); });
-    RegisterToolbarButton(b.command, action, b.name);
-  }
-  NetTool().ToolbarCommand = int16_t(NetToolButton);
+  QAction* convert = SetCommandHandler("ToolsNetsConvertToTrack", ConvertToTrackCommand);
+  QAction* nets = FindMenuItem("DesignToolsNets");
+  if (!nets || !nets->menu() || !lock || !convert) return;
+  QObject::connect(nets->menu(), &QMenu::aboutToShow, lock, [lock, convert] {
+    lock->setChecked(PcbDefaults().NetsLocked);
+    convert->setEnabled(SelectionHoldsNet());
+  });
 }
 
 } // namespace tsx

@@ -7,6 +7,7 @@
 #include "drawing/shapes/ui/line_style_dialog.h"
 #include "framework/controls/toolbar_items.h"
 #include "framework/forms/password_dialogs.h"
+#include "shell/main_window/command_handlers.h"
 #include "shell/main_window/main_menu.h"
 #include "shell/main_window/tools_toolbar.h"
 #include "shell/options/general_options.h"
@@ -51,23 +52,18 @@ void InstallToolDisplay(QMainWindow& window)
 struct TShapeToolCommand
 {
   const char* item;
-  const char* caption;
-  const char* button;
-  const char* buttonCaption;
   TAfxShapeTool& (*tool)();
   void (*setMenuItem)(void*);
 };
 
 const TShapeToolCommand ShapeToolCommands[] = {
-    {"ToolLine", "&Line", "BtnLine", "Line", []() -> TAfxShapeTool& { return LineTool(); },
+    {"ToolLine", []() -> TAfxShapeTool& { return LineTool(); },
      SetLineToolMenuItem},
-    {"ToolRectangle", "&Rectangle", "BtnRectangle", "Rectangle",
-     []() -> TAfxShapeTool& { return RectangleTool(); }, SetRectangleToolMenuItem},
-    {"ToolEllipse", "&Ellipse", "BtnEllipse", "Ellipse",
-     []() -> TAfxShapeTool& { return EllipseTool(); }, SetEllipseToolMenuItem},
-    {"ToolArc", "&Arc", "BtnArc", "Arc", []() -> TAfxShapeTool& { return ArcTool(); },
+    {"ToolRectangle", []() -> TAfxShapeTool& { return RectangleTool(); }, SetRectangleToolMenuItem},
+    {"ToolEllipse", []() -> TAfxShapeTool& { return EllipseTool(); }, SetEllipseToolMenuItem},
+    {"ToolArc", []() -> TAfxShapeTool& { return ArcTool(); },
      SetArcToolMenuItem},
-    {"ToolChord", "C&hord", "BtnChord", "Chord", []() -> TAfxShapeTool& { return ChordTool(); },
+    {"ToolChord", []() -> TAfxShapeTool& { return ChordTool(); },
      SetChordToolMenuItem},
 };
 
@@ -76,32 +72,13 @@ const TShapeToolCommand ShapeToolCommands[] = {
 void AddDrawingCommands(QMainWindow& window)
 {
   InstallToolDisplay(window);
-
-  QMenu* draw = MainMenuNamed(window, "DrawMenu", "D&raw");
-  QToolBar* bar = MainToolbarNamed(window, "DrawingToolbar", "Drawing");
-  for (const TShapeToolCommand& c : ShapeToolCommands) {
-    auto makeCurrent = [tool = c.tool] { MakeToolCurrent(tool()); };
-    QAction* item = AddMenuCommand(*draw, c.item, c.caption, "", makeCurrent);
-    item->setCheckable(true);
-    c.setMenuItem(item);
-    QAction* button = bar->addAction(QString::fromLatin1(c.buttonCaption));
-    button->setObjectName(c.button);
-    button->setCheckable(true);
-    QObject::connect(button, &QAction::triggered, button, makeCurrent);
-    RegisterToolbarButton(c.tool().ToolbarCommand, button, c.button);
-  }
-  draw->addSeparator();
-  AddMenuCommand(*draw, "FormatLine", "Line &Style...", "",
-                 [] { WithInfoMessages([] { ShowLineStyleDialog(); }); });
-  AddMenuCommand(*draw, "FormatFill", "&Fill Style...", "",
-                 [] { WithInfoMessages([] { ShowFillStyleDialog(); }); });
-  AddMenuCommand(*draw, "OptionsDefaultLine", "Default L&ine...", "",
-                 [] { WithInfoMessages(EditDefaultLineStyle); });
-  AddMenuCommand(*draw, "OptionsDefaultFill", "Default Fi&ll...", "",
-                 [] { WithInfoMessages(EditDefaultFillStyle); });
-
-  QMenu* options = MainMenuNamed(window, "OptionsMenu", "&Options");
-  AddMenuCommand(*options, "OptionsPassword", "&Password...", "", SetOptionsPassword);
+  for (const TShapeToolCommand& c : ShapeToolCommands)
+    c.setMenuItem(SetCommandHandler(c.item, [tool = c.tool] { MakeToolCurrent(tool()); }));
+  SetCommandHandler("FormatLineStyle", [] { WithInfoMessages([] { ShowLineStyleDialog(); }); });
+  SetCommandHandler("FormatFillStyle", [] { WithInfoMessages([] { ShowFillStyleDialog(); }); });
+  SetCommandHandler("OptionsDefaultLine", [] { WithInfoMessages(EditDefaultLineStyle); });
+  SetCommandHandler("OptionsDefaultFill", [] { WithInfoMessages(EditDefaultFillStyle); });
+  SetCommandHandler("OptionsPassword", SetOptionsPassword);
 }
 
 } // namespace tsx

@@ -1,5 +1,6 @@
 // Options > Customize > Editing & Design...: handle size, selection highlights, the drawn
 // cursor and the co-ordinate unit.
+#include "shell/main_window/command_handlers.h"
 #include "shell/main_window/main_menu.h"
 #include "shell/main_window/subsystem_commands.h"
 #include "shell/options/editing_options_dialog.h"
@@ -9,10 +10,9 @@
 
 namespace tsx {
 
-void AddEditingOptionsCommands(QMainWindow& window)
+void AddEditingOptionsCommands(QMainWindow&)
 {
-  AddMenuCommand(*OptionsCustomizeMenu(window), "OptionsEditing", "&Editing && Design...", "",
-                 OptionsEditingCommand);
+  SetCommandHandler("OptionsEditing", OptionsEditingCommand);
 }
 
 } // namespace tsx

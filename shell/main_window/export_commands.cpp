@@ -10,6 +10,7 @@
 #include "framework/app/path_utils.h"
 #include "framework/document/document.h"
 #include "shell/document/tdocument_view.h"
+#include "shell/main_window/command_handlers.h"
 #include "shell/main_window/main_menu.h"
 #include "shell/main_window/subsystem_commands.h"
 #include "shell/services/bom_columns.h"
@@ -92,18 +93,13 @@ void MakeDrillCommand()
 
 } // namespace
 
-void AddExportCommands(QMainWindow& window)
+void AddExportCommands(QMainWindow&)
 {
-  QMenu* file = MainMenuNamed(window, "FileMenu", "&File");
-  QAction* exportItem =
-      AddMenuCommand(*file, "FileExport", "&Export...", "", [] { FileExportClick(); });
-  PlaceMenuItemBefore(*file, exportItem, "FileCircuitInfo");
-  QMenu* make = SubmenuNamed(*file, "FileMake", "&Make");
-  PlaceMenuItemBefore(*file, make->menuAction(), "FileCircuitInfo");
-  AddMenuCommand(*make, "FileMakeCadCam", "Output to &CAD/CAM...", "", [] {
+  SetCommandHandler("FileExport", [] { FileExportClick(); });
+  SetCommandHandler("FileMakeCadCam", [] {
     if (TAfxDocument* doc = ActiveDocument()) MakeCadCamCommand(*doc);
   });
-  AddMenuCommand(*make, "FileMakeNCDrill", "Export &NC Drill...", "", [] { MakeDrillCommand(); });
+  SetCommandHandler("FileMakeNCDrill", [] { MakeDrillCommand(); });
 }
 
 } // namespace tsx

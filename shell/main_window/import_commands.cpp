@@ -8,6 +8,7 @@
 #include "framework/app/progress.h"
 #include "import/croc_clip/circuit_analysis.h"
 #include "platform/ascii_case.h"
+#include "shell/main_window/command_handlers.h"
 #include "shell/main_window/main_menu.h"
 #include "shell/main_window/startup_services.h"
 #include "shell/main_window/subsystem_commands.h"
@@ -63,12 +64,9 @@ void ImportFileCommand()
 
 } // namespace
 
-void AddImportCommands(QMainWindow& window)
+void AddImportCommands(QMainWindow&)
 {
-  QMenu* file = MainMenuNamed(window, "FileMenu", "&File");
-  QAction* item =
-      AddMenuCommand(*file, "FileImport", "&Import...", "", [] { ImportFileCommand(); });
-  PlaceMenuItemBefore(*file, item, "FileExport");
+  SetCommandHandler("FileImport", [] { ImportFileCommand(); });
 }
 
 } // namespace tsx

@@ -3,6 +3,7 @@
 #include "library/dialogs/ui/library_browse_dialog.h"
 #include "library/manager/library_manager.h"
 #include "library/parts_bin/parts_bin.h"
+#include "shell/main_window/command_handlers.h"
 #include "shell/main_window/main_menu.h"
 #include "shell/main_window/subsystem_commands.h"
 
@@ -32,48 +33,46 @@ constexpr TCategoryItem CategoryItems[] = {
     {"LibraryGrp4", "LibGrpP4", "Clip &Art", 4},
 };
 
-// The five items, ticked for the current category whenever the menu opens.
-void AddCategoryItems(QMenu& menu, bool popup)
+// The category items of the menu are ticked for the current category whenever it opens.
+void TickCurrentCategory(QMenu& menu)
 {
-  for (const TCategoryItem& c : CategoryItems) {
-    const int16_t category = c.category;
-    QAction* item = popup ? menu.addAction(c.caption) : nullptr;
-    if (popup) {
-      item->setObjectName(c.popupName);
-      QObject::connect(item, &QAction::triggered, [category] {
-        SelectPartsBinCategory(category, false);
-      });
-    } else {
-      item = AddMenuCommand(menu, c.menuName, c.caption, "",
-                            [category] { SelectPartsBinCategory(category, false); });
-    }
-    item->setCheckable(true);
-    item->setData(int(category));
-  }
   QObject::connect(&menu, &QMenu::aboutToShow, &menu, [&menu] {
     for (QAction* item : menu.actions())
       if (item->isCheckable())
         item->setChecked(item->data().toInt() == LibraryState().CurrentCategory);
   });
+  for (QAction* item : menu.actions())
+    for (const TCategoryItem& c : CategoryItems)
+      if (item->objectName() == c.menuName) item->setData(int(c.category));
+}
+
+// The parts bin's category pop-up: the five items and Browse....
+void AddCategoryItems(QMenu& menu)
+{
+  for (const TCategoryItem& c : CategoryItems) {
+    const int16_t category = c.category;
+    QAction* item = menu.addAction(c.caption);
+    item->setObjectName(c.popupName);
+    QObject::connect(item, &QAction::triggered,
+                     [category] { SelectPartsBinCategory(category, false); });
+    item->setCheckable(true);
+    item->setData(int(category));
+  }
+  TickCurrentCategory(menu);
 }
 
 } // namespace
 
 void AddLibraryCategoryCommands(QMainWindow& window)
 {
-  if (QMenu* libraries = window.findChild<QMenu*>("LibraryLibraries")) {
-    QAction* first = libraries->actions().isEmpty() ? nullptr : libraries->actions().front();
-    auto* category = new QMenu("&Category", libraries);
-    category->setObjectName("LibraryCategory");
-    AddCategoryItems(*category, false);
-    libraries->insertMenu(first, category);
-    libraries->insertSeparator(first);
-  }
+  for (const TCategoryItem& c : CategoryItems)
+    SetCommandHandler(c.menuName, [category = c.category] { SelectPartsBinCategory(category, false); });
+  if (QAction* category = FindMenuItem("LibraryCategory")) TickCurrentCategory(*category->menu());
   auto* button = window.findChild<QToolButton*>("LibraryBrowseBtn");
   if (!button) return;
   auto* popup = new QMenu(button);
   popup->setObjectName("LibGrpP");
-  AddCategoryItems(*popup, true);
+  AddCategoryItems(*popup);
   popup->addSeparator()->setObjectName("LibGrpPb1");
   QAction* browse = popup->addAction("&Browse...");
   browse->setObjectName("LibGrpPBr");

@@ -6,6 +6,7 @@
 #include "library/manager/library_manager.h"
 #include "library/manager/library_messages.h"
 #include "library/ui/options_library_dialog.h"
+#include "shell/main_window/command_handlers.h"
 #include "shell/main_window/main_menu.h"
 #include "shell/main_window/subsystem_commands.h"
 #include "shell/options/general_options.h"
@@ -41,16 +42,12 @@ void InstallLibraryShellServices()
 
 } // namespace
 
-void AddLibraryCommands(QMainWindow& window)
+void AddLibraryCommands(QMainWindow&)
 {
   InstallLibraryShellServices();
-  QMenu* library = MainMenuNamed(window, "LibraryMenu", "&Library");
-  AddMenuCommand(*library, "LibraryNew", "&New Library...", "", [] { NewLibraryCommand(); });
-  AddMenuCommand(*library, "LibraryInstall", "&Install Library...", "",
-                 [] { InstallLibraryCommand(); });
-  QMenu* options = MainMenuNamed(window, "OptionsMenu", "&Options");
-  AddMenuCommand(*options, "OptionsLibrary", "&Library Options...", "",
-                 [] { OptionsLibraryCommand(); });
+  SetCommandHandler("LibraryAdd", [] { NewLibraryCommand(); });
+  SetCommandHandler("LibraryInstall", [] { InstallLibraryCommand(); });
+  SetCommandHandler("OptionsLibrary", [] { OptionsLibraryCommand(); });
 }
 
 } // namespace tsx

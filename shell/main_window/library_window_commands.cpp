@@ -3,6 +3,7 @@
 #include "library/dialogs/ui/library_browse_dialog.h"
 #include "library/manager/library_manager.h"
 #include "library/window/ui/library_windows.h"
+#include "shell/main_window/command_handlers.h"
 #include "shell/main_window/main_menu.h"
 #include "shell/main_window/subsystem_commands.h"
 
@@ -12,38 +13,16 @@
 
 namespace tsx {
 
-namespace {
-
-// The item that follows Install Library, so the dialogs come after New Library and Install
-// Library; nil (the menu's end) when nothing follows it.
-QAction* ActionAfterInstall(const QMenu& menu)
-{
-  const QList<QAction*> present = menu.actions();
-  for (qsizetype i = 0; i + 1 < present.size(); ++i)
-    if (present[i]->objectName() == "LibraryInstall") return present[i + 1];
-  return nullptr;
-}
-
-} // namespace
-
 void AddLibraryWindowCommands(QMainWindow& window)
 {
   InstallLibraryWindowServices();
   SetLibraryWindowOwner(&window);
-  QMenu* menu = MainMenuNamed(window, "LibraryMenu", "&Library");
-  QAction* before = ActionAfterInstall(*menu);
-  QAction* bar = menu->addSeparator();
-  bar->setObjectName("LibraryBar1");
-  QAction* browse =
-      AddMenuCommand(*menu, "LibraryBrowse", "&Browse...", "", [] { BrowseLibrariesCommand(); });
-  QAction* add = AddMenuCommand(*menu, "LibraryAddCircuit", "&Add to Library...", "",
-                                [] { AddCircuitToLibraryCommand(nullptr); });
-  if (before)
-    for (QAction* a : {bar, browse, add}) {
-      menu->removeAction(a);
-      menu->insertAction(before, a);
-    }
-  QObject::connect(menu, &QMenu::aboutToShow, browse, [browse, add] {
+  QAction* browse = SetCommandHandler("LibraryBrowse", [] { BrowseLibrariesCommand(); });
+  QAction* add =
+      SetCommandHandler("LibraryAddCircuit", [] { AddCircuitToLibraryCommand(nullptr); });
+  QAction* menu = FindMenuItem("LibraryMenu");
+  if (!menu || !browse || !add) return;
+  QObject::connect(menu->menu(), &QMenu::aboutToShow, browse, [browse, add] {
     browse->setEnabled(HasListedLibraries());
     add->setEnabled(CanAddToLibrary());
   });

@@ -19,6 +19,7 @@
 #include "platform/text_codec.h"
 #include "shell/app/open_macro.h"
 #include "shell/app/single_instance.h"
+#include "shell/main_window/command_handlers.h"
 #include "shell/main_window/command_numbers.h"
 #include "shell/main_window/coords_bar.h"
 #include "shell/main_window/document_area_fill.h"
@@ -34,13 +35,16 @@
 #include "shell/resources/toolbar_glyphs.h"
 #include "shell/templates/template_list.h"
 
+#include <QAction>
 #include <QApplication>
 #include <QCloseEvent>
 #include <QHBoxLayout>
 #include <QMdiArea>
 #include <QMdiSubWindow>
+#include <QMenu>
 #include <QScreen>
 #include <QTimer>
+#include <QToolButton>
 
 namespace tsx {
 
@@ -92,9 +96,28 @@ TMainForm::TMainForm(const QStringList& arguments, QWidget* parent)
   AddWindowList(*MainMenuNamed(*this, "WindowMenu", "&Window"), *MdiClient);
   CoordsBar = new TCoordsBar(this);
   addToolBar(Qt::BottomToolBarArea, CoordsBar);
-  addToolBar(Qt::TopToolBarArea, new TToolsToolbar(this));
+  // The Origin button is the Design toolbar's, but sits on the co-ordinates bar.
+  auto* origin = new QAction("Origin", CoordsBar);
+  origin->setObjectName("BtnToolOrigin");
+  origin->setCheckable(true);
+  origin->setToolTip("Origin");
+  CoordsBar->BtnOrigin->setDefaultAction(origin);
+  SetButtonGlyph(*origin, OriginGlyph);
+  BindCommandAction(*origin, "ToolOrigin", *this);
+  RegisterToolbarButton(int16_t(OriginToolButton), origin, "BtnToolOrigin");
   StatusBar = new TMainStatusBar(this);
   setStatusBar(StatusBar);
+  SetCommandHandler("ViewPartsBin", [this] { LibrarySplit->ToggleOpen(); });
+  // On opening View: the parts bin and the co-ordinates bar show their ticks.
+  if (QAction* view = FindMenuItem("ViewMenu"))
+    connect(view->menu(), &QMenu::aboutToShow, this, [this] {
+      CheckMenuItem("ViewPartsBin", LibrarySplit->IsOpen());
+      CheckMenuItem("ViewCoords", CoordsBar->isVisible());
+    });
+  SetCommandHandler("ViewCoords", [this] {
+    CoordsBar->setVisible(!CoordsBar->isVisible());
+    SetButtonDown(FindToolbarItem(CoordsBarButton), CoordsBar->isVisible());
+  });
 
   InstallDocumentForms([this](TAfxDocumentForm* form) {
     ShowDocumentWindow(*MdiClient, *MdiClient->addSubWindow(form));
@@ -106,6 +129,7 @@ TMainForm::TMainForm(const QStringList& arguments, QWidget* parent)
   });
   connect(LibrarySplit, &TPartsBinPanel::OpenChanged, this, [](bool open) {
     if (!FirstActivationPending) SetButtonDown(FindToolbarItem(PartsBinButton), open);
+    CheckMenuItem("ViewPartsBin", open);
   });
   InstallWindowHandlers();
   FormCreate();
@@ -345,6 +369,7 @@ void TMainForm::FormClose()
 {
   if (ApplicationClosing) return;
   FlushLibraryCaches();
+  SaveToolbarPositions();
   BeginWaitCursor();
   ApplicationClosing = true;
   // The document windows go first, so that their documents go with them.

@@ -4,12 +4,18 @@
 #include "framework/app/afx_hook.h"
 #include "framework/app/main_window_redraw.h"
 #include "framework/app/recent_files.h"
+#include "framework/document/document.h"
+#include "framework/document/document_page.h"
+#include "framework/view/document_view.h"
 #include "framework/view/select_tool.h"
 #include "framework/view/zoom_tools.h"
 #include "platform/text_codec.h"
 #include "shell/document/group_commands.h"
 #include "shell/document/tdocument_view.h"
+#include "shell/main_window/command_handlers.h"
 #include "shell/main_window/command_numbers.h"
+#include "shell/main_window/command_table.h"
+#include "shell/main_window/main_toolbars.h"
 #include "shell/main_window/selection_commands.h"
 #include "shell/main_window/subsystem_commands.h"
 #include "shell/main_window/tools_toolbar.h"
@@ -21,6 +27,7 @@
 #include <QMenu>
 #include <QMenuBar>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QToolBar>
 
 #include <functional>
@@ -36,93 +43,100 @@ std::map<std::string, QPointer<QAction>>& Items()
   return items;
 }
 
-// One line of a menu: an item with its command, a submenu (no command, items follow up to its
-// End), or a separator (no name).
-struct TMenuLine
+// The menus let the pointer rest on a disabled item, so that its hint reaches the status bar
+// and says why it is disabled.
+class TMenuStyle : public QProxyStyle
 {
-  const char* name;
-  const char* caption;
-  const char* shortcut;
-  std::function<void()> command;
-  enum { Item, Submenu, End, Separator } kind = Item;
-  bool checkable = false;
+public:
+  using QProxyStyle::QProxyStyle;
+  int styleHint(StyleHint hint, const QStyleOption* option, const QWidget* widget,
+                QStyleHintReturn* data) const override
+  {
+    if (hint == SH_Menu_AllowActiveAndDisabled) return 1;
+    return QProxyStyle::styleHint(hint, option, widget, data);
+  }
 };
 
-TMenuLine Sub(const char* name, const char* caption)
+void UseMenuStyle(QMenu& menu, QMainWindow& window)
 {
-  return {name, caption, "", {}, TMenuLine::Submenu};
-}
-TMenuLine End()
-{
-  return {"", "", "", {}, TMenuLine::End};
-}
-TMenuLine Sep()
-{
-  return {"", "", "", {}, TMenuLine::Separator};
+  auto* style = window.findChild<TMenuStyle*>(QString(), Qt::FindDirectChildrenOnly);
+  if (!style) {
+    style = new TMenuStyle;
+    style->setParent(&window);
+  }
+  menu.setStyle(style);
 }
 
-// A command of the application object, which hands it to the hook.
-std::function<void()> AppCommand(void (TAfx::*command)())
+QAction* AddLine(QMenu& menu, const TCommandLine& line, QMainWindow& window)
 {
-  return [command] { (AfxApp.*command)(); };
+  QAction* action = nullptr;
+  if (line.Kind == TCommandKind::Separator) {
+    action = menu.addSeparator();
+  } else {
+    QString caption = QString::fromLatin1(line.Caption);
+    if (line.Flags & cfShortcutShownOnly) caption += '\t' + QString::fromLatin1(line.Shortcut);
+    action = menu.addAction(caption);
+    if (!(line.Flags & cfShortcutShownOnly))
+      action->setShortcut(QKeySequence(QString::fromLatin1(line.Shortcut)));
+    action->setStatusTip(QString::fromLatin1(line.Hint));
+    action->setCheckable(line.Flags & cfCheckable);
+    if (line.HelpContext) action->setProperty("HelpContext", int(line.HelpContext));
+    BindCommandAction(*action, line.Name, window);
+  }
+  action->setObjectName(line.Name);
+  if (line.Flags & cfHidden) action->setVisible(false);
+  return action;
 }
 
-void AddLines(QMenu* menu, const std::vector<TMenuLine>& lines, size_t& at)
+// The lines from `at` up to the End of the submenu they are in.
+void AddLines(QMenu& menu, std::span<const TCommandLine> lines, size_t& at, QMainWindow& window)
 {
   while (at < lines.size()) {
-    const TMenuLine& line = lines[at++];
-    switch (line.kind) {
-    case TMenuLine::End:
-      return;
-    case TMenuLine::Separator:
-      menu->addSeparator();
-      break;
-    case TMenuLine::Submenu: {
-      QMenu* sub = menu->addMenu(QString::fromLatin1(line.caption));
-      sub->setObjectName(line.name);
-      sub->menuAction()->setObjectName(line.name);
-      Items()[line.name] = sub->menuAction();
-      AddLines(sub, lines, at);
-      break;
+    const TCommandLine& line = lines[at++];
+    if (line.Kind == TCommandKind::End) return;
+    if (line.Kind != TCommandKind::Submenu) {
+      Items()[line.Name] = AddLine(menu, line, window);
+      continue;
     }
-    case TMenuLine::Item: {
-      QAction* action = menu->addAction(QString::fromLatin1(line.caption));
-      action->setObjectName(line.name);
-      action->setShortcut(QKeySequence(QString::fromLatin1(line.shortcut)));
-      action->setCheckable(line.checkable);
-      if (line.command) QObject::connect(action, &QAction::triggered, action, line.command);
-      Items()[line.name] = action;
-      break;
-    }
-    }
+    QMenu* sub = menu.addMenu(QString::fromLatin1(line.Caption));
+    UseMenuStyle(*sub, window);
+    sub->setObjectName(line.Name);
+    sub->menuAction()->setObjectName(line.Name);
+    sub->menuAction()->setStatusTip(QString::fromLatin1(line.Hint));
+    if (line.HelpContext) sub->menuAction()->setProperty("HelpContext", int(line.HelpContext));
+    if (line.Flags & cfHidden) sub->menuAction()->setVisible(false);
+    Items()[line.Name] = sub->menuAction();
+    AddLines(*sub, lines, at, window);
   }
 }
 
-QMenu* AddMenu(QMenuBar* bar, const char* name, const char* caption,
-               const std::vector<TMenuLine>& lines)
+void BuildMenusOfTable(QMainWindow& window)
 {
-  QMenu* menu = bar->addMenu(QString::fromLatin1(caption));
-  menu->setObjectName(name);
-  menu->menuAction()->setObjectName(name);
-  Items()[name] = menu->menuAction();
+  QMenuBar* bar = window.menuBar();
+  bar->setObjectName("MainMenu");
+  const std::span<const TCommandLine> lines = MenuCommandLines();
   size_t at = 0;
-  AddLines(menu, lines, at);
-  return menu;
+  while (at < lines.size()) {
+    const TCommandLine& top = lines[at++];
+    Q_ASSERT(top.Kind == TCommandKind::Submenu); // the table holds menus at its top level
+    QMenu* menu = nullptr;
+    if (top.Flags & cfPopup) {
+      menu = new QMenu(QString::fromLatin1(top.Caption), &window);
+    } else {
+      menu = bar->addMenu(QString::fromLatin1(top.Caption));
+    }
+    UseMenuStyle(*menu, window);
+    menu->setObjectName(top.Name);
+    menu->menuAction()->setObjectName(top.Name);
+    Items()[top.Name] = menu->menuAction();
+    AddLines(*menu, lines, at, window);
+  }
 }
 
 // The four recent-file items show the list's captions; the separator after them shows while
 // any does.
 void AddRecentFileItems()
 {
-  QAction* last = Items()["RecentFile4"];
-  if (auto* menu = last ? qobject_cast<QMenu*>(last->parent()) : nullptr) {
-    const QList<QAction*> actions = menu->actions();
-    const qsizetype at = actions.indexOf(last);
-    if (at >= 0 && at + 1 < actions.size()) {
-      actions[at + 1]->setObjectName("RecentSeparator");
-      Items()["RecentSeparator"] = actions[at + 1];
-    }
-  }
   auto update = [](const std::vector<std::string>& captions) {
     for (int i = 0; i < MaxRecentFiles; ++i) {
       QAction* item = Items()["RecentFile" + std::to_string(i + 1)];
@@ -137,147 +151,145 @@ void AddRecentFileItems()
   SetRecentMenuHandler(update);
 }
 
+// A command of the application object, which hands it to the hook.
+TCommandHandler AppCommand(void (TAfx::*command)())
+{
+  return [command] { (AfxApp.*command)(); };
+}
+
+void SetFrameworkHandlers(QMainWindow& window)
+{
+  const struct
+  {
+    const char* name;
+    void (TAfx::*command)();
+  } app[] = {
+      {"FileNew", &TAfx::FileNew},
+      {"FileOpen", &TAfx::FileOpen},
+      {"FileClose", &TAfx::FileClose},
+      {"FileSave", &TAfx::FileSave},
+      {"FileSaveAs", &TAfx::FileSaveAs},
+      {"FilePrintSetup", &TAfx::FilePrintSetup},
+      {"FilePrint", &TAfx::FilePrint},
+      {"PrintNow", &TAfx::QuickPrint},
+      {"EditUndo", &TAfx::EditUndo},
+      {"EditCut", &TAfx::EditCut},
+      {"EditCopy", &TAfx::EditCopy},
+      {"EditPaste", &TAfx::EditPaste},
+      {"EditDelete", &TAfx::EditDelete},
+      {"EditSelectAll", &TAfx::EditSelectAll},
+      {"EditClearSelection", &TAfx::EditClearSelection},
+      {"EditSendToBack", &TAfx::EditSendToBack},
+      {"EditBringToFront", &TAfx::EditBringToFront},
+      {"SnapToGrid", &TAfx::ToggleGridSnap},
+      {"ViewGridShow", &TAfx::ToggleGridVisible},
+      {"InsertFile", &TAfx::InsertFile},
+      {"WindowNew", &TAfx::WindowNew},
+      {"WindowCascade", &TAfx::WindowCascade},
+      {"WindowTileHorizontally", &TAfx::WindowTileHorizontally},
+      {"WindowTileVertically", &TAfx::WindowTileVertically},
+      {"WindowArrangeIcons", &TAfx::WindowArrangeIcons},
+      {"HelpContents", &TAfx::HelpContents},
+      {"HelpSearch", &TAfx::HelpSearch},
+      {"HelpUsingHelp", &TAfx::HelpUsingHelp},
+  };
+  for (const auto& c : app)
+    SetCommandHandler(c.name, AppCommand(c.command));
+  for (int i = 0; i < MaxRecentFiles; ++i)
+    SetCommandHandler("RecentFile" + std::to_string(i + 1), [i] { AfxApp.RecentFileClick(i); });
+  SetCommandHandler("FileExit", [w = QPointer<QMainWindow>(&window)] {
+    if (w) w->close();
+  });
+  SetCommandHandler("FileSummaryInfo", [] { ApplicationHook().FileSummaryInfo(); });
+}
+
+void SetSelectionHandlers()
+{
+  SetCommandHandler("ItemPullOntoGrid", [] { PullOntoGridCommand(); });
+  SetCommandHandler("EditGroup", [] { EditGroupClick(); });
+  SetCommandHandler("EditUngroup", [] { EditUngroupClick(); });
+  SetCommandHandler("ItemProtectionLock", [] { LockCommand(); });
+  SetCommandHandler("ItemProtectionUnlock", [] { UnlockCommand(); });
+  for (const TSendToLayerItem& item : SendToLayerItems) {
+    const int16_t layer = item.Layer;
+    SetCommandHandler(item.Name, [layer] { SendSelectionToLayer(layer); });
+  }
+  for (int turns = 0; turns < 4; ++turns)
+    SetCommandHandler("SetOrientation" + std::to_string(turns * 90),
+                      [turns] { SetOrientationCommand(turns); });
+  SetCommandHandler("ItemOrientationRight", [] { RotateClockwiseCommand(); });
+  SetCommandHandler("ItemOrientationLeft", [] { RotateAntiClockwiseCommand(); });
+  SetCommandHandler("ItemMirrorX", [] { FlipXCommand(); });
+  SetCommandHandler("ItemMirrorY", [] { FlipYCommand(); });
+  SetCommandHandler("ItemMirrorRestore", [] { ClearTransformationsCommand(); });
+  SetCommandHandler("ItemConvertText", [] { ConvertTextToShapeCommand(); });
+}
+
+void SetViewAndToolHandlers()
+{
+  SetCommandHandler(ShowBillOfMaterialsItem, [] { ToggleBillOfMaterialsView(); });
+  const auto mode = [](uint8_t m) {
+    return [m] {
+      if (auto* view = dynamic_cast<TDocumentView*>(ActiveDocumentView())) SetViewMode(*view, m);
+    };
+  };
+  SetCommandHandler("DesignMode", mode(DesignMode));
+  SetCommandHandler("BillOfMaterialsMode", mode(BillOfMaterialsMode));
+  for (int percent : {50, 100, 200})
+    SetCommandHandler("Zoom" + std::to_string(percent), [percent] { ZoomToPercent(percent); });
+  SetCommandHandler("ZoomIn", [] { ZoomInClick(); });
+  SetCommandHandler("ZoomOut", [] { ZoomOutClick(); });
+  SetCommandHandler("ZoomToPage", [] { ZoomToPageClick(); });
+  SetCommandHandler("ZoomToSelection", [] { ZoomToSelectionClick(); });
+  SetCommandHandler("ZoomToDesign", [] { ZoomToDesignClick(); });
+  SetCommandHandler(SelectToolItem, [] { MakeToolCurrent(SelectTool()); });
+  SetCommandHandler(PanToolItem, [] { MakeToolCurrent(PanTool()); });
+  SetCommandHandler(ZoomToolItem, [] { MakeToolCurrent(ZoomTool()); });
+  SetCommandHandler(DeleteToolItem, [] { DesignDeleteClick(); });
+  SetCommandHandler("ToolOrigin", [] {
+    if (ActiveDocumentView()) MakeToolCurrent(OriginTool());
+  });
+}
+
+// On opening View > Zoom: the zoom in force is ticked, In and Out stop at the limits, to
+// Selection needs a selection and to Design objects on the page.
+void FollowZoomOnOpening()
+{
+  QAction* zoom = FindMenuItem("Zoom");
+  if (!zoom || !zoom->menu()) return;
+  QObject::connect(zoom->menu(), &QMenu::aboutToShow, zoom, [] {
+    const TAfxDocumentView* view = ActiveDocumentView();
+    for (int percent : {50, 100, 200})
+      CheckMenuItem("Zoom" + std::to_string(percent), view && view->Zoom == percent);
+    EnableMenuItem("ZoomIn", view && view->Zoom < MaxZoom);
+    EnableMenuItem("ZoomOut", view && view->Zoom > MinZoom);
+    EnableMenuItem("ZoomToSelection", view && !view->Selection.empty());
+    EnableMenuItem("ZoomToDesign", view && view->Page && !view->Page->Objects.empty());
+  });
+}
+
 } // namespace
 
 void BuildMainMenu(QMainWindow& window)
 {
   ForgetMainMenu();
-  QMenuBar* bar = window.menuBar();
-  bar->setObjectName("MainMenu");
-
-  AddMenu(
-      bar, "FileMenu", "&File",
-      {
-          {"FileNew", "&New", "Ctrl+N", AppCommand(&TAfx::FileNew)},
-          {"FileOpen", "&Open...", "Ctrl+O", AppCommand(&TAfx::FileOpen)},
-          {"FileClose", "&Close", "", AppCommand(&TAfx::FileClose)},
-          {"FileSave", "&Save", "Ctrl+S", AppCommand(&TAfx::FileSave)},
-          {"FileSaveAs", "Save &As...", "", AppCommand(&TAfx::FileSaveAs)},
-          Sep(),
-          {"InsertFile", "&Insert File...", "", AppCommand(&TAfx::InsertFile)},
-          {"FileCircuitInfo", "Circuit &Info...", "", [] { ApplicationHook().FileSummaryInfo(); }},
-          Sep(),
-          {"FilePrintSetup", "Print Set&up...", "", AppCommand(&TAfx::FilePrintSetup)},
-          {"FilePrint", "&Print...", "Ctrl+P", AppCommand(&TAfx::FilePrint)},
-          Sep(),
-          {"RecentFile1", "", "", [] { AfxApp.RecentFileClick(0); }},
-          {"RecentFile2", "", "", [] { AfxApp.RecentFileClick(1); }},
-          {"RecentFile3", "", "", [] { AfxApp.RecentFileClick(2); }},
-          {"RecentFile4", "", "", [] { AfxApp.RecentFileClick(3); }},
-          Sep(),
-          {"FileExit", "E&xit", "", [&window] { window.close(); }},
-      });
+  BuildMenusOfTable(window);
+  BuildMainToolbars(window);
   AddRecentFileItems();
-  QMenu* edit = AddMenu(
-      bar, "EditMenu", "&Edit",
-      {
-          {"EditUndo", "&Undo", "Ctrl+Z", AppCommand(&TAfx::EditUndo)},
-          Sep(),
-          {"EditCut", "Cu&t", "Ctrl+X", AppCommand(&TAfx::EditCut)},
-          {"EditCopy", "&Copy", "Ctrl+C", AppCommand(&TAfx::EditCopy)},
-          {"EditPaste", "&Paste", "Ctrl+V", AppCommand(&TAfx::EditPaste)},
-          {"EditDelete", "&Delete", "Del", AppCommand(&TAfx::EditDelete)},
-          Sep(),
-          {"EditSelectAll", "Select &All", "Ctrl+A", AppCommand(&TAfx::EditSelectAll)},
-          {"EditClearSelection", "C&lear Selection", "", AppCommand(&TAfx::EditClearSelection)},
-          Sep(),
-          Sub("EditArrange", "&Arrange"),
-          {"ArrangePullOntoGrid", "&Pull onto Grid", "", [] { PullOntoGridCommand(); }},
-          {"ArrangeSendToBack", "Send to &Back", "Ctrl+B", AppCommand(&TAfx::EditSendToBack)},
-          {"ArrangeBringToFront", "Bring to &Front", "Ctrl+F", AppCommand(&TAfx::EditBringToFront)},
-          Sep(),
-          {"ArrangeGroup", "&Group", "Ctrl+G", [] { EditGroupClick(); }},
-          {"ArrangeUngroup", "&Ungroup", "Ctrl+U", [] { EditUngroupClick(); }},
-          Sep(),
-          {"ArrangeLock", "&Lock", "", [] { LockCommand(); }},
-          {"ArrangeUnlock", "U&nlock", "", [] { UnlockCommand(); }},
-          Sep(),
-          Sub("ArrangeSendToLayer", "Send &to Layer"),
-          End(),
-          End(),
-          Sub("EditTransform", "Tra&nsform"),
-          Sub("TransformSetOrientation", "Set &Orientation"),
-          {"SetOrientation0", "0\xB0", "", [] { SetOrientationCommand(0); }},
-          {"SetOrientation90", "90\xB0", "", [] { SetOrientationCommand(1); }},
-          {"SetOrientation180", "180\xB0", "", [] { SetOrientationCommand(2); }},
-          {"SetOrientation270", "270\xB0", "", [] { SetOrientationCommand(3); }},
-          End(),
-          Sep(),
-          {"TransformRotateClockwise", "Rotate &Clockwise", "Ctrl+R",
-           [] { RotateClockwiseCommand(); }},
-          {"TransformRotateAntiClockwise", "Rotate &Anti-Clockwise", "Ctrl+T",
-           [] { RotateAntiClockwiseCommand(); }},
-          Sep(),
-          {"TransformFlipX", "Flip &X", "", [] { FlipXCommand(); }},
-          {"TransformFlipY", "Flip &Y", "", [] { FlipYCommand(); }},
-          Sep(),
-          {"TransformClearTransformations", "C&lear Transformations", "",
-           [] { ClearTransformationsCommand(); }},
-          {"TransformConvertText", "Convert &Text to Shape", "",
-           [] { ConvertTextToShapeCommand(); }},
-          End(),
-      });
-  if (QMenu* layers = FindMenuItem("ArrangeSendToLayer")->menu())
-    for (const TSendToLayerItem& item : SendToLayerItems) {
-      const int16_t layer = item.Layer;
-      AddMenuCommand(*layers, item.Name, item.Caption, "",
-                     [layer] { SendSelectionToLayer(layer); });
-    }
+  SetFrameworkHandlers(window);
+  SetSelectionHandlers();
+  SetViewAndToolHandlers();
+  FollowZoomOnOpening();
   // Paste as the hook allows it: when the menu opens, and when the clipboard changes, so that
   // its shortcut works as soon as there is something to paste.
+  QMenu* edit = FindMenuItem("EditMenu")->menu();
   const auto refreshPaste = [] {
     if (DocumentWindowCount() > 0) EnableMenuItem("EditPaste", ApplicationHook().CanPaste());
   };
   QObject::connect(edit, &QMenu::aboutToShow, edit, refreshPaste);
   if (QClipboard* clipboard = QGuiApplication::clipboard())
     QObject::connect(clipboard, &QClipboard::dataChanged, edit, refreshPaste);
-  AddMenu(bar, "ViewMenu", "&View",
-          {
-              Sub("ViewBillOfMaterials", "&Bill of Materials"),
-              {"ViewShowBillOfMaterials", "&Show Bill of Materials", "",
-               [] { ToggleBillOfMaterialsView(); }, TMenuLine::Item, true},
-              Sub("ViewBoMColumns", "&Columns"),
-              End(),
-              End(),
-              Sub("ViewZoom", "&Zoom"),
-              {"Zoom50", "&50%", "", [] { ZoomToPercent(50); }},
-              {"Zoom100", "&100%", "", [] { ZoomToPercent(100); }},
-              {"Zoom200", "&200%", "", [] { ZoomToPercent(200); }},
-              Sep(),
-              {"ZoomIn", "&In", "Ctrl+I", [] { ZoomInClick(); }},
-              {"ZoomOut", "&Out", "Ctrl+K", [] { ZoomOutClick(); }},
-              Sep(),
-              {"ZoomToPage", "to &Page", "", [] { ZoomToPageClick(); }},
-              {"ZoomToSelection", "to &Selection", "", [] { ZoomToSelectionClick(); }},
-              {"ZoomToDesign", "to &Design", "", [] { ZoomToDesignClick(); }},
-              End(),
-          });
-  AddMenu(bar, "DesignMenu", "&Design",
-          {
-              {SelectToolItem, "&Select", "F2", [] { MakeToolCurrent(SelectTool()); }},
-              {PanToolItem, "&Pan", "F3", [] { MakeToolCurrent(PanTool()); }},
-              {ZoomToolItem, "&Zoom", "F4", [] { MakeToolCurrent(ZoomTool()); }},
-              {DeleteToolItem, "&Delete", "", [] { DesignDeleteClick(); }},
-          });
   AddSubsystemCommands(window);
-  AddMenu(
-      bar, "WindowMenu", "&Window",
-      {
-          {"WindowNew", "&New Window", "", AppCommand(&TAfx::WindowNew)},
-          {"WindowCascade", "&Cascade", "", AppCommand(&TAfx::WindowCascade)},
-          {"WindowTileHorizontally", "Tile &Horizontally", "",
-           AppCommand(&TAfx::WindowTileHorizontally)},
-          {"WindowTileVertically", "&Tile Vertically", "", AppCommand(&TAfx::WindowTileVertically)},
-          {"WindowArrangeIcons", "&Arrange Icons", "", AppCommand(&TAfx::WindowArrangeIcons)},
-      });
-  // F1 is no shortcut here: a document window passes the key to its tool as well, and the help
-  // key filter answers it everywhere else.
-  AddMenu(bar, "HelpMenu", "&Help",
-          {
-              {"HelpContents", "&Contents\tF1", "", AppCommand(&TAfx::HelpContents)},
-              {"HelpSearch", "&Search for Help on...", "", AppCommand(&TAfx::HelpSearch)},
-              {"HelpUsingHelp", "&How to Use Help", "", AppCommand(&TAfx::HelpUsingHelp)},
-          });
   AddHelpCommands(window);
 }
 
@@ -347,6 +359,10 @@ void PlaceMenuItemBefore(QMenu& menu, QAction* item, const char* before)
 QAction* AddMenuCommand(QMenu& menu, const char* name, const char* caption, const char* shortcut,
                         std::function<void()> command)
 {
+  if (FindCommandLine(name)) {
+    QAction* item = SetCommandHandler(name, std::move(command));
+    if (item) return item;
+  }
   QAction* action = menu.addAction(QString::fromLatin1(caption));
   action->setObjectName(name);
   action->setShortcut(QKeySequence(QString::fromLatin1(shortcut)));
@@ -367,6 +383,7 @@ QToolBar* MainToolbarNamed(QMainWindow& window, const char* name, const char* ti
 void ForgetMainMenu()
 {
   Items().clear();
+  ForgetCommandActions();
 }
 
 } // namespace tsx

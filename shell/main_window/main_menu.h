@@ -1,8 +1,9 @@
 #pragma once
-// The main window's menu bar: its menus and items, each item a QAction found by the name of its
-// menu item (`FileClose`, `EditArrange`), so that the hook and the active view can enable, tick
-// and caption them. A submenu is found by the name of its item too. Only commands that do their
-// work are on it; the others join it as they are built.
+// The main window's menu bar, its pop-ups and its toolbars, made from the command table: each
+// item a QAction found by the name of its menu item (`FileClose`, `EditArrange`), so that the hook
+// and the active view can enable, tick and caption them. A submenu is found by the name of its
+// item too. Every command of the table is on it; one without a handler shows that it is not
+// available yet.
 #include <functional>
 #include <string>
 
@@ -13,7 +14,8 @@ class QToolBar;
 
 namespace tsx {
 
-// Builds the menu bar of the window; once per window.
+// Builds the menu bar, the pop-ups and the toolbars of the window and connects the handlers;
+// once per window.
 void BuildMainMenu(QMainWindow& window);
 // The item of that name on the menu bar built last, or nil.
 QAction* FindMenuItem(const std::string& name);
@@ -32,7 +34,8 @@ QMenu* OptionsCustomizeMenu(QMainWindow& window);
 // Moves the item just before the menu's item of that name; with no such item it stays where it
 // is. The parts of the program add their items in any order and still give the menu its order.
 void PlaceMenuItemBefore(QMenu& menu, QAction* item, const char* before);
-// Appends an item that FindMenuItem finds by its name; the shortcut may be empty.
+// A command of the table takes the handler (the table's caption and shortcut stand); any other
+// name is appended as an item that FindMenuItem finds by its name. The shortcut may be empty.
 QAction* AddMenuCommand(QMenu& menu, const char* name, const char* caption, const char* shortcut,
                         std::function<void()> command);
 // The toolbar of that name in the top toolbar area, made with the title when there is none.

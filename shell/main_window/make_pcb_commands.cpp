@@ -7,6 +7,7 @@
 #include "import/make_pcb/make_pcb_shell_service.h"
 #include "shell/display/display_style.h"
 #include "shell/document/tdocument_view.h"
+#include "shell/main_window/command_handlers.h"
 #include "shell/main_window/main_menu.h"
 #include "shell/main_window/subsystem_commands.h"
 #include "shell/options/general_options.h"
@@ -21,8 +22,6 @@
 namespace tsx {
 
 namespace {
-
-constexpr const char* MakePcbHint = "Convert the circuit diagram into a PCB layout";
 
 class TShellMakePcbService : public TMakePcbShellService
 {
@@ -47,23 +46,10 @@ void DesignCircuitMakePCBClick()
 
 } // namespace
 
-void AddMakePcbCommands(QMainWindow& window)
+void AddMakePcbCommands(QMainWindow&)
 {
   InstallMakePcbShellService(std::make_unique<TShellMakePcbService>());
-  QMenu* design = MainMenuNamed(window, "DesignMenu", "&Design");
-  QMenu* circuit = SubmenuNamed(*design, "DesignCircuit", "&Circuit");
-  QAction* item = AddMenuCommand(*circuit, "DesignCircuitMakePCB", "&Make PCB...", "",
-                                 [] { DesignCircuitMakePCBClick(); });
-  item->setStatusTip(MakePcbHint);
-  item->setToolTip(MakePcbHint);
-
-  QToolBar* bar = MainToolbarNamed(window, "CircuitToolbar", "Circuit");
-  QAction* button = bar->addAction("Make PCB");
-  button->setObjectName("BtnMakePCB");
-  button->setStatusTip(MakePcbHint);
-  button->setToolTip(MakePcbHint);
-  QObject::connect(button, &QAction::triggered, button, [] { DesignCircuitMakePCBClick(); });
-  SetButtonGlyph(*button, MakePcbGlyph);
+  SetCommandHandler("DesignCircuitMakePCB", [] { DesignCircuitMakePCBClick(); });
 }
 
 } // namespace tsx

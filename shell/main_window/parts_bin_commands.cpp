@@ -12,6 +12,7 @@
 #include "library/parts_bin/ui/parts_bin_widgets.h"
 #include "library/window/ui/library_item_popup.h"
 #include "shell/main_window/main_form.h"
+#include "shell/main_window/command_handlers.h"
 #include "shell/main_window/main_menu.h"
 #include "shell/main_window/parts_bin_panel.h"
 #include "shell/main_window/startup_flags.h"
@@ -76,13 +77,10 @@ QMenu* PartsBinPopup(QWidget* parent)
 
 // Library > Libraries lists the libraries of the current category; its one item of its own shows
 // only while it lists none.
-void AddPartsBinCommands(QMainWindow& window)
+void AddPartsBinCommands(QMainWindow&)
 {
-  QMenu* library = MainMenuNamed(window, "LibraryMenu", "&Library");
-  QMenu* libraries = library->addMenu("Li&braries");
-  libraries->setObjectName("LibraryLibraries");
-  QAction* none = AddMenuCommand(*libraries, "LibraryGroup", "(None Available)", "", [] {});
-  none->setEnabled(false);
+  // Shown only while the list is empty, and never a command.
+  if (QAction* none = SetCommandHandler("LibraryGroup", [] {})) none->setEnabled(false);
 }
 
 void HandOverPartsBinControls(TMainForm& form)

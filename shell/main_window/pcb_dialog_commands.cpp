@@ -4,6 +4,7 @@
 #include "pcb/copper/ui/layers_dialog.h"
 #include "pcb/copper/ui/pad_properties_dialog.h"
 #include "pcb/copper/ui/track_width_dialog.h"
+#include "shell/main_window/command_handlers.h"
 #include "shell/main_window/main_menu.h"
 #include "shell/main_window/subsystem_commands.h"
 
@@ -13,25 +14,16 @@
 
 namespace tsx {
 
-void AddPcbDialogCommands(QMainWindow& window)
+void AddPcbDialogCommands(QMainWindow&)
 {
-  QMenu* edit = MainMenuNamed(window, "EditMenu", "&Edit");
-  QMenu* properties = SubmenuNamed(*edit, "EditProperties", "P&roperties");
-  AddMenuCommand(*properties, "EditPropertiesTrack", "&Track...", "", [] { ShowTrackDialog(); });
-  AddMenuCommand(*properties, "EditPropertiesPad", "&Pad...", "", [] { ShowPadDialog(); });
+  SetCommandHandler("ItemTrack", [] { ShowTrackDialog(); });
+  SetCommandHandler("ItemPad", [] { ShowPadDialog(); });
   // A pad's own edit (a double click on it) opens the same dialog on the selection.
   SetPadDialogHandler([] { ShowPadDialog(); });
-
-  QMenu* view = MainMenuNamed(window, "ViewMenu", "&View");
-  AddMenuCommand(*view, "ViewLayers", "&Layers...", "", [] { ShowLayersDialog(); });
-
-  QMenu* options = MainMenuNamed(window, "OptionsMenu", "&Options");
-  QMenu* defaults = SubmenuNamed(*options, "OptionsDefaultSettings", "&Default Settings");
-  for (QAction* item :
-       {AddMenuCommand(*defaults, "OptionsDefaultTrack", "&Track...", "", EditDefaultTrackWidth),
-        AddMenuCommand(*defaults, "OptionsDefaultPad", "&Pad...", "", EditDefaultPad)})
-    PlaceMenuItemBefore(*defaults, item, "OptionsDefaultStyle");
-  AddMenuCommand(*defaults, "OptionsDefaultLayers", "&Layers...", "", EditDefaultLayers);
+  SetCommandHandler("ViewLayers", [] { ShowLayersDialog(); });
+  SetCommandHandler("OptionsDefaultTrack", EditDefaultTrackWidth);
+  SetCommandHandler("OptionsDefaultPad", EditDefaultPad);
+  SetCommandHandler("OptionsDefaultLayers", EditDefaultLayers);
 }
 
 } // namespace tsx

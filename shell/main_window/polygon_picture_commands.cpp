@@ -6,6 +6,7 @@
 #include "drawing/shapes/polygon_tools.h"
 #include "framework/controls/toolbar_items.h"
 #include "framework/document/document.h"
+#include "shell/main_window/command_handlers.h"
 #include "shell/main_window/main_menu.h"
 #include "shell/main_window/tools_toolbar.h"
 
@@ -16,41 +17,22 @@
 
 namespace tsx {
 
-void AddPolygonPictureCommands(QMainWindow& window)
+void AddPolygonPictureCommands(QMainWindow&)
 {
-  QMenu* menu = MainMenuNamed(window, "DrawMenu", "D&raw");
-  QToolBar* toolbar = MainToolbarNamed(window, "PolygonPictureToolbar", "Polygons and Pictures");
-  if (!menu || !toolbar) return;
   const struct
   {
     const char* name;
-    const char* caption;
-    int16_t command;
     TAfxTool& tool;
     void (*setMenuItem)(void*);
   } tools[] = {
-      {"DrawPolygon", "&Polygon", PolygonToolCommand, PolygonTool(), &SetPolygonToolMenuItem},
-      {"DrawFreehand", "&Freehand", FreehandToolCommand, FreehandPolygonTool(),
-       &SetFreehandToolMenuItem},
+      {"ToolPolygon", PolygonTool(), &SetPolygonToolMenuItem},
+      {"ToolFreehand", FreehandPolygonTool(), &SetFreehandToolMenuItem},
   };
-  for (const auto& t : tools) {
-    TAfxTool* tool = &t.tool;
-    QAction* item =
-        AddMenuCommand(*menu, t.name, t.caption, "", [tool] { MakeToolCurrent(*tool); });
-    item->setCheckable(true);
-    t.setMenuItem(item);
-    QAction* button = toolbar->addAction(QString::fromLatin1(t.caption).remove('&'));
-    const std::string buttonName = std::string(t.name) + "Button";
-    button->setObjectName(QString::fromStdString(buttonName));
-    button->setCheckable(true);
-    QObject::connect(button, &QAction::triggered, button, [tool] { MakeToolCurrent(*tool); });
-    RegisterToolbarButton(t.command, button, buttonName);
-  }
-  menu->addSeparator();
-  AddMenuCommand(*menu, "DrawInsertPicture", "Insert &Picture...", "", [] {
+  for (const auto& t : tools)
+    t.setMenuItem(SetCommandHandler(t.name, [tool = &t.tool] { MakeToolCurrent(*tool); }));
+  SetCommandHandler("InsertPicture", [] {
     if (TAfxDocument* doc = ActiveDocument()) InsertPicture(*doc);
   });
-  AddMenuCommand(*menu, "DrawConvertText", "Con&vert Text", "", [] { ConvertTextToOutlines(); });
 }
 
 } // namespace tsx

@@ -12,6 +12,7 @@
 #include "router/document/route_session.h"
 #include "router/router_errors.h"
 #include "router/ui/route_options_dialogs.h"
+#include "shell/main_window/command_handlers.h"
 #include "shell/main_window/main_menu.h"
 #include "shell/main_window/subsystem_commands.h"
 #include "shell/main_window/tools_toolbar.h"
@@ -24,12 +25,6 @@
 namespace tsx {
 
 namespace {
-
-TAfxDocument* ActiveDocument()
-{
-  TAfxDocumentView* view = ActiveDocumentView();
-  return view ? view->Document : nullptr;
-}
 
 // The command boundary of the routing commands: Escape's abort is silent, any other failure is
 // reported, and the routing-finished mark hands Escape back to the tools.
@@ -49,38 +44,36 @@ template <class F> void RoutingCommand(F command)
 
 } // namespace
 
-void AddRouterCommands(QMainWindow& window)
+void AddRouterCommands(QMainWindow&)
 {
-  QMenu* menu = MainMenuNamed(window, "RouteMenu", "&Route");
-  AddMenuCommand(*menu, "RouteAutoRoute", "&Auto Route", "", [] {
+  SetCommandHandler("DesignToolsAutoRoute", [] {
     RoutingCommand([](TAfxDocument& document) {
       MakeToolCurrent(SelectTool());
       AutoRouteDocument(document, false);
     });
   });
-  AddMenuCommand(*menu, "RouteRemoveTrackRouting", "&Remove Track Routing", "", [] {
+  SetCommandHandler("DesignToolsDeRoute", [] {
     RoutingCommand([](TAfxDocument& document) {
       if (HasSnapshot(document.SnapshotBuffer)) DeRouteCommand(document);
     });
   });
-  menu->addSeparator();
-  AddMenuCommand(*menu, "RouteOptimizeNets", "&Optimize Nets", "", [] {
+  SetCommandHandler("ToolsNetsOptimize", [] {
     RoutingCommand([](TAfxDocument& document) {
       PcbDefaults().InfoMessages = GeneralOptions.InfoMsgs;
       OptimizeNets(document, false);
     });
   });
-  // The switch follows the item's tick.
-  QAction* autoOptimize = AddMenuCommand(*menu, "RouteAutoOptimize", "Auto Optimi&ze", "", [] {});
-  menu->addSeparator();
-  AddMenuCommand(*menu, "OptionsAutoRoute", "Auto Route &Options...", "",
-                 [] { OptionsAutoRouteCommand(); });
-  AddMenuCommand(*menu, "OptionsRuvirIruvi", "&RuvirIruvi Options...", "",
-                 [] { OptionsRuvirIruviCommand(); });
-  autoOptimize->setCheckable(true);
-  autoOptimize->setChecked(AutoOptimizeNets);
-  QObject::connect(autoOptimize, &QAction::toggled, autoOptimize,
-                   [](bool on) { AutoOptimizeNets = on; });
+  SetCommandHandler("ToolsNetsAutoOptimize", [] { AutoOptimizeNets = !AutoOptimizeNets; });
+  SetCommandHandler("OptionsAutoRoute", [] { OptionsAutoRouteCommand(); });
+  SetCommandHandler("OptionsRuvirIruvi", [] { OptionsRuvirIruviCommand(); });
+  // On opening Tools: Remove Track Routing with a routing snapshot; the switches' ticks.
+  QAction* tools = FindMenuItem("DesignTools");
+  if (!tools || !tools->menu()) return;
+  QObject::connect(tools->menu(), &QMenu::aboutToShow, tools, [] {
+    const TAfxDocument* document = ActiveDocument();
+    EnableMenuItem("DesignToolsDeRoute", document && HasSnapshot(document->SnapshotBuffer));
+    CheckMenuItem("ToolsNetsAutoOptimize", AutoOptimizeNets);
+  });
 }
 
 } // namespace tsx

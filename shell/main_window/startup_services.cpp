@@ -2,14 +2,37 @@
 
 #include "bom/database/supplier_database_file.h"
 #include "bom/output/ui/bom_options_dialog.h"
+#include "framework/app/ini_locations.h"
+#include "platform/ini_file.h"
+#include "shell/main_window/main_form.h"
+#include "shell/main_window/toolbar_positions.h"
 #include "shell/presentation/tip_index.h"
+
+#include <QFileInfo>
 
 namespace tsx {
 
 void CreateResourceForm() {}
 void InitToolbarsAndMenus(TMainForm&) {}
 void ApplyStoredAvailability() {}
-void LoadToolbarPositions() {}
+void LoadToolbarPositions()
+{
+  const std::string config = ConfigIniPath();
+  if (!MainForm || config.empty()) return;
+  const TIniFile ini(config);
+  tsx::LoadToolbarPositions(*MainForm, ini);
+}
+
+void SaveToolbarPositions()
+{
+  const std::string config = ConfigIniPath();
+  if (!MainForm || config.empty() || !QFileInfo::exists(QString::fromStdString(config)) ||
+      !CanWriteConfigIni())
+    return;
+  TIniFile ini(config);
+  if (!tsx::SaveToolbarPositions(*MainForm, ini))
+    qWarning("The toolbar positions could not be written to %s", config.c_str());
+}
 
 void ReadTipIndex()
 {

@@ -21,7 +21,10 @@ void CreateResourceForm();
 // The toolbars' buttons and the menus, and the stored availability and positions.
 void InitToolbarsAndMenus(TMainForm& form);
 void ApplyStoredAvailability();
+// From CONFIG.INI, into the main window; SaveToolbarPositions writes them there as the window
+// closes, when the file exists and can be written.
 void LoadToolbarPositions();
+void SaveToolbarPositions();
 
 // The parts bin's side of the start-up and the shutdown: the hand-over, the Library menu's
 // entries and the tiles' pop-up menus (parts_bin_commands.cpp); the listed libraries, the combo

@@ -1,12 +1,12 @@
 #pragma once
-// The commands each part of the program adds to the main window (its menus and toolbars) until
-// the full command table arrives. Each lives in its own file beside this one.
+// The handlers that each part of the program gives the main window's command table, with the
+// services its commands need. Each lives in its own file beside this one.
 class QMainWindow;
 class QWidget;
 
 namespace tsx {
 
-// Calls every Add*Commands below, in menu order.
+// Calls every Add*Commands below.
 void AddSubsystemCommands(QMainWindow& window);
 
 // The shell's windows that the framework and the hook ask for (program_shell_forms.cpp).

@@ -11,6 +11,7 @@
 #include "library/manager/afx_library.h"
 #include "library/manager/library_manager.h"
 #include "platform/exceptions.h"
+#include "shell/main_window/command_handlers.h"
 #include "shell/main_window/main_menu.h"
 #include "shell/main_window/subsystem_commands.h"
 #include "shell/services/bom_services.h"
@@ -18,6 +19,7 @@
 #include <QApplication>
 #include <QMainWindow>
 #include <QMenu>
+#include <QPointer>
 
 #include <algorithm>
 #include <cstdint>
@@ -82,12 +84,9 @@ void UpdateSupplierDatabaseCommand()
 
 void AddSupplierDatabaseCommands(QMainWindow& window)
 {
-  QMenu* options = MainMenuNamed(window, "OptionsMenu", "&Options");
-  QMenu* database = SubmenuNamed(*options, "OptionsSupplierDatabase", "Supplier Data&base");
-  AddMenuCommand(*database, "OptionsSupplierDatabaseEdit", "&Edit...", "",
-                 [&window] { EditSupplierDatabaseCommand(&window); });
-  AddMenuCommand(*database, "OptionsSupplierDatabaseDisk", "Update from D&isk...", "",
-                 [] { UpdateSupplierDatabaseCommand(); });
+  SetCommandHandler("OptionsSupplierDatabaseEdit",
+                    [w = QPointer<QMainWindow>(&window)] { EditSupplierDatabaseCommand(w); });
+  SetCommandHandler("OptionsSupplierDatabaseDisk", [] { UpdateSupplierDatabaseCommand(); });
 }
 
 } // namespace tsx

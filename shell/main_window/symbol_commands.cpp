@@ -3,6 +3,7 @@
 #include "pcb/circuit/symbol_commands.h"
 #include "framework/document/document.h"
 #include "pcb/circuit/numbering.h"
+#include "shell/main_window/command_handlers.h"
 #include "shell/main_window/main_menu.h"
 #include "shell/main_window/subsystem_commands.h"
 
@@ -25,25 +26,21 @@ void RenumberActiveDocument()
 
 } // namespace
 
-void AddSymbolCommands(QMainWindow& window)
+void AddSymbolCommands(QMainWindow&)
 {
-  QMenu* menu = MainMenuNamed(window, "CircuitMenu", "&Circuit");
-  menu->addSeparator();
   // The selection enables these three as it changes.
-  AddMenuCommand(*menu, "SymbolMakeSymbol", "&Make Symbol", "", [] { MakeSymbolFromSelection(); });
-  AddMenuCommand(*menu, "SymbolBreakSymbol", "&Break Symbol", "", [] { BreakSelectedSymbols(); });
-  AddMenuCommand(*menu, "SymbolProperties", "Symbol &Properties...", "",
-                 [] { ShowSymbolPropertiesDialog(); });
-  menu->addSeparator();
-  QAction* renumber = AddMenuCommand(*menu, "DesignToolsAutoID", "&Renumber Components", "",
-                                     [] { RenumberActiveDocument(); });
-  QAction* automatic = AddMenuCommand(*menu, "DesignToolsAutoNum", "&Auto Renumber", "", [] {
+  SetCommandHandler("LibraryMakeSymbol", [] { MakeSymbolFromSelection(); });
+  SetCommandHandler("LibraryBreakSymbol", [] { BreakSelectedSymbols(); });
+  SetCommandHandler("LibrarySymbolProperties", [] { ShowSymbolPropertiesDialog(); });
+  QAction* renumber = SetCommandHandler("DesignToolsAutoID", [] { RenumberActiveDocument(); });
+  QAction* automatic = SetCommandHandler("DesignToolsAutoNum", [] {
     TNumberingSwitches& s = NumberingSwitches();
     s.AutoNumberComponents = !s.AutoNumberComponents;
   });
-  automatic->setCheckable(true);
+  QAction* tools = FindMenuItem("DesignTools");
+  if (!tools || !tools->menu() || !renumber || !automatic) return;
   // On opening: Renumber Components needs objects on the active page; the switch shows its tick.
-  QObject::connect(menu, &QMenu::aboutToShow, automatic, [renumber, automatic] {
+  QObject::connect(tools->menu(), &QMenu::aboutToShow, automatic, [renumber, automatic] {
     const TAfxDocument* doc = ActiveDocument();
     renumber->setEnabled(doc && doc->FirstPage() && !doc->FirstPage()->Objects.empty());
     automatic->setChecked(NumberingSwitches().AutoNumberComponents);

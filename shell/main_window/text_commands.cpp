@@ -8,6 +8,7 @@
 #include "framework/controls/toolbar_items.h"
 #include "framework/forms/password_dialogs.h"
 #include "shell/main_window/command_numbers.h"
+#include "shell/main_window/command_handlers.h"
 #include "shell/main_window/main_menu.h"
 #include "shell/main_window/tools_toolbar.h"
 #include "shell/options/general_options.h"
@@ -41,29 +42,14 @@ void DefaultFontClick()
 
 } // namespace
 
-void AddTextCommands(QMainWindow& window)
+void AddTextCommands(QMainWindow&)
 {
   InstallEditTextDialog();
   InstallFontDialog();
   TextSettings().CheckOptionsAccess = CheckOptionsPassword;
-
-  QMenu* draw = MainMenuNamed(window, "DrawMenu", "D&raw");
-  QAction* tool = AddMenuCommand(*draw, "ToolText", "&Text", "", TextToolClick);
-  tool->setCheckable(true);
-  SetTextToolMenuItem(tool);
-  AddMenuCommand(*draw, "FormatText", "&Font...", "Ctrl+F5", FontStyleClick);
-  AddMenuCommand(*draw, "OptionsDefaultFont", "Default F&ont...", "", DefaultFontClick);
-
-  QToolBar* bar = MainToolbarNamed(window, "DrawingToolbar", "Drawing");
-  QAction* button = bar->addAction("Text");
-  button->setObjectName("BtnText");
-  button->setCheckable(true);
-  QObject::connect(button, &QAction::triggered, button, TextToolClick);
-  RegisterToolbarButton(TextToolButton, button, "BtnText");
-  QAction* font = bar->addAction("Font");
-  font->setObjectName("BtnFontStyle");
-  QObject::connect(font, &QAction::triggered, font, FontStyleClick);
-  RegisterToolbarButton(int16_t(FontStyleButton), font, "BtnFontStyle");
+  SetTextToolMenuItem(SetCommandHandler("ToolText", TextToolClick));
+  SetCommandHandler("FormatText", FontStyleClick);
+  SetCommandHandler("OptionsDefaultFont", DefaultFontClick);
 }
 
 } // namespace tsx

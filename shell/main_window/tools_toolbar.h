@@ -1,17 +1,10 @@
 #pragma once
-// The Design toolbar's tool buttons (Select, Zoom, Pan, Origin, Delete) and the tool and zoom
-// commands that they and the Design and View menus share.
-#include <QToolBar>
+// The tool and zoom commands that the Design toolbar's buttons and the Design and View menus
+// share.
 
 namespace tsx {
 
 class TAfxTool;
-
-class TToolsToolbar : public QToolBar
-{
-public:
-  explicit TToolsToolbar(QWidget* parent = nullptr);
-};
 
 // Makes the tool current; the hook ticks its menu item and presses its button.
 void MakeToolCurrent(TAfxTool& tool);

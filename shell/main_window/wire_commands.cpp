@@ -8,6 +8,7 @@
 #include "pcb/copper/pcb_defaults.h"
 #include "shell/document/tdocument_view.h"
 #include "shell/main_window/angle_mode_menu.h"
+#include "shell/main_window/command_handlers.h"
 #include "shell/main_window/main_menu.h"
 #include "shell/main_window/subsystem_commands.h"
 #include "shell/main_window/tools_toolbar.h"
@@ -31,26 +32,15 @@ void MakeWireToolCurrent()
 
 } // namespace
 
-void AddWireCommands(QMainWindow& window)
+void AddWireCommands(QMainWindow&)
 {
   SetJunctionColourQuery([](const TAfxDocumentView& view) {
     const auto* v = dynamic_cast<const TDocumentView*>(&view);
     return v ? v->JunctionColour : TColor(0x000000FF);
   });
-  QMenu* menu = MainMenuNamed(window, "CircuitMenu", "&Circuit");
-  QAction* wire =
-      AddMenuCommand(*menu, "DesignCircuitWire", "&Wire", "", [] { MakeWireToolCurrent(); });
-  wire->setCheckable(true);
-  WireTool().MenuItem = wire;
-  AddAngleModeMenu(*menu, "CircMode", {"CircAngleAny", "CircAngle45", "CircAngle90"}, WireTool(),
-                   MakeWireToolCurrent);
-
-  QToolBar* bar = MainToolbarNamed(window, "CircuitToolbar", "Circuit");
-  QAction* button = bar->addAction("Wire Tool");
-  button->setObjectName("BtnToolWire");
-  button->setCheckable(true);
-  QObject::connect(button, &QAction::triggered, button, [] { MakeWireToolCurrent(); });
-  RegisterToolbarButton(WireToolButton, button, "BtnToolWire");
+  WireTool().MenuItem = SetCommandHandler("DesignCircuitWire", [] { MakeWireToolCurrent(); });
+  ConnectAngleModeMenu("CircMode", {"CircAngleAny", "CircAngle45", "CircAngle90"}, WireTool(),
+                       MakeWireToolCurrent);
 }
 
 } // namespace tsx

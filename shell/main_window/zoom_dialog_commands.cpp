@@ -1,5 +1,6 @@
 // View > Zoom > Custom...: the zoom dialog for the active view.
 #include "framework/app/afx_hook.h"
+#include "shell/main_window/command_handlers.h"
 #include "shell/main_window/main_menu.h"
 #include "shell/main_window/subsystem_commands.h"
 
@@ -8,12 +9,9 @@
 
 namespace tsx {
 
-void AddZoomDialogCommands(QMainWindow& window)
+void AddZoomDialogCommands(QMainWindow&)
 {
-  QMenu* view = MainMenuNamed(window, "ViewMenu", "&View");
-  QMenu* zoom = SubmenuNamed(*view, "ViewZoom", "&Zoom");
-  zoom->addSeparator();
-  AddMenuCommand(*zoom, "ZoomCustom", "&Custom...", "", [] { ApplicationHook().ZoomDialog(); });
+  SetCommandHandler("ViewZoom", [] { ApplicationHook().ZoomDialog(); });
 }
 
 } // namespace tsx

@@ -7,6 +7,7 @@
 #include "import/options/conversion_options.h"
 #include "pcb/copper/copper_settings.h"
 #include "platform/ini_file.h"
+#include "shell/main_window/tooltip_switch.h"
 #include "shell/options/editing_options.h"
 #include "shell/options/general_options.h"
 #include "shell/options/grid_options.h"
@@ -20,11 +21,12 @@ namespace {
 
 constexpr const char* ToolbarsSection = "Toolbars";
 
-// The button size is all the start-up needs of [Toolbars] until the toolbar customisation
-// installs its own reader, which reads the rest of the section as well.
+// The button size and the tooltips; the toolbar customisation's reader reads the rest of the
+// section as well when it arrives.
 void LoadLargeToolbarButtons(TIniFile& ini)
 {
   LargeToolbarButtons = ini.ReadBool(ToolbarsSection, "LargeButtons", false);
+  SetToolTipsShown(ini.ReadBool(ToolbarsSection, "ToolTips", true));
 }
 
 std::vector<TSettingsReader> ProgramReaders()

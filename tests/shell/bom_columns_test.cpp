@@ -124,7 +124,7 @@ TEST_F(BoMColumnsTest, ANewWindowShowsNameUnitCostQuantityAndTotal)
 
 TEST_F(BoMColumnsTest, TheViewSubmenuTicksShowsAndHidesColumns)
 {
-  Open(Submenu("ViewBillOfMaterials"));
+  Open(Submenu("ViewBoM"));
   ASSERT_TRUE(FindMenuItem("ViewBoMColumns")->isEnabled());
   Open(Submenu("ViewBoMColumns"));
   EXPECT_TRUE(FindMenuItem("ViewBoMColumnsName")->isChecked());
@@ -155,10 +155,10 @@ TEST_F(BoMColumnsTest, AHiddenColumnComesBackAtTheWidthItHad)
 TEST_F(BoMColumnsTest, TheSubmenuIsDisabledInDesignMode)
 {
   SetViewMode(*static_cast<TDocumentView*>(view), DesignMode);
-  Open(Submenu("ViewBillOfMaterials"));
+  Open(Submenu("ViewBoM"));
   EXPECT_FALSE(FindMenuItem("ViewBoMColumns")->isEnabled());
   SetViewMode(*static_cast<TDocumentView*>(view), BillOfMaterialsMode);
-  Open(Submenu("ViewBillOfMaterials"));
+  Open(Submenu("ViewBoM"));
   EXPECT_TRUE(FindMenuItem("ViewBoMColumns")->isEnabled());
 }
 

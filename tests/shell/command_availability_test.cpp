@@ -5,10 +5,12 @@
 #include "framework/controls/toolbar_items.h"
 #include "framework/view/afx_tool.h"
 #include "shell/hook/command_availability.h"
+#include "shell/main_window/command_handlers.h"
 #include "shell/main_window/main_menu.h"
 
 #include <QAction>
 #include <QActionGroup>
+#include <QMenu>
 #include <QMdiSubWindow>
 
 #include <memory>
@@ -75,8 +77,12 @@ TEST_F(CommandAvailabilityTest, DocumentCommandsFollowTheDocumentWindows)
 
   f.OpenDocumentFile(path);
   std::vector<std::string> stillOff = Disabled(DocumentMenuItems());
-  // The view takes Clear Selection away again while nothing is selected.
+  // The view takes Clear Selection away again while nothing is selected; the commands that
+  // are not available yet stay off.
   std::erase(stillOff, "EditClearSelection");
+  std::erase_if(stillOff, [](const std::string& name) {
+    return !HasCommandHandler(name) && !FindMenuItem(name)->menu();
+  });
   EXPECT_EQ(stillOff, std::vector<std::string>{});
   EXPECT_TRUE(TToolbarButtons::Button(64538)->isEnabled()) << "Save";
   EXPECT_TRUE(TToolbarButtons::Button(DesignModeButton)->isChecked());
@@ -110,7 +116,7 @@ TEST_F(CommandAvailabilityTest, TheToolbarsDocumentButtonsWaitForADocumentWindow
     EXPECT_NE(button, nullptr) << name;
     return button && button->isEnabled();
   };
-  const char* const documentButtons[] = {"BtnToolTrack", "BtnToolNet", "BtnText", "BtnFontStyle"};
+  const char* const documentButtons[] = {"BtnToolTrack", "BtnToolPin", "BtnToolText", "BtnFontStyle"};
   for (const char* name : documentButtons)
     EXPECT_FALSE(enabled(name)) << name << " without a document";
   f.OpenDocumentFile(path);

@@ -276,9 +276,13 @@ struct TShellViewFixture
     for (const int16_t id : {int16_t(100), int16_t(103), int16_t(410), int16_t(411), int16_t(412),
                              int16_t(413), int16_t(414), int16_t(415), int16_t(416), int16_t(419),
                              int16_t(116), int16_t(454), int16_t(64543), int16_t(64544)}) {
-      auto* a = new QAction(&mainWindow);
-      a->setCheckable(true);
-      RegisterToolbarButton(id, a, "Button" + std::to_string(id));
+      // The window's own button when its toolbars have one.
+      QAction* a = FindToolbarItem(id);
+      if (!a) {
+        a = new QAction(&mainWindow);
+        a->setCheckable(true);
+        RegisterToolbarButton(id, a, "Button" + std::to_string(id));
+      }
       buttons[id] = a;
     }
     doc = dynamic_cast<TDocument*>(TAfxDocument::CreateNew());

@@ -108,7 +108,7 @@ TEST_F(DrawingCommandsTest, ShapesDrawnWithTheMouseAreSavedAndReadBack)
 TEST_F(DrawingCommandsTest, LineStyleIsReachedFromTheDrawMenu)
 {
   ASSERT_TRUE(OpenView());
-  QAction* item = FindMenuItem("FormatLine");
+  QAction* item = FindMenuItem("FormatLineStyle");
   ASSERT_TRUE(item);
   bool shown = false;
   QTimer::singleShot(0, [&] {
@@ -118,7 +118,7 @@ TEST_F(DrawingCommandsTest, LineStyleIsReachedFromTheDrawMenu)
   });
   item->trigger();
   EXPECT_TRUE(shown);
-  EXPECT_TRUE(FindMenuItem("FormatFill"));
+  EXPECT_TRUE(FindMenuItem("FormatFillStyle"));
   EXPECT_TRUE(FindMenuItem("OptionsDefaultLine"));
   EXPECT_TRUE(FindMenuItem("OptionsDefaultFill"));
   EXPECT_TRUE(FindMenuItem("OptionsPassword"));

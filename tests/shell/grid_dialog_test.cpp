@@ -83,7 +83,7 @@ TEST_F(GridDialogTest, OpensOnTheViewsGridWithTheMatchingPresetOrCustom)
 {
   auto* view = dynamic_cast<TDocumentView*>(OpenDocumentView("grid.zqz"));
   ASSERT_TRUE(view);
-  QAction* item = FindMenuItem("DesignGridSnap");
+  QAction* item = FindMenuItem("ViewGrid");
   ASSERT_TRUE(item) << "Design > Grid/Snap...";
   const struct
   {

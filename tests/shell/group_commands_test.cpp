@@ -110,7 +110,7 @@ TEST(GroupCommands, GroupThenUngroupGivesBackTheObjectsWhereTheyWere)
   EXPECT_EQ(a->Parent, group);
   EXPECT_EQ(f.view->Selection, std::vector<TAfxDocumentObj*>{group});
   EXPECT_EQ(f.doc->UndoBuffer.Caption, "Group");
-  EXPECT_TRUE(f.Enabled("ArrangeUngroup")) << "the selection change was reported";
+  EXPECT_TRUE(f.Enabled("EditUngroup")) << "the selection change was reported";
 
   EditUngroupClick();
   EXPECT_EQ(BoundsOf(page), before);
@@ -120,7 +120,7 @@ TEST(GroupCommands, GroupThenUngroupGivesBackTheObjectsWhereTheyWere)
     EXPECT_EQ(o->Parent, nullptr);
   }
   EXPECT_EQ(f.doc->UndoBuffer.Caption, "Ungroup");
-  EXPECT_FALSE(f.Enabled("ArrangeUngroup"));
+  EXPECT_FALSE(f.Enabled("EditUngroup"));
 }
 
 TEST(GroupCommands, UngroupingScalesTheMembersFromTheReferenceSize)

@@ -92,7 +92,8 @@ std::map<QString, int> ContextTakingFunctions(const std::map<QString, QString>& 
   return functions;
 }
 
-// The arguments of the call whose "(" is at `open`, split at the commas outside brackets; empty
+// The arguments of the call whose "(" is at `open`, split at the commas outside brackets and
+// string literals (a hint such as "Selects, moves and sizes objects" is one argument); empty
 // when the call does not close.
 QStringList CallArguments(const QString& text, qsizetype open)
 {
@@ -101,6 +102,13 @@ QStringList CallArguments(const QString& text, qsizetype open)
   int depth = 0;
   for (qsizetype i = open + 1; i < text.size(); ++i) {
     const QChar c = text[i];
+    if (c == '"' || c == '\'') {
+      const qsizetype start = i;
+      for (++i; i < text.size() && text[i] != c; ++i)
+        if (text[i] == '\\') ++i;
+      current += text.mid(start, i - start + 1);
+      continue;
+    }
     if (c == '(' || c == '{' || c == '[') ++depth;
     if (c == ')' || c == '}' || c == ']') {
       if (depth == 0) {

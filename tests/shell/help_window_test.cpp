@@ -86,7 +86,7 @@ TEST_F(HelpWindowTest, ADialogsHelpButtonOpensItsPageAndTheWindowStillTakesClick
     }
     afterContents = ShownPage();
   });
-  FindMenuItem("FileCircuitInfo")->trigger();
+  FindMenuItem("FileSummaryInfo")->trigger();
   EXPECT_EQ(shownFromButton, "circuit_info.html");
   EXPECT_EQ(title, "Circuit Info");
   EXPECT_TRUE(dialogStayed) << "Help leaves the dialog open";
@@ -132,7 +132,7 @@ TEST_F(HelpWindowTest, F1InADialogOpensItsPageAndInTheMainWindowTheContents)
     QTest::keyClick(dialog->focusWidget() ? dialog->focusWidget() : dialog, Qt::Key_F1);
     shownFromKey = ShownPage();
   });
-  FindMenuItem("FileCircuitInfo")->trigger();
+  FindMenuItem("FileSummaryInfo")->trigger();
   EXPECT_EQ(shownFromKey, "circuit_info.html");
 }
 

@@ -48,13 +48,13 @@ TEST_F(LibraryCommandsTest, TheProgramReadsItsLibrariesAfterTheLibraryOptions)
 TEST_F(LibraryCommandsTest, TheLibraryAndOptionsMenusOfferTheLibraryCommands)
 {
   Start({});
-  for (const char* name : {"LibraryNew", "LibraryInstall", "OptionsLibrary"}) {
+  for (const char* name : {"LibraryAdd", "LibraryInstall", "OptionsLibrary"}) {
     SCOPED_TRACE(name);
     QAction* item = FindMenuItem(name);
     ASSERT_NE(item, nullptr);
     EXPECT_TRUE(item->isEnabled());
   }
-  EXPECT_EQ(FindMenuItem("LibraryNew")->text(), "&New Library...");
+  EXPECT_EQ(FindMenuItem("LibraryAdd")->text(), "&New Library...");
   EXPECT_EQ(FindMenuItem("LibraryInstall")->text(), "&Install Library...");
 }
 

@@ -86,7 +86,7 @@ private:
   TMakePcbDialogRunner previousDialog_;
 };
 
-TEST_F(MakePcbCommandsTest, MakePcbIsOnTheDesignMenusCircuitSubmenuAndTheCircuitToolbar)
+TEST_F(MakePcbCommandsTest, MakePcbIsOnTheDesignMenusCircuitSubmenu)
 {
   TMainForm& f = Start({});
   QMenu* design = f.menuBar()->findChild<QMenu*>("DesignMenu");
@@ -101,22 +101,13 @@ TEST_F(MakePcbCommandsTest, MakePcbIsOnTheDesignMenusCircuitSubmenuAndTheCircuit
   EXPECT_EQ(item->text(), "&Make PCB...");
   EXPECT_EQ(item->statusTip(), "Convert the circuit diagram into a PCB layout");
 
-  QToolBar* bar = f.findChild<QToolBar*>("CircuitToolbar");
-  ASSERT_TRUE(bar);
-  QAction* button = nullptr;
-  for (QAction* a : bar->actions())
-    if (a->objectName() == "BtnMakePCB") button = a;
-  ASSERT_TRUE(button);
-
-  // A document without a symbol that names a PCB symbol is refused, from either.
+  // A document without a symbol that names a PCB symbol is refused.
   f.OpenDocumentFile(MakeDocument("empty.zqz"));
-  for (QAction* a : {item, button}) {
-    messages.clear();
-    a->trigger();
-    EXPECT_EQ(messages, std::vector<std::string>{
-                            "No circuit diagram found. Unable to convert to PCB layout."});
-    EXPECT_EQ(DocumentWindows(), 1);
-  }
+  messages.clear();
+  item->trigger();
+  EXPECT_EQ(messages,
+            std::vector<std::string>{"No circuit diagram found. Unable to convert to PCB layout."});
+  EXPECT_EQ(DocumentWindows(), 1);
 }
 
 TEST_F(MakePcbCommandsTest, TheLayoutOpensMaximisedInTheChosenStyle)

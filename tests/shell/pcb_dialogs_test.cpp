@@ -160,7 +160,7 @@ TEST_F(PcbDialogsTest, TrackDialogOpensWithTheFirstTracksWidthAndSetsEveryTrackI
   ASSERT_TRUE(OpenView());
   TPCBTrackObj* a = AddTrack(20);
   TPCBTrackObj* b = AddTrack(50);
-  ASSERT_TRUE(Drive<TEditTrackDlg>("EditPropertiesTrack", [&](TEditTrackDlg& d) {
+  ASSERT_TRUE(Drive<TEditTrackDlg>("ItemTrack", [&](TEditTrackDlg& d) {
     EXPECT_TRUE(d.optDefault[1]->isChecked()); // 20 thou
     EXPECT_EQ(d.CustomW->Edit->text(), "0.020");
     EXPECT_FALSE(d.CustomW->Edit->isEnabled());
@@ -186,7 +186,7 @@ TEST_F(PcbDialogsTest, TrackDialogOkOnTheSameWidthStoresNoUndoStep)
   ASSERT_TRUE(OpenView());
   AddTrack(40);
   StoreUndo(view->Document, "Earlier");
-  ASSERT_TRUE(Drive<TEditTrackDlg>("EditPropertiesTrack", [&](TEditTrackDlg& d) {
+  ASSERT_TRUE(Drive<TEditTrackDlg>("ItemTrack", [&](TEditTrackDlg& d) {
     EXPECT_TRUE(d.optDefault[3]->isChecked());
     d.OKBtn->click();
   }));
@@ -208,7 +208,7 @@ TEST_F(PcbDialogsTest, TrackDialogCustomWidths)
     said.clear();
     t->Width = 40;
     bool open = false;
-    ASSERT_TRUE(Drive<TEditTrackDlg>("EditPropertiesTrack", [&](TEditTrackDlg& d) {
+    ASSERT_TRUE(Drive<TEditTrackDlg>("ItemTrack", [&](TEditTrackDlg& d) {
       d.optCustom->click();
       EXPECT_TRUE(d.CustomW->Edit->isEnabled());
       d.CustomW->Edit->setText(c.text);
@@ -224,7 +224,7 @@ TEST_F(PcbDialogsTest, TrackDialogCustomWidths)
 TEST_F(PcbDialogsTest, TrackDialogSpinStepsWithinItsLimits)
 {
   ASSERT_TRUE(OpenView());
-  ASSERT_TRUE(Drive<TEditTrackDlg>("EditPropertiesTrack", [&](TEditTrackDlg& d) {
+  ASSERT_TRUE(Drive<TEditTrackDlg>("ItemTrack", [&](TEditTrackDlg& d) {
     d.optCustom->click();
     d.CustomW->Edit->setText("0.995");
     d.CustomW->Up->click();
@@ -241,7 +241,7 @@ TEST_F(PcbDialogsTest, TrackDialogWithoutTracksSetsTheDefaultAndSaysSo)
 {
   ASSERT_TRUE(OpenView());
   AddPad<TPCBPadObj>(0, 80, 80, 40, true);
-  ASSERT_TRUE(Drive<TEditTrackDlg>("EditPropertiesTrack", [&](TEditTrackDlg& d) {
+  ASSERT_TRUE(Drive<TEditTrackDlg>("ItemTrack", [&](TEditTrackDlg& d) {
     d.optDefault[9]->click();
     d.OKBtn->click();
   }));
@@ -281,7 +281,7 @@ TEST_F(PcbDialogsTest, PadDialogFindsItsPresetAndResizesPadsAndViasTogether)
   ASSERT_TRUE(OpenView());
   auto* pad = AddPad<TPCBPadObj>(0, 80, 80, 40, true);
   auto* via = AddPad<TViaObj>(0, 60, 60, 30, true);
-  ASSERT_TRUE(Drive<TEditPadDlg>("EditPropertiesPad", [&](TEditPadDlg& d) {
+  ASSERT_TRUE(Drive<TEditPadDlg>("ItemPad", [&](TEditPadDlg& d) {
     EXPECT_EQ(d.cboPreset->currentText(), "Round 0.080\"");
     d.cboPreset->setCurrentIndex(7); // Square 0.120"
     emit d.cboPreset->activated(7);
@@ -367,7 +367,7 @@ TEST_F(PcbDialogsTest, PadDialogOnTheSelectionStoresOneUndoStepOnlyWhenItChanges
     StoreUndo(view->Document, "Earlier");
     view->Document->Modified = false;
     said.clear();
-    ASSERT_TRUE(Drive<TEditPadDlg>("EditPropertiesPad", [&](TEditPadDlg& d) {
+    ASSERT_TRUE(Drive<TEditPadDlg>("ItemPad", [&](TEditPadDlg& d) {
       if (c.preset) {
         d.cboPreset->setCurrentIndex(c.preset);
         emit d.cboPreset->activated(c.preset);
@@ -435,12 +435,12 @@ TEST_F(PcbDialogsTest, OutOfRangeCustomLengthsGiveOneMessageAndChangeNothing)
       open = d.isVisible() && d.result() == 0;
     };
     if (c.track)
-      ASSERT_TRUE(Drive<TEditTrackDlg>("EditPropertiesTrack", [&](TEditTrackDlg& d) {
+      ASSERT_TRUE(Drive<TEditTrackDlg>("ItemTrack", [&](TEditTrackDlg& d) {
         QTest::mouseClick(d.optCustom, Qt::LeftButton);
         type(d, d.OKBtn);
       }));
     else
-      ASSERT_TRUE(Drive<TEditPadDlg>("EditPropertiesPad",
+      ASSERT_TRUE(Drive<TEditPadDlg>("ItemPad",
                                      [&](TEditPadDlg& d) { type(d, d.OKBtn); }));
     EXPECT_EQ(said, std::vector<std::string>{c.message}) << "exactly one message";
     EXPECT_TRUE(open) << "the dialog stays open for a corrected value";
@@ -475,7 +475,7 @@ TEST_F(PcbDialogsTest, PadDialogChecksHoleAndEdgeConnectorSizes)
     SCOPED_TRACE(c.style * 1000 + int(c.accepted));
     said.clear();
     bool open = false;
-    ASSERT_TRUE(Drive<TEditPadDlg>("EditPropertiesPad", [&](TEditPadDlg& d) {
+    ASSERT_TRUE(Drive<TEditPadDlg>("ItemPad", [&](TEditPadDlg& d) {
       d.cboStyle->setCurrentIndex(c.style);
       emit d.cboStyle->activated(c.style);
       if (c.style == 3) {

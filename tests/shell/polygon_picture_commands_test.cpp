@@ -18,11 +18,11 @@ TEST(PolygonPictureCommands, TheDrawMenuMakesThePolygonToolsCurrent)
   TShellViewFixture f(false);
   RegisterGroupClasses();
   AddPolygonPictureCommands(f.mainWindow);
-  for (const char* name : {"DrawPolygon", "DrawFreehand", "DrawInsertPicture", "DrawConvertText"})
+  for (const char* name : {"ToolPolygon", "ToolFreehand", "InsertPicture"})
     EXPECT_NE(FindMenuItem(name), nullptr) << name;
-  FindMenuItem("DrawPolygon")->trigger();
+  FindMenuItem("ToolPolygon")->trigger();
   EXPECT_EQ(CurrentTool(), &PolygonTool());
-  FindMenuItem("DrawFreehand")->trigger();
+  FindMenuItem("ToolFreehand")->trigger();
   EXPECT_EQ(CurrentTool(), &FreehandPolygonTool());
   TAfxTool::MakeCurrent(&DefaultTool());
 }

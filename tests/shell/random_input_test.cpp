@@ -34,8 +34,8 @@ const char* const ExcludedCommands[] = {
 // The tools, picked more often than other commands so that there is something on the page.
 const char* const ToolCommands[] = {
     "ToolLine",          "ToolRectangle", "ToolEllipse",
-    "ToolArc",           "ToolChord",     "DrawPolygon",
-    "DrawFreehand",      "ToolText",      "ToolCopperTrack",
+    "ToolArc",           "ToolChord",     "ToolPolygon",
+    "ToolFreehand",      "ToolText",      "ToolCopperTrack",
     "ToolPad",           "ToolVia",       "ToolBoard",
     "DesignCircuitWire", "ToolPin",       "DesignToolsAutoTrack",
     "ToolsNetsInsert",

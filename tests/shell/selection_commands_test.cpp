@@ -346,14 +346,14 @@ TEST(SelectionCommands, TransformItemsFollowTheSelection)
   SelectionCommandsFixture f;
   TMessageRecorder messages(mrYes);
   TKindTestObj* o = f.Add(Wide);
-  const char* items[] = {"ArrangePullOntoGrid",
+  const char* items[] = {"ItemPullOntoGrid",
                          "SetOrientation0",
                          "SetOrientation270",
-                         "TransformRotateClockwise",
-                         "TransformRotateAntiClockwise",
-                         "TransformFlipX",
-                         "TransformFlipY",
-                         "TransformClearTransformations",
+                         "ItemOrientationRight",
+                         "ItemOrientationLeft",
+                         "ItemMirrorX",
+                         "ItemMirrorY",
+                         "ItemMirrorRestore",
                          "SendToLayerSolder",
                          "SendToLayerSchematic"};
   f.view->ClearSelection();
@@ -364,7 +364,7 @@ TEST(SelectionCommands, TransformItemsFollowTheSelection)
   f.view->NotifySelectionChanged();
   for (const char* item : items)
     EXPECT_TRUE(f.Enabled(item)) << item;
-  FindMenuItem("TransformRotateClockwise")->trigger();
+  FindMenuItem("ItemOrientationRight")->trigger();
   EXPECT_EQ(f.doc->FirstPage()->Objects[0]->QuarterTurns, 1);
   FindMenuItem("SendToLayerSchematic")->trigger();
   EXPECT_EQ(f.doc->FirstPage()->Objects[0]->Layer, CircuitLayer);
@@ -394,7 +394,7 @@ TEST_F(SelectionMenuTest, TheEditMenuTurnsAndLayersTheSelectionInTheRunningProgr
   const TPoint a = t->NodePosition(0), b = t->NodePosition(1);
   v->Select(t, false);
   v->NotifySelectionChanged();
-  QAction* rotate = FindMenuItem("TransformRotateClockwise");
+  QAction* rotate = FindMenuItem("ItemOrientationRight");
   ASSERT_TRUE(rotate);
   ASSERT_TRUE(rotate->isEnabled());
   rotate->trigger();
@@ -502,7 +502,7 @@ TEST_F(SelectionMenuTest, FlipXOutlinesTextOntoTheHiddenSolderSideAskingOnce)
   v->SetLayerVisible(SolderLayer, false);
   v->NotifySelectionChanged();
   TMessageRecorder messages(mrYes);
-  QAction* flip = FindMenuItem("TransformFlipX");
+  QAction* flip = FindMenuItem("ItemMirrorX");
   ASSERT_TRUE(flip);
   ASSERT_TRUE(flip->isEnabled());
   flip->trigger();

@@ -42,7 +42,7 @@ protected:
 
   void ShowDialog()
   {
-    QAction* item = FindMenuItem("FileCircuitInfo");
+    QAction* item = FindMenuItem("FileSummaryInfo");
     ASSERT_NE(item, nullptr);
     item->trigger();
   }

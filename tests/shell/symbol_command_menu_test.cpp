@@ -57,9 +57,10 @@ protected:
     s->Number = number;
     return static_cast<TAfxSymbolObj*>(AddTo(v, std::move(s)));
   }
-  static QMenu* CircuitMenu()
+  // Design > Tools, where the numbering commands are.
+  static QMenu* ToolsMenu()
   {
-    QAction* item = FindMenuItem("SymbolMakeSymbol");
+    QAction* item = FindMenuItem("DesignToolsAutoID");
     return item ? qobject_cast<QMenu*>(item->parent()) : nullptr;
   }
 };
@@ -72,12 +73,12 @@ TEST_F(SymbolCommandMenuTest, MakeAndBreakSymbolFollowTheSelection)
   ASSERT_TRUE(v);
   TAfxDocumentObj* a = AddTo(*v, Rectangle({100, 100, 300, 200}));
   TAfxDocumentObj* b = AddTo(*v, Rectangle({400, 100, 600, 300}));
-  EXPECT_FALSE(FindMenuItem("SymbolMakeSymbol")->isEnabled()) << "nothing selected";
+  EXPECT_FALSE(FindMenuItem("LibraryMakeSymbol")->isEnabled()) << "nothing selected";
   v->Select(a, false);
   v->Select(b, true);
   v->NotifySelectionChanged();
-  ASSERT_TRUE(FindMenuItem("SymbolMakeSymbol")->isEnabled());
-  EXPECT_FALSE(FindMenuItem("SymbolBreakSymbol")->isEnabled()) << "no symbol selected";
+  ASSERT_TRUE(FindMenuItem("LibraryMakeSymbol")->isEnabled());
+  EXPECT_FALSE(FindMenuItem("LibraryBreakSymbol")->isEnabled()) << "no symbol selected";
 
   // The new symbol's properties come up at once: the user gives it a number and a value.
   bool dialogShown = false;
@@ -91,7 +92,7 @@ TEST_F(SymbolCommandMenuTest, MakeAndBreakSymbolFollowTheSelection)
     QTest::keyClicks(properties->ValueEdit, "4K7");
     QTest::mouseClick(properties->OKBtn, Qt::LeftButton);
   });
-  FindMenuItem("SymbolMakeSymbol")->trigger();
+  FindMenuItem("LibraryMakeSymbol")->trigger();
   EXPECT_TRUE(dialogShown);
   auto* symbol = dynamic_cast<TAfxSymbolObj*>(v->GetPage()->Objects[0].get());
   ASSERT_NE(symbol, nullptr);
@@ -99,13 +100,13 @@ TEST_F(SymbolCommandMenuTest, MakeAndBreakSymbolFollowTheSelection)
   EXPECT_EQ(SymbolLabelText(ValueSlot, *symbol), "4K7");
   EXPECT_EQ(v->GetPage()->Objects.size(), 3u) << "the symbol and its two labels";
   EXPECT_EQ(v->Document->UndoBuffer.Caption, "Make Symbol") << "one step for the command";
-  EXPECT_TRUE(FindMenuItem("SymbolBreakSymbol")->isEnabled());
-  EXPECT_TRUE(FindMenuItem("SymbolProperties")->isEnabled());
+  EXPECT_TRUE(FindMenuItem("LibraryBreakSymbol")->isEnabled());
+  EXPECT_TRUE(FindMenuItem("LibrarySymbolProperties")->isEnabled());
 
-  FindMenuItem("SymbolBreakSymbol")->trigger();
+  FindMenuItem("LibraryBreakSymbol")->trigger();
   EXPECT_EQ(v->GetPage()->Objects.size(), 2u) << "the labels went with the symbol";
   EXPECT_EQ(v->Selection, (std::vector<TAfxDocumentObj*>{a, b}));
-  EXPECT_FALSE(FindMenuItem("SymbolBreakSymbol")->isEnabled());
+  EXPECT_FALSE(FindMenuItem("LibraryBreakSymbol")->isEnabled());
   EXPECT_EQ(a->Bounds, (TRect{100, 100, 300, 200}));
 }
 
@@ -113,7 +114,7 @@ TEST_F(SymbolCommandMenuTest, RenumberComponentsAsksAndRenumbersTheActiveDocumen
 {
   TAfxDocumentView* v = OpenView();
   ASSERT_TRUE(v);
-  QMenu* menu = CircuitMenu();
+  QMenu* menu = ToolsMenu();
   ASSERT_TRUE(menu);
   emit menu->aboutToShow();
   EXPECT_FALSE(FindMenuItem("DesignToolsAutoID")->isEnabled()) << "an empty page";
@@ -139,7 +140,7 @@ TEST_F(SymbolCommandMenuTest, RenumberComponentsAsksAndRenumbersTheActiveDocumen
 TEST_F(SymbolCommandMenuTest, AutoRenumberSwitchesAutomaticNumberingAndShowsItsTick)
 {
   ASSERT_TRUE(OpenView());
-  QMenu* menu = CircuitMenu();
+  QMenu* menu = ToolsMenu();
   ASSERT_TRUE(menu);
   QAction* automatic = FindMenuItem("DesignToolsAutoNum");
   ASSERT_TRUE(automatic);

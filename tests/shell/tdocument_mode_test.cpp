@@ -105,13 +105,13 @@ TEST(TDocumentViewMode, BillOfMaterialsModeKeepsCopyAndDisablesTheDrawingsEditin
   const TSelectionFacts facts = SelectionFactsOf(f.view->Selection);
   for (const TItemState& s : SelectionItemStates(facts, true, BillOfMaterialsMode)) {
     const std::string name = s.Name;
-    if (name == "EditCut" || name == "EditDelete" || name == "ArrangeBringToFront" ||
-        name == "ArrangeSendToBack" || name.starts_with("SetOrientation") ||
-        name.starts_with("TransformRotate"))
+    if (name == "EditCut" || name == "EditDelete" || name == "EditBringToFront" ||
+        name == "EditSendToBack" || name.starts_with("SetOrientation") ||
+        name.starts_with("ItemOrientation"))
       EXPECT_FALSE(s.Enabled) << name << " stays off in bill-of-materials mode";
-    else if (name != "ArrangeGroup" && name != "ArrangeUngroup" && name != "ArrangeUnlock" &&
-             name != "TransformConvertText" && name != "SymbolBreakSymbol" &&
-             name != "SymbolProperties")
+    else if (name != "EditGroup" && name != "EditUngroup" && name != "ItemProtectionUnlock" &&
+             name != "ItemConvertText" && name != "LibraryBreakSymbol" &&
+             name != "LibrarySymbolProperties")
       EXPECT_TRUE(s.Enabled) << name;
   }
 }
@@ -141,10 +141,10 @@ TEST(TDocumentViewControls, TheSelectionsCommandsFollowWhatIsSelected)
         "EditClearSelection",
         "EditItem",
         "EditArrange",
-        "ArrangePullOntoGrid",
-        "ArrangeSendToBack",
-        "ArrangeBringToFront",
-        "ArrangeLock",
+        "ItemPullOntoGrid",
+        "EditSendToBack",
+        "EditBringToFront",
+        "ItemProtectionLock",
         "SendToLayerBackdrop",
         "SendToLayerSilkBack",
         "SendToLayerSolder",
@@ -159,12 +159,12 @@ TEST(TDocumentViewControls, TheSelectionsCommandsFollowWhatIsSelected)
         "SetOrientation90",
         "SetOrientation180",
         "SetOrientation270",
-        "TransformRotateClockwise",
-        "TransformRotateAntiClockwise",
-        "TransformFlipX",
-        "TransformFlipY",
-        "TransformClearTransformations",
-        "SymbolMakeSymbol"}},
+        "ItemOrientationRight",
+        "ItemOrientationLeft",
+        "ItemMirrorX",
+        "ItemMirrorY",
+        "ItemMirrorRestore",
+        "LibraryMakeSymbol"}},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.what);
@@ -181,13 +181,13 @@ TEST(TDocumentViewControls, TheSelectionsCommandsFollowWhatIsSelected)
     const char* item;
     TList on, off;
   } kinds[] = {
-      {"ArrangeGroup", {&line, &text}, {&group}},
-      {"ArrangeUngroup", {&line, &group}, {&line, &symbol}},
-      {"TransformConvertText", {&text}, {&line, &group}},
-      {"ArrangeLock", {&locked, &line}, {&locked}},
-      {"ArrangeUnlock", {&locked}, {&line, &text}},
-      {"SymbolBreakSymbol", {&symbol}, {&group}},
-      {"SymbolProperties", {&line, &symbol}, {&text}},
+      {"EditGroup", {&line, &text}, {&group}},
+      {"EditUngroup", {&line, &group}, {&line, &symbol}},
+      {"ItemConvertText", {&text}, {&line, &group}},
+      {"ItemProtectionLock", {&locked, &line}, {&locked}},
+      {"ItemProtectionUnlock", {&locked}, {&line, &text}},
+      {"LibraryBreakSymbol", {&symbol}, {&group}},
+      {"LibrarySymbolProperties", {&line, &symbol}, {&text}},
   };
   const auto enabledFor = [](const char* item, const TList& selection) {
     for (const TItemState& s :
@@ -211,17 +211,17 @@ TEST(TDocumentViewControls, TheMenuFollowsTheActiveViewsSelection)
   f.view->Select(a, false);
   f.view->NotifySelectionChanged();
   EXPECT_TRUE(f.Enabled("EditArrange"));
-  EXPECT_FALSE(f.Enabled("ArrangeGroup")) << "one object is no group";
+  EXPECT_FALSE(f.Enabled("EditGroup")) << "one object is no group";
   f.view->Select(b, true);
   f.view->NotifySelectionChanged();
-  EXPECT_TRUE(f.Enabled("ArrangeGroup"));
-  EXPECT_FALSE(f.Enabled("ArrangeUngroup"));
+  EXPECT_TRUE(f.Enabled("EditGroup"));
+  EXPECT_FALSE(f.Enabled("EditUngroup"));
 
   // Another view's selection leaves the main window alone.
   auto* other = new TDocumentView;
   f.doc->AttachView(other);
   other->SelectionChanged(false, {});
-  EXPECT_TRUE(f.Enabled("ArrangeGroup"));
+  EXPECT_TRUE(f.Enabled("EditGroup"));
   other->Release();
 }
 

@@ -75,7 +75,7 @@ TEST(TDocumentViewPopups, ARightClickSelectsTheObjectAndKeepsASelectionItBelongs
   EXPECT_FALSE(FindAction(menu, "IPAUnlock")->isEnabled());
   EXPECT_FALSE(FindAction(menu, "IPTConvert")->isEnabled());
   EXPECT_FALSE(FindAction(menu, "ItemPopupPad")->isVisible());
-  EXPECT_TRUE(f.Enabled("ArrangeGroup")) << "the selection change was reported";
+  EXPECT_TRUE(f.Enabled("EditGroup")) << "the selection change was reported";
   ClosePopup();
 
   f.view->ShowObjectMenu(c, 50, 60);

@@ -144,7 +144,7 @@ TEST_F(ToolbarGlyphsTest, ADisabledButtonShowsTheDisabledCell)
   QAction* select = FindToolbarItem(int16_t(64556));
   ASSERT_NE(select, nullptr);
   auto* b =
-      qobject_cast<QToolButton*>(f.findChild<QToolBar*>("ToolsToolbar")->widgetForAction(select));
+      qobject_cast<QToolButton*>(f.findChild<QToolBar*>("ToolsBar")->widgetForAction(select));
   ASSERT_NE(b, nullptr);
   select->setEnabled(false);
   EXPECT_TRUE(FindPicture(b->grab().toImage(), Cell(14, false, true)).has_value());
@@ -156,11 +156,11 @@ TEST_F(ToolbarGlyphsTest, ADisabledButtonShowsTheDisabledCell)
 TEST_F(ToolbarGlyphsTest, ButtonSizesFollowTheGlyphSizeAndTheTextWidths)
 {
   TMainForm& f = Start({});
-  auto* bar = f.findChild<QToolBar*>("StyleToolbar");
+  auto* bar = f.findChild<QToolBar*>("StyleBar");
   ASSERT_NE(bar, nullptr);
-  QWidget* corvane = bar->widgetForAction(bar->findChild<QAction*>("StyleButton2"));
+  QWidget* corvane = bar->widgetForAction(bar->findChild<QAction*>("BtnStylePCB"));
   QWidget* select =
-      f.findChild<QToolBar*>("ToolsToolbar")->widgetForAction(FindToolbarItem(int16_t(64556)));
+      f.findChild<QToolBar*>("ToolsBar")->widgetForAction(FindToolbarItem(int16_t(64556)));
   ASSERT_NE(corvane, nullptr);
   ASSERT_NE(select, nullptr);
   ASSERT_EQ(corvane->logicalDpiX(), 96) << "the sizes below are those at 96 dpi";
@@ -174,7 +174,7 @@ TEST_F(ToolbarGlyphsTest, ButtonSizesFollowTheGlyphSizeAndTheTextWidths)
   EXPECT_EQ(bar->iconSize(), QSize(19, 17));
   // A caption wider in the screen's font than its measured room still shows whole.
   auto* normal =
-      qobject_cast<QToolButton*>(bar->widgetForAction(bar->findChild<QAction*>("StyleButton0")));
+      qobject_cast<QToolButton*>(bar->widgetForAction(bar->findChild<QAction*>("BtnStyleNormal")));
   ASSERT_NE(normal, nullptr);
   EXPECT_GE(normal->width(), normal->sizeHint().width());
   EXPECT_GE(normal->width(), 23 + 44);
@@ -187,7 +187,7 @@ TEST_F(ToolbarGlyphsTest, TheLargeButtonsOptionStartsTheProgramWithLargePictures
   ASSERT_TRUE(LargeToolbarButtons);
   TMainForm& f = Start({});
   QWidget* select =
-      f.findChild<QToolBar*>("ToolsToolbar")->widgetForAction(FindToolbarItem(int16_t(64556)));
+      f.findChild<QToolBar*>("ToolsBar")->widgetForAction(FindToolbarItem(int16_t(64556)));
   ASSERT_NE(select, nullptr);
   EXPECT_EQ(select->size(), QSize(32, 30));
   EXPECT_TRUE(

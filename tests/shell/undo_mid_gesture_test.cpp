@@ -264,7 +264,7 @@ TEST_F(UndoMidGestureTest, RemovingTheRoutingInTheMiddleOfEveryToolsGestureLeave
         StoreSnapshot(doc);
       },
       [] {
-        QAction* remove = FindMenuItem("RouteRemoveTrackRouting");
+        QAction* remove = FindMenuItem("DesignToolsDeRoute");
         ASSERT_TRUE(remove);
         remove->setEnabled(true);
         remove->trigger();

@@ -21,7 +21,7 @@ TEST_F(ZoomDialogCommandsTest, CustomZoomOpensTheDialogAndZoomsTheViewOnOK)
 {
   TAfxDocumentView* view = OpenDocumentView("zoom.zqz");
   ASSERT_TRUE(view);
-  QAction* item = FindMenuItem("ZoomCustom");
+  QAction* item = FindMenuItem("ViewZoom");
   ASSERT_TRUE(item) << "View > Zoom > Custom...";
   EXPECT_EQ(item->text(), "&Custom...");
   ASSERT_TRUE(item->isEnabled()) << "a document window is open";

@@ -1,0 +1,128 @@
+#include "shell/main_window/main_toolbars.h"
+
+#include "framework/controls/toolbar_items.h"
+#include "shell/main_window/command_handlers.h"
+#include "shell/main_window/command_table.h"
+#include "shell/main_window/main_menu.h"
+#include "shell/resources/toolbar_glyphs.h"
+
+#include <QAction>
+#include <QActionGroup>
+#include <QComboBox>
+#include <QMainWindow>
+#include <QMenu>
+#include <QPointer>
+#include <QToolBar>
+#include <QToolButton>
+#include <QWidgetAction>
+
+namespace tsx {
+
+namespace {
+
+QAction* AddButton(QToolBar& bar, const TToolbarButtonLine& b, QMainWindow& window,
+                   QActionGroup& modes)
+{
+  const QString caption = QString::fromLatin1(b.Caption);
+  if (b.Flags & bfPopupMenu) {
+    auto* button = new QToolButton(&bar);
+    button->setObjectName(b.Name);
+    button->setText(caption);
+    button->setToolTip(caption);
+    if (QAction* popup = FindMenuItem(b.Command)) button->setMenu(popup->menu());
+    button->setPopupMode(QToolButton::InstantPopup);
+    QAction* action = bar.addWidget(button);
+    action->setObjectName(b.Name);
+    SetButtonGlyph(*button, b.Glyph, b.TextWidth);
+    return action;
+  }
+  if (b.Glyph < 0) {
+    // The active-layer box: a list, not a button.
+    auto* box = new QComboBox(&bar);
+    box->setObjectName(b.Name);
+    box->setToolTip(caption);
+    box->setMinimumWidth(150);
+    auto* action = new QWidgetAction(&bar);
+    action->setDefaultWidget(box);
+    action->setObjectName(b.Name);
+    action->setToolTip(caption);
+    if (const TCommandLine* line = FindCommandLine(b.Command))
+      action->setStatusTip(QString::fromLatin1(line->Hint));
+    bar.addAction(action);
+    BindCommandAction(*action, b.Command, window);
+    return action;
+  }
+  QAction* action = bar.addAction(caption);
+  action->setObjectName(b.Name);
+  action->setToolTip(caption);
+  if (const TCommandLine* line = FindCommandLine(b.Command))
+    action->setStatusTip(QString::fromLatin1(line->Hint));
+  action->setCheckable(b.Flags & (bfSticky | bfToolGroup | bfModeGroup));
+  if (b.Flags & bfModeGroup) modes.addAction(action);
+  SetButtonGlyph(*action, b.Glyph, b.TextWidth);
+  BindCommandAction(*action, b.Command, window);
+  return action;
+}
+
+// View > Toolbars: each item shows or hides its toolbar, and is ticked while the toolbar shows
+// and enabled while it has a button to show.
+void AddViewToolbarsItems(QMainWindow& window)
+{
+  QPointer<QMainWindow> owner(&window);
+  for (const TToolbarLine& line : ToolbarLines()) {
+    const TToolbarLine* l = &line;
+    SetCommandHandler(line.ViewItem, [owner, l] {
+      if (QToolBar* bar = owner ? MainToolbar(*owner, *l) : nullptr)
+        bar->setVisible(!bar->isVisible());
+    });
+  }
+  QAction* toolbars = FindMenuItem("ViewToolbars");
+  if (!toolbars || !toolbars->menu()) return;
+  QObject::connect(toolbars->menu(), &QMenu::aboutToShow, toolbars, [owner] {
+    if (!owner) return;
+    for (const TToolbarLine& line : ToolbarLines()) {
+      QToolBar* bar = MainToolbar(*owner, line);
+      QAction* item = FindMenuItem(line.ViewItem);
+      if (!bar || !item) continue;
+      bool any = false;
+      for (QAction* a : bar->actions())
+        any = any || (!a->isSeparator() && a->isVisible());
+      item->setEnabled(any);
+      item->setChecked(bar->isVisible());
+    }
+  });
+}
+
+} // namespace
+
+QToolBar* MainToolbar(const QMainWindow& window, const TToolbarLine& line)
+{
+  return window.findChild<QToolBar*>(QString::fromLatin1(line.Control),
+                                     Qt::FindDirectChildrenOnly);
+}
+
+void BuildMainToolbars(QMainWindow& window)
+{
+  // Design Mode and Bill of Materials: one of them is always down.
+  auto* modes = new QActionGroup(&window);
+  modes->setObjectName("ModeButtons");
+  modes->setExclusionPolicy(QActionGroup::ExclusionPolicy::Exclusive);
+  for (const TToolbarLine& line : ToolbarLines()) {
+    auto* bar = new QToolBar(QString::fromLatin1(line.Caption), &window);
+    bar->setObjectName(line.Control);
+    bar->setMovable(true);
+    bar->setFloatable(true);
+    if (line.NewLine) window.addToolBarBreak(line.DefaultDock);
+    window.addToolBar(line.DefaultDock, bar);
+    for (const TToolbarButtonLine& b : line.Buttons) {
+      if (!*b.Name) {
+        bar->addSeparator();
+        continue;
+      }
+      RegisterToolbarButton(int16_t(b.Number), AddButton(*bar, b, window, *modes), b.Name);
+    }
+  }
+  AddViewToolbarsItems(window);
+}
+
+} // namespace tsx
