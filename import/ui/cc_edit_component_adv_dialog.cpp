@@ -9,7 +9,7 @@
 #include "framework/controls/help_context.h"
 #include "import/aliases/component_alias_data.h"
 #include "import/ui/options_cc_edit_component_dialog.h"
-#include "pcb/circuit/ui/number_spin_button.h"
+#include "framework/controls/number_spin_button.h"
 
 #include <QCheckBox>
 #include <QComboBox>

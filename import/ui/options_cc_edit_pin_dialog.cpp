@@ -8,7 +8,7 @@
 #include "framework/controls/dialog_look.h"
 #include "framework/controls/help_context.h"
 #include "import/ui/options_cc_edit_component_dialog.h"
-#include "pcb/circuit/ui/number_spin_button.h"
+#include "framework/controls/number_spin_button.h"
 
 #include <QCheckBox>
 #include <QHBoxLayout>
