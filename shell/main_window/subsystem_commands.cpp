@@ -29,6 +29,7 @@ void AddSubsystemCommands(QMainWindow& window)
   AddZoomDialogCommands(window);
   AddGridCommands(window);
   AddEditingOptionsCommands(window);
+  AddSelectionCommands(window);
 }
 
 } // namespace tsx

@@ -34,6 +34,7 @@ void AddSupplierDatabaseCommands(QMainWindow& window); // supplier_database_comm
 void AddZoomDialogCommands(QMainWindow& window);        // zoom_dialog_commands.cpp
 void AddGridCommands(QMainWindow& window);              // grid_commands.cpp
 void AddEditingOptionsCommands(QMainWindow& window);    // editing_options_commands.cpp
+void AddSelectionCommands(QMainWindow& window);         // selection_command_items.cpp
 // The supplier database's Edit... and Update from Disk..., also behind the bill-of-materials
 // options' buttons.
 void EditSupplierDatabaseCommand(QWidget* parent);
