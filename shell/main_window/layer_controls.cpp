@@ -49,11 +49,6 @@ constexpr const char* BoxCaptions[] = {
     "Components",       "Graphic Design",     "Circuit Diagram",
 };
 
-void InformUser(const char* text)
-{
-  if (GeneralOptions.InfoMsgs) ShowMessageBox(text, mkInformation, mbOK);
-}
-
 TAfxDocumentView* LayerView()
 {
   return DocumentWindowCount() > 0 ? ActiveDocumentView() : nullptr;
@@ -208,7 +203,7 @@ void LayerButtonClick(QAction& button, int16_t layer)
   }
   if (layer == view->CurrentLayer && !button.isChecked()) {
     SetButtonDown(&button, true);
-    InformUser(ActiveLayerKept);
+    ShowInformationMessage(ActiveLayerKept);
     return;
   }
   ToggleLayer(*view, layer);
@@ -226,7 +221,7 @@ void ComponentsButtonClick(QAction& button)
   }
   if (view->CurrentLayer == RealWorldLayer && !button.isChecked()) {
     SetButtonDown(&button, true);
-    InformUser(ActiveLayerKept);
+    ShowInformationMessage(ActiveLayerKept);
     return;
   }
   ToggleLayer(*view, RealWorldLayer);

@@ -46,11 +46,6 @@ const TSendToLayerItem SendToLayerItems[9] = {
 
 namespace {
 
-void InformUser(const char* text)
-{
-  if (GeneralOptions.InfoMsgs) ShowMessageBox(text, mkInformation, mbOK);
-}
-
 // The active view once RequireSelection agreed, else nil.
 TAfxDocumentView* SelectionView()
 {
@@ -270,9 +265,10 @@ void SendSelectionToLayer(int16_t layer)
     }
   }
   if (refused)
-    InformUser(view->Selection.size() == 1
-                   ? "This object cannot be placed on a different layer"
-                   : "One or more of the selected objects cannot be placed on a different layer");
+    ShowInformationMessage(
+        view->Selection.size() == 1
+            ? "This object cannot be placed on a different layer"
+            : "One or more of the selected objects cannot be placed on a different layer");
   if (moved && !view->IsLayerVisible(layer)) {
     if (ShowMessageBox("The selection has been sent to a layer that is not currently visible. Do "
                        "you wish to show this layer now?",
@@ -327,7 +323,7 @@ void EditSelectedObjectCommand()
   TAfxDocumentView* view = SelectionView();
   if (!view) return;
   if (view->Selection.size() > 1) {
-    InformUser("You can only edit one object at a time");
+    ShowInformationMessage("You can only edit one object at a time");
     return;
   }
   TAfxDocumentObj& o = *view->Selection.front();
@@ -338,7 +334,7 @@ void EditSelectedObjectCommand()
                    TBoardObj>(o))
     o.EditItem();
   else
-    InformUser("This object cannot be edited");
+    ShowInformationMessage("This object cannot be edited");
 }
 
 void GroupButtonClick()

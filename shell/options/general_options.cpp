@@ -1,6 +1,7 @@
 #include "shell/options/general_options.h"
 
 #include "framework/app/file_dialog.h"
+#include "framework/app/message_box.h"
 #include "platform/ini_file.h"
 
 namespace tsx {
@@ -22,6 +23,11 @@ void LoadGeneralOptions(const TIniFile& ini)
   o.UseCustomDialog = ini.ReadBool(CustomDialogSection, "UseCustomDialog", d.UseCustomDialog);
   // The framework makes the dialogs and keeps its own switch.
   UseCustomDialog = o.UseCustomDialog;
+}
+
+void ShowInformationMessage(const char* text)
+{
+  if (GeneralOptions.InfoMsgs) ShowMessageBox(text, mkInformation, mbOK);
 }
 
 } // namespace tsx

@@ -28,4 +28,7 @@ extern TGeneralOptions GeneralOptions;
 // earlier reading gave.
 void LoadGeneralOptions(const TIniFile& ini);
 
+// An information message (information, OK), shown only while "InfoMsgs" is on.
+void ShowInformationMessage(const char* text);
+
 } // namespace tsx

@@ -3,6 +3,7 @@
 // the active-layer box, each change undone to the bytes the document saved before it.
 #include "document_window_fixture.h"
 #include "drawing/shapes/picture_obj.h"
+#include "framework/app/main_window_redraw.h"
 #include "framework/app/private_clipboard.h"
 #include "framework/controls/toolbar_items.h"
 #include "framework/document/test_objects.h"
@@ -17,6 +18,7 @@
 #include "shell/main_window/selection_commands.h"
 #include "shell/options/general_options.h"
 
+#include <QAbstractItemView>
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
@@ -24,6 +26,8 @@
 #include <QFile>
 #include <QMenu>
 #include <QMimeData>
+#include <QPainter>
+#include <QStyleOptionViewItem>
 #include <QToolBar>
 #include <QWidgetAction>
 
@@ -513,6 +517,59 @@ TEST_F(SelectionItemsTest, TheActiveLayerBoxPutsNewTracksOnItsLayer)
   v->SetCurrentLayer(ComponentLayer);
   v->SetLayerVisible(SolderLayer, false);
   EXPECT_EQ(Saved(), before) << "undo restores exactly";
+}
+
+} // namespace tsx
+
+namespace tsx {
+
+namespace {
+
+// The box's entry as its drop-down draws it, 150 pixels wide.
+QImage DrawnEntry(TActiveLayerBox& box, int entry)
+{
+  QStyleOptionViewItem option;
+  option.rect = QRect(0, 0, 150, 16);
+  option.palette = box.palette();
+  option.widget = box.view();
+  QImage image(option.rect.size(), QImage::Format_RGB32);
+  image.fill(Qt::magenta);
+  QPainter painter(&image);
+  box.itemDelegate()->paint(&painter, option, box.model()->index(entry, 0));
+  return image;
+}
+
+} // namespace
+
+TEST_F(SelectionItemsTest, TheActiveLayerBoxShowsEachCopperLayersColour)
+{
+  TActiveLayerBox* box = ActiveLayerBoxControl();
+  ASSERT_TRUE(box);
+  v->LayerColours[SolderLayer] = RGB(10, 200, 30);
+  v->LayerColours[DesignLayer] = RGB(90, 40, 160);
+  const QColor base = box->palette().color(QPalette::Base);
+  const struct
+  {
+    int entry;
+    QColor swatch; // inside the swatch, or the background where an entry has none
+  } cases[] = {
+      {0, base},
+      {2, QColor(10, 200, 30)},
+      {6, base},
+      {8, QColor(90, 40, 160)},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.entry);
+    const QImage drawn = DrawnEntry(*box, c.entry);
+    EXPECT_EQ(drawn.pixelColor(0, 8), base) << "the item's background";
+    EXPECT_EQ(drawn.pixelColor(12, 2), c.swatch);
+    EXPECT_EQ(drawn.pixelColor(26, 8), base) << "between the swatch and the text";
+  }
+  // Without a document window the copper entries take their fixed colours.
+  form->MdiClient->closeAllSubWindows();
+  ASSERT_EQ(DocumentWindowCount(), 0);
+  EXPECT_EQ(DrawnEntry(*box, 2).pixelColor(12, 2), QColor(255, 0, 0));
+  EXPECT_EQ(DrawnEntry(*box, 8).pixelColor(12, 2), base);
 }
 
 } // namespace tsx
