@@ -289,6 +289,8 @@ void ShowActiveLayerBoxEntry()
 void AddLayerControls(QMainWindow& window)
 {
   QToolBar* bar = MainToolbarNamed(window, "LayersBar", "Layers");
+  // The Layers toolbar's place is below the documents.
+  window.addToolBar(Qt::BottomToolBarArea, bar);
   for (const TLayerButtonItem& b : LayerButtonItems) {
     QAction* button = bar->addAction(QString::fromLatin1(b.Caption));
     button->setObjectName(b.Name);
