@@ -192,7 +192,7 @@ void LayerButtonClick(QAction& button, int16_t layer)
     view->SetLayerVisible(layer, true);
     view->UpdateLayerControls();
     view->RepaintForm();
-    view->ClearSelection();
+    DropSelection(*view);
     RefreshPartsBinWithStyle();
     return;
   }
@@ -289,7 +289,8 @@ void ShowActiveLayerBoxEntry()
 void AddLayerControls(QMainWindow& window)
 {
   QToolBar* bar = MainToolbarNamed(window, "LayersBar", "Layers");
-  // The Layers toolbar's place is below the documents.
+  // The Layers toolbar's place is below the documents, in a row of its own.
+  window.addToolBarBreak(Qt::BottomToolBarArea);
   window.addToolBar(Qt::BottomToolBarArea, bar);
   for (const TLayerButtonItem& b : LayerButtonItems) {
     QAction* button = bar->addAction(QString::fromLatin1(b.Caption));
