@@ -3,6 +3,7 @@
 // the active-layer box, each change undone to the bytes the document saved before it.
 #include "document_window_fixture.h"
 #include "drawing/shapes/picture_obj.h"
+#include "drawing/text/text_obj.h"
 #include "framework/app/main_window_redraw.h"
 #include "framework/app/private_clipboard.h"
 #include "framework/controls/toolbar_items.h"
@@ -205,6 +206,15 @@ TEST_F(SelectionItemsTest, EditOpensTheDialogOfTheOneSelectedObject)
        },
        true,
        {"Edit VazarAdiro"},
+       {}},
+      {"a text",
+       [](SelectionItemsTest& t) {
+         auto text = std::make_unique<TAfxTextObj>();
+         text->CreateText({1000, 1000, 1600, 1200}, "AB");
+         t.Add(std::move(text));
+       },
+       true,
+       {"Edit Text"},
        {}},
       {"an object without an editor",
        [](SelectionItemsTest& t) {
