@@ -20,6 +20,8 @@
 #include <QMainWindow>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyleOptionComboBox>
+#include <QStylePainter>
 #include <QStyledItemDelegate>
 #include <QToolBar>
 #include <QWidgetAction>
@@ -265,11 +267,20 @@ TActiveLayerBox::TActiveLayerBox(QWidget* parent) : QComboBox(parent)
   connect(this, &QComboBox::activated, this, [](int entry) { ActiveLayerBoxClick(entry); });
 }
 
-int ActiveLayerBoxEntryOf(int16_t layer)
+void TActiveLayerBox::paintEvent(QPaintEvent*)
 {
-  for (int entry = 0; entry < int(std::size(ActiveLayerBoxLayers)); ++entry)
-    if (ActiveLayerBoxLayers[entry] == layer) return entry;
-  return -1;
+  QStylePainter painter(this);
+  QStyleOptionComboBox frame;
+  initStyleOption(&frame);
+  frame.currentText.clear();
+  painter.drawComplexControl(QStyle::CC_ComboBox, frame);
+  if (currentIndex() < 0) return;
+  QStyleOptionViewItem item;
+  item.initFrom(this);
+  item.rect =
+      style()->subControlRect(QStyle::CC_ComboBox, &frame, QStyle::SC_ComboBoxEditField, this);
+  item.state &= ~QStyle::State_Selected;
+  itemDelegate()->paint(&painter, item, model()->index(currentIndex(), modelColumn()));
 }
 
 TActiveLayerBox* ActiveLayerBoxControl()

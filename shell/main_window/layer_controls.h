@@ -47,9 +47,11 @@ class TActiveLayerBox : public QComboBox
 {
 public:
   explicit TActiveLayerBox(QWidget* parent = nullptr);
+
+protected:
+  // The closed box draws its entry as the drop-down does, swatch and all.
+  void paintEvent(QPaintEvent* event) override;
 };
-// The box's entry for the layer, or -1.
-int ActiveLayerBoxEntryOf(int16_t layer);
 // The box (the toolbar item of ActiveLayerBox), or nil while there is none.
 TActiveLayerBox* ActiveLayerBoxControl();
 // The box shows the remembered entry and the active view's colours.

@@ -575,6 +575,14 @@ TEST_F(SelectionItemsTest, TheActiveLayerBoxShowsEachCopperLayersColour)
     EXPECT_EQ(drawn.pixelColor(12, 2), c.swatch);
     EXPECT_EQ(drawn.pixelColor(26, 8), base) << "between the swatch and the text";
   }
+  // The closed box shows its entry's swatch too.
+  box->setCurrentIndex(2);
+  const QImage closed = box->grab().toImage();
+  int swatch = 0;
+  for (int y = 0; y < closed.height(); ++y)
+    for (int x = 0; x < closed.width(); ++x)
+      swatch += closed.pixelColor(x, y) == QColor(10, 200, 30);
+  EXPECT_GT(swatch, 50);
   // Without a document window the copper entries take their fixed colours.
   form->MdiClient->closeAllSubWindows();
   ASSERT_EQ(DocumentWindowCount(), 0);
