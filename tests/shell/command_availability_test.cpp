@@ -75,8 +75,9 @@ TEST_F(CommandAvailabilityTest, DocumentCommandsFollowTheDocumentWindows)
 
   f.OpenDocumentFile(path);
   std::vector<std::string> stillOff = Disabled(DocumentMenuItems());
-  // The view takes Clear Selection away again while nothing is selected.
+  // The view takes Clear Selection and Edit... away again while nothing is selected.
   std::erase(stillOff, "EditClearSelection");
+  std::erase(stillOff, "EditItem");
   EXPECT_EQ(stillOff, std::vector<std::string>{});
   EXPECT_TRUE(TToolbarButtons::Button(64538)->isEnabled()) << "Save";
   EXPECT_TRUE(TToolbarButtons::Button(DesignModeButton)->isChecked());
