@@ -3,17 +3,10 @@
 // shipped libraries laid out beside the benchmark program, and message boxes that answer by
 // themselves. A message other than the conversion's own closing one goes to standard error, so
 // that a run that went wrong says so.
-#include "drawing/drawing_module.h"
 #include "framework/app/message_box.h"
-#include "framework/app/program_files.h"
 #include "framework/document/document.h"
-#include "library/manager/library_manager.h"
 #include "pcb/conversion/conversion_progress.h"
-#include "pcb/pcb_module.h"
-#include "router/router_module.h"
-#include "shell/document/tdocument.h"
-
-#include <QCoreApplication>
+#include "support/shipped_libraries.h"
 
 #include <cstdio>
 #include <string>
@@ -23,22 +16,14 @@ namespace tsx {
 // False when no library lies beside the program.
 inline bool InstallShippedLibraries(const std::string& closingMessage)
 {
-  InitDocumentModule();
-  RegisterShellDocumentClasses();
-  InitDrawingModule();
-  InitPcbModule();
-  InitRouterModule();
-  ResetLibraryManager();
-  SetProgramFolder(QCoreApplication::applicationDirPath().toStdString());
-  LoadAllLibraries();
-  BuildListedLibraries();
+  const bool loaded = LoadShippedLibraries();
   SetMessageBoxHandler(
       [closingMessage](const std::string& text, TMessageKind, TMessageButtons, int32_t, int, int) {
         if (text != closingMessage) std::fprintf(stderr, "%s\n", text.c_str());
         return int16_t(mrCancel);
       });
   SetConversionPause([](int) {});
-  return !LibraryState().ListedLibraries.empty();
+  return loaded;
 }
 
 // Closes every document but `kept` (nil: every one), releasing each through its view.

@@ -8,6 +8,7 @@
 #include "framework/forms/view_drag.h"
 #include "framework/forms/virtual_keys.h"
 #include "platform/text_codec.h"
+#include "platform/ui/widget_redraw.h"
 
 #include <QApplication>
 #include <QCloseEvent>
@@ -96,7 +97,11 @@ void TAfxDocumentViewPort::paintEvent(QPaintEvent*)
 {
   TAfxDocumentView* v = form_->View;
   if (form_->Closing || !v || !v->ViewPort) return;
-  form_->FormControl->Paint();
+  {
+    // The status line says "Redrawing..." while the view draws; it must wait for this paint.
+    const TWidgetPaintScope painting;
+    form_->FormControl->Paint();
+  }
   QPainter painter(viewport());
   painter.drawImage(0, 0, v->ViewPort->Surface.Image());
 }

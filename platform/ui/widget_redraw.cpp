@@ -6,6 +6,12 @@
 
 namespace tsx {
 
+namespace {
+
+int PaintDepth = 0;
+
+} // namespace
+
 void PaintPendingUpdates()
 {
   QCoreApplication::sendPostedEvents(nullptr, QEvent::UpdateRequest);
@@ -15,7 +21,26 @@ void SetWidgetRedraw(QWidget* widget, bool on, bool repaint)
 {
   if (!widget) return;
   widget->setUpdatesEnabled(on);
-  if (on && repaint) widget->repaint();
+  if (on && repaint) RepaintWidgetNow(widget);
+}
+
+void RepaintWidgetNow(QWidget* widget)
+{
+  if (!widget) return;
+  if (PaintDepth > 0)
+    widget->update();
+  else
+    widget->repaint();
+}
+
+TWidgetPaintScope::TWidgetPaintScope()
+{
+  ++PaintDepth;
+}
+
+TWidgetPaintScope::~TWidgetPaintScope()
+{
+  --PaintDepth;
 }
 
 } // namespace tsx

@@ -7,6 +7,7 @@
 #include "shell/document/selection_facts.h"
 #include "shell/document/tdocument_view.h"
 #include "shell/document/view_popups.h"
+#include "shell/main_window/layer_controls.h"
 #include "shell/main_window/main_menu.h"
 
 namespace tsx {
@@ -136,6 +137,7 @@ void TDocumentView::UpdateLayerControls()
   // Any other layer leaves the box as it is.
   for (int entry = 0; entry < int(std::size(ActiveLayerBoxLayers)); ++entry)
     if (ActiveLayerBoxLayers[entry] == CurrentLayer) ActiveLayerBoxEntry = entry;
+  ShowActiveLayerBoxEntry();
 }
 
 void TDocumentView::UpdateDrawModeControls()

@@ -1,6 +1,7 @@
 #include "shell/main_window/selection_commands.h"
 
 #include "drawing/groups/convert_text.h"
+#include "drawing/shapes/polygon_obj.h"
 #include "drawing/text/text_obj.h"
 #include "framework/app/afx_hook.h"
 #include "framework/app/main_window_redraw.h"
@@ -11,11 +12,19 @@
 #include "framework/document/move_broadcasts.h"
 #include "framework/document/undo_buffer.h"
 #include "framework/view/document_view.h"
+#include "pcb/circuit/pin_obj.h"
+#include "pcb/circuit/symbol_obj.h"
+#include "pcb/copper/board_outline.h"
 #include "pcb/copper/net_obj.h"
 #include "pcb/copper/pcb_defaults.h"
 #include "pcb/copper/pcb_layers.h"
+#include "pcb/copper/pcb_pad.h"
 #include "pcb/copper/track_obj.h"
+#include "pcb/copper/ui/track_width_dialog.h"
+#include "shell/main_window/main_menu.h"
 #include "shell/options/general_options.h"
+
+#include <QAction>
 
 #include <algorithm>
 #include <functional>
@@ -36,11 +45,6 @@ const TSendToLayerItem SendToLayerItems[9] = {
 };
 
 namespace {
-
-void InformUser(const char* text)
-{
-  if (GeneralOptions.InfoMsgs) ShowMessageBox(text, mkInformation, mbOK);
-}
 
 // The active view once RequireSelection agreed, else nil.
 TAfxDocumentView* SelectionView()
@@ -71,6 +75,11 @@ bool AnySelected(const TAfxDocumentView& view, const TObjectTest& test)
 {
   const std::vector<TAfxDocumentObj*> list = view.Selection;
   return std::any_of(list.begin(), list.end(), [&test](TAfxDocumentObj* o) { return test(*o); });
+}
+
+template <class... T> bool IsOneOf(TAfxDocumentObj& o)
+{
+  return (dynamic_cast<T*>(&o) || ...);
 }
 
 bool Always(TAfxDocumentObj&)
@@ -256,9 +265,10 @@ void SendSelectionToLayer(int16_t layer)
     }
   }
   if (refused)
-    InformUser(view->Selection.size() == 1
-                   ? "This object cannot be placed on a different layer"
-                   : "One or more of the selected objects cannot be placed on a different layer");
+    ShowInformationMessage(
+        view->Selection.size() == 1
+            ? "This object cannot be placed on a different layer"
+            : "One or more of the selected objects cannot be placed on a different layer");
   if (moved && !view->IsLayerVisible(layer)) {
     if (ShowMessageBox("The selection has been sent to a layer that is not currently visible. Do "
                        "you wish to show this layer now?",
@@ -306,6 +316,46 @@ void LockCommand()
 void UnlockCommand()
 {
   if (RequireSelection()) ApplicationHook().UnlockSelection();
+}
+
+void EditSelectedObjectCommand()
+{
+  TAfxDocumentView* view = SelectionView();
+  if (!view) return;
+  if (view->Selection.size() > 1) {
+    ShowInformationMessage("You can only edit one object at a time");
+    return;
+  }
+  TAfxDocumentObj& o = *view->Selection.front();
+  // A track's own edit adds a node where the pointer is; here the track dialog answers.
+  if (dynamic_cast<TPCBTrackObj*>(&o))
+    ShowTrackDialog();
+  else if (IsOneOf<TAfxTextObj, TAfxPolygonObj, TPCBPadObj, TPinObj, TAfxSymbolObj, TNetObj,
+                   TBoardObj>(o))
+    o.EditItem();
+  else
+    ShowInformationMessage("This object cannot be edited");
+}
+
+void GroupButtonClick()
+{
+  if (DocumentWindowCount() <= 0) return;
+  TAfxDocumentView* view = ActiveDocumentView();
+  if (!view || view->Selection.size() < 2) {
+    ShowMessageBox("Command unavailable: Select two or more objects on the circuit first",
+                   mkWarning, mbCancel);
+    return;
+  }
+  if (QAction* item = FindMenuItem("ArrangeGroup"); item && item->isEnabled()) item->trigger();
+}
+
+void UngroupButtonClick()
+{
+  if (!RequireSelection()) return;
+  if (QAction* item = FindMenuItem("ArrangeUngroup"); item && item->isEnabled())
+    item->trigger();
+  else
+    ShowMessageBox("Command unavailable: No groups selected", mkWarning, mbCancel);
 }
 
 } // namespace tsx

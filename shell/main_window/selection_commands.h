@@ -1,7 +1,7 @@
 #pragma once
-// The main window's commands that turn, flip, align, re-layer, convert, lock and unlock the
-// active view's selection. Each that changes objects stores one undo step before its first
-// change, and none when it changes nothing.
+// The main window's commands that turn, flip, align, re-layer, convert, edit, copy as a picture,
+// group, lock and unlock the active view's selection. Each that changes objects stores one undo
+// step before its first change, and none when it changes nothing.
 #include <cstdint>
 
 namespace tsx {
@@ -28,6 +28,17 @@ void SendSelectionToLayer(int16_t layer);
 void ConvertToTrackCommand();
 void LockCommand();
 void UnlockCommand();
+// Edit...: the one selected object's own editor; a word instead when more are selected or the
+// object has none.
+void EditSelectedObjectCommand();
+// Insert > Copy as Bitmap, Copy as Metafile: the selection drawn as a picture onto the system
+// clipboard and pasted back as a picture object, one undo step.
+void CopyAsBitmapCommand();
+void CopyAsMetafileCommand();
+// The Editing toolbar's Group and Ungroup buttons: the Arrange menu's items when they apply, a
+// warning when they do not.
+void GroupButtonClick();
+void UngroupButtonClick();
 
 // The Send to Layer items in menu order, with the layer each sends to.
 struct TSendToLayerItem

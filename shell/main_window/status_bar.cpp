@@ -1,6 +1,7 @@
 #include "shell/main_window/status_bar.h"
 
 #include "platform/text_codec.h"
+#include "platform/ui/widget_redraw.h"
 
 #include <QFrame>
 #include <QHBoxLayout>
@@ -74,7 +75,7 @@ void TMainStatusBar::ShowStatusText(const std::string& text)
                    warning ? QColor(Qt::red) : this->palette().color(QPalette::WindowText));
   lblStatus->setPalette(palette);
   lblStatus->setText(MessageToQString(shown));
-  lblStatus->repaint();
+  RepaintWidgetNow(lblStatus);
 }
 
 void TMainStatusBar::ShowProgress(const std::string& title)
@@ -131,7 +132,7 @@ void TMainStatusBar::HideProgress()
 
 void TMainStatusBar::RepaintProgress()
 {
-  if (pnlProgress->isVisible()) pnlProgress->repaint();
+  if (pnlProgress->isVisible()) RepaintWidgetNow(pnlProgress);
 }
 
 } // namespace tsx

@@ -32,6 +32,7 @@ void AddSubsystemCommands(QMainWindow& window)
   AddEditingOptionsCommands(window);
   AddGeneralOptionsCommands(window);
   AddTemplateCommands(window);
+  AddSelectionCommands(window);
 }
 
 } // namespace tsx

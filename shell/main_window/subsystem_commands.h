@@ -41,6 +41,7 @@ void AddTemplateCommands(QMainWindow& window);         // template_commands.cpp
 // Technical Support..., Tip of the Day... and About... at the end of the Help menu, which
 // BuildMainMenu makes after the other menus (help_commands.cpp).
 void AddHelpCommands(QMainWindow& window);
+void AddSelectionCommands(QMainWindow& window);         // selection_command_items.cpp
 // The supplier database's Edit... and Update from Disk..., also behind the bill-of-materials
 // options' buttons.
 void EditSupplierDatabaseCommand(QWidget* parent);

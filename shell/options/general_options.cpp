@@ -4,6 +4,7 @@
 #include "framework/app/ini_locations.h"
 #include "framework/app/wait_cursor.h"
 #include "framework/forms/document_form.h"
+#include "framework/app/message_box.h"
 #include "platform/ini_file.h"
 
 #include <QtGlobal>
@@ -55,6 +56,11 @@ void SaveGeneralOptionsToConfig()
   TIniFile ini(ConfigIniPath());
   if (!SaveGeneralOptions(ini))
     qWarning("The general options could not be written to %s", ini.FileName().c_str());
+}
+
+void ShowInformationMessage(const char* text)
+{
+  if (GeneralOptions.InfoMsgs) ShowMessageBox(text, mkInformation, mbOK);
 }
 
 } // namespace tsx

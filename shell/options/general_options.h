@@ -32,4 +32,7 @@ bool SaveGeneralOptions(TIniFile& ini);
 // Writes them to CONFIG.INI when it passes its write test; otherwise they hold for this run.
 void SaveGeneralOptionsToConfig();
 
+// An information message (information, OK), shown only while "InfoMsgs" is on.
+void ShowInformationMessage(const char* text);
+
 } // namespace tsx

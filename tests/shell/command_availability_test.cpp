@@ -77,9 +77,10 @@ TEST_F(CommandAvailabilityTest, DocumentCommandsFollowTheDocumentWindows)
 
   f.OpenDocumentFile(path);
   std::vector<std::string> stillOff = Disabled(DocumentMenuItems());
-  // The view takes Clear Selection away again while nothing is selected; the commands that
-  // are not available yet stay off.
+  // The view takes Clear Selection and Edit... away again while nothing is selected; the
+  // commands that are not available yet stay off.
   std::erase(stillOff, "EditClearSelection");
+  std::erase(stillOff, "EditItem");
   std::erase_if(stillOff, [](const std::string& name) {
     return !HasCommandHandler(name) && !FindMenuItem(name)->menu();
   });

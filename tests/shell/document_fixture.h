@@ -272,7 +272,8 @@ struct TShellViewFixture
     InitToolbarItemUnit();
     InitToolsUnit();
     RegisterKindTestClasses();
-    BuildMainMenu(mainWindow);
+    // The fixture's buttons are registered first, so that they are the ones the view presses
+    // rather than the main window's own.
     for (const int16_t id : {int16_t(100), int16_t(103), int16_t(410), int16_t(411), int16_t(412),
                              int16_t(413), int16_t(414), int16_t(415), int16_t(416), int16_t(419),
                              int16_t(116), int16_t(454), int16_t(64543), int16_t(64544)}) {
@@ -285,6 +286,7 @@ struct TShellViewFixture
       }
       buttons[id] = a;
     }
+    BuildMainMenu(mainWindow);
     doc = dynamic_cast<TDocument*>(TAfxDocument::CreateNew());
     doc->AddPage(TAfxDocumentPage::CreateNew(TAfxDocumentPage::StaticClass(), nullptr));
     doc->PageSize = {10000, 10000};

@@ -25,6 +25,7 @@
 #include "pcb/copper/pcb_pad.h"
 #include "pcb/pcb_module.h"
 #include "shell/document/tdocument.h"
+#include "support/shipped_libraries.h"
 
 #include <gtest/gtest.h>
 
@@ -119,16 +120,8 @@ protected:
     ASSERT_TRUE(folder.isValid());
     messages.clear();
     kinds.clear();
-    InitDocumentModule();
-    RegisterShellDocumentClasses();
-    InitDrawingModule();
-    InitPcbModule();
-    ResetLibraryManager();
-    SetProgramFolder(QCoreApplication::applicationDirPath().toStdString());
-    ASSERT_TRUE(QDir(QString::fromStdString(LibraryFolder())).exists())
+    ASSERT_TRUE(LoadShippedLibraries())
         << LibraryFolder() << " is missing: the build writes the libraries beside the programs";
-    LoadAllLibraries();
-    BuildListedLibraries();
     previousBox_ = SetMessageBoxHandler(
         [this](const std::string& text, TMessageKind kind, TMessageButtons, int32_t, int, int) {
           messages.push_back(text);

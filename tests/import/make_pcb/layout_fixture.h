@@ -19,6 +19,7 @@
 #include "router/options/router_options.h"
 #include "router/router_module.h"
 #include "shell/document/tdocument.h"
+#include "support/shipped_libraries.h"
 
 #include <gtest/gtest.h>
 
@@ -65,18 +66,8 @@ protected:
   void SetUp() override
   {
     messages.clear();
-    InitDocumentModule();
-    RegisterShellDocumentClasses();
-    InitDrawingModule();
-    InitPcbModule();
-    InitRouterModule();
-    ResetLibraryManager();
-    SetProgramFolder(QCoreApplication::applicationDirPath().toStdString());
-    ASSERT_TRUE(QDir(QString::fromStdString(LibraryFolder())).exists())
+    ASSERT_TRUE(LoadShippedLibraries())
         << LibraryFolder() << " is missing: the build writes the libraries beside the programs";
-    LoadAllLibraries();
-    BuildListedLibraries();
-    ASSERT_FALSE(LibraryState().ListedLibraries.empty());
     previousBox_ = SetMessageBoxHandler([this](const std::string& text, TMessageKind kind,
                                                TMessageButtons buttons, int32_t, int, int) {
       messages.push_back({text, kind, buttons});
