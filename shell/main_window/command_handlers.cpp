@@ -19,6 +19,12 @@ struct TCommandBindings
   QPointer<QActionGroup> unavailable;
 };
 
+QPointer<QAction>& Sender()
+{
+  static QPointer<QAction> sender;
+  return sender;
+}
+
 TCommandBindings& Bindings()
 {
   static TCommandBindings bindings;
@@ -111,13 +117,24 @@ void RunCommand(const std::string& name)
   handler();
 }
 
+QAction* CommandSender()
+{
+  return Sender();
+}
+
 void BindCommandAction(QAction& action, const std::string& name, QObject& owner)
 {
   if (!action.property(HintProperty).isValid()) action.setProperty(HintProperty, action.statusTip());
   if (!action.property(ToolTipProperty).isValid())
     action.setProperty(ToolTipProperty, action.toolTip());
   Bindings().actions[name].push_back(&action);
-  QObject::connect(&action, &QAction::triggered, &action, [name] { RunCommand(name); });
+  QObject::connect(&action, &QAction::triggered, &action, [name, a = &action] {
+    // Kept and put back: a handler may trigger another command.
+    const QPointer<QAction> outer = Sender();
+    Sender() = a;
+    RunCommand(name);
+    Sender() = outer;
+  });
   if (HasCommandHandler(name))
     ShowAvailable(action);
   else

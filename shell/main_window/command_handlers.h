@@ -21,6 +21,9 @@ bool HasCommandHandler(const std::string& name);
 TCommandHandler CommandHandler(const std::string& name);
 // Runs the command's handler; a command without one does nothing.
 void RunCommand(const std::string& name);
+// While a handler runs: the menu item or button whose trigger runs it, else nil. Lets one
+// command shared by two buttons tell them apart.
+QAction* CommandSender();
 
 // The action runs the command when triggered and shows whether the command has a handler. The
 // owner holds what keeps the commands without a handler disabled. An action of a group of its

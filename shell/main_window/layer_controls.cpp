@@ -10,6 +10,7 @@
 #include "pcb/copper/pcb_layers.h"
 #include "platform/qt_colour.h"
 #include "shell/document/view_controls.h"
+#include "shell/main_window/command_handlers.h"
 #include "shell/main_window/command_numbers.h"
 #include "shell/main_window/main_menu.h"
 #include "shell/main_window/selection_commands.h"
@@ -29,15 +30,15 @@
 namespace tsx {
 
 const TLayerButtonItem LayerButtonItems[9] = {
-    {410, "BtnLayerGraphic", "Graphic Backdrop", 1},
-    {411, "BtnLayerSilkBack", "Silk Screen (Back)", 2},
-    {412, "BtnLayerSolder", "Solder Side", 4},
-    {413, "BtnLayerComponent", "Component Side", 8},
-    {414, "BtnLayerThrough", "Through Both Sides", 9},
-    {415, "BtnLayerSilkFront", "Silk Screen (Front)", 11},
-    {ComponentsLayerButton, "BtnLayerRW", "Components", 13},
-    {416, "BtnLayerDesign1", "Graphic Design", 14},
-    {454, "BtnLayerSchematic", "Circuit Diagram", 15},
+    {410, "BtnLayerGraphic", "Graphic Backdrop", 1, "LayerGraphic"},
+    {411, "BtnLayerSilkBack", "Silk Screen (Back)", 2, "LayerSilkBack"},
+    {412, "BtnLayerSolder", "Solder Side", 4, "LayerSolder"},
+    {413, "BtnLayerComponent", "Component Side", 8, "LayerComponent"},
+    {414, "BtnLayerThrough", "Through Both Sides", 9, "LayerThrough"},
+    {415, "BtnLayerSilkFront", "Silk Screen (Front)", 11, "LayerSilkFront"},
+    {ComponentsLayerButton, "BtnLayerRW", "Components", 13, "LayerComponents"},
+    {416, "BtnLayerDesign1", "Graphic Design", 14, "LayerDesign1"},
+    {454, "BtnLayerSchematic", "Circuit Diagram", 15, "LayerSchematic"},
 };
 
 namespace {
@@ -54,6 +55,16 @@ constexpr const char* BoxCaptions[] = {
 TAfxDocumentView* LayerView()
 {
   return DocumentWindowCount() > 0 ? ActiveDocumentView() : nullptr;
+}
+
+// The layer button a command runs for: the one clicked, which has toggled itself; run any other
+// way, the button is toggled as a click would.
+QAction* ClickedButton(int16_t command)
+{
+  QAction* button = FindToolbarItem(command);
+  if (!button) return nullptr;
+  if (CommandSender() != button) button->setChecked(!button->isChecked());
+  return button;
 }
 
 void RefreshPartsBinWithStyle()
@@ -297,35 +308,36 @@ void ShowActiveLayerBoxEntry()
   box->update();
 }
 
-void AddLayerControls(QMainWindow& window)
+void ConnectLayerControls()
 {
-  QToolBar* bar = MainToolbarNamed(window, "LayersBar", "Layers");
-  // The Layers toolbar's place is below the documents, in a row of its own.
-  window.addToolBarBreak(Qt::BottomToolBarArea);
-  window.addToolBar(Qt::BottomToolBarArea, bar);
   for (const TLayerButtonItem& b : LayerButtonItems) {
-    QAction* button = bar->addAction(QString::fromLatin1(b.Caption));
-    button->setObjectName(b.Name);
-    button->setCheckable(true);
-    const int16_t layer = b.Layer;
-    QObject::connect(button, &QAction::triggered, button,
-                     [button, layer] { LayerButtonClick(*button, layer); });
-    RegisterToolbarButton(b.Command, button, b.Name);
-    WatchLayerButtonPresses(*bar, *button);
+    QAction* button = FindToolbarItem(b.Command);
+    if (!button) continue;
+    if (auto* bar = qobject_cast<QToolBar*>(button->parent())) WatchLayerButtonPresses(*bar, *button);
   }
-  auto* boxItem = new QWidgetAction(bar);
-  boxItem->setObjectName("cboActive");
-  boxItem->setDefaultWidget(new TActiveLayerBox);
-  bar->addAction(boxItem);
-  RegisterToolbarItem(int16_t(ActiveLayerBox), boxItem, "cboActive");
-
-  QToolBar* standard = MainToolbarNamed(window, "StandardBar", "Standard");
-  QAction* components = standard->addAction(QStringLiteral("Components"));
-  components->setObjectName("BtnComponents");
-  components->setCheckable(true);
-  QObject::connect(components, &QAction::triggered, components,
-                   [components] { ComponentsButtonClick(*components); });
-  RegisterToolbarButton(ComponentsButton, components, "BtnComponents");
+  for (const TLayerButtonItem& b : LayerButtonItems) {
+    if (b.Command == ComponentsLayerButton) continue;
+    const int16_t command = b.Command;
+    const int16_t layer = b.Layer;
+    SetCommandHandler(b.TableCommand, [command, layer] {
+      if (QAction* button = ClickedButton(command)) LayerButtonClick(*button, layer);
+    });
+  }
+  // The Standard toolbar's Components button and the Layers toolbar's share their command;
+  // Shift and Ctrl only count on the latter.
+  SetCommandHandler("LayerComponents", [] {
+    QAction* standard = FindToolbarItem(ComponentsButton);
+    if (standard && CommandSender() == standard) {
+      ComponentsButtonClick(*standard);
+      return;
+    }
+    if (QAction* button = ClickedButton(ComponentsLayerButton))
+      LayerButtonClick(*button, RealWorldLayer);
+  });
+  // Run as a command, the box drops its list down for the choice.
+  SetCommandHandler("ActiveLayer", [] {
+    if (TActiveLayerBox* box = ActiveLayerBoxControl()) box->showPopup();
+  });
 }
 
 } // namespace tsx

@@ -11,13 +11,15 @@ class QToolBar;
 
 namespace tsx {
 
-// The layer buttons in toolbar order, each with its command number and the layer it shows.
+// The layer buttons in toolbar order, each with its command number, its table command and the
+// layer it shows.
 struct TLayerButtonItem
 {
   int16_t Command;
   const char* Name;
   const char* Caption;
   int16_t Layer;
+  const char* TableCommand;
 };
 extern const TLayerButtonItem LayerButtonItems[9];
 constexpr int16_t ComponentsLayerButton = 419;
@@ -57,7 +59,8 @@ TActiveLayerBox* ActiveLayerBoxControl();
 // The box shows the remembered entry and the active view's colours.
 void ShowActiveLayerBoxEntry();
 
-// The interim Layers toolbar with the layer buttons and the box, and the Components button.
-void AddLayerControls(QMainWindow& window);
+// The command table's layer buttons, Components button and active-layer box run the clicks
+// above; once per window, after its toolbars.
+void ConnectLayerControls();
 
 } // namespace tsx

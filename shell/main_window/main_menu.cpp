@@ -28,7 +28,6 @@
 #include <QMenuBar>
 #include <QPointer>
 #include <QProxyStyle>
-#include <QToolBar>
 
 #include <functional>
 #include <map>
@@ -369,15 +368,6 @@ QAction* AddMenuCommand(QMenu& menu, const char* name, const char* caption, cons
   if (command) QObject::connect(action, &QAction::triggered, action, std::move(command));
   Items()[name] = action;
   return action;
-}
-
-QToolBar* MainToolbarNamed(QMainWindow& window, const char* name, const char* title)
-{
-  if (auto* bar = window.findChild<QToolBar*>(QString::fromLatin1(name))) return bar;
-  auto* bar = new QToolBar(QString::fromLatin1(title), &window);
-  bar->setObjectName(name);
-  window.addToolBar(Qt::TopToolBarArea, bar);
-  return bar;
 }
 
 void ForgetMainMenu()

@@ -10,7 +10,6 @@
 class QAction;
 class QMainWindow;
 class QMenu;
-class QToolBar;
 
 namespace tsx {
 
@@ -38,8 +37,6 @@ void PlaceMenuItemBefore(QMenu& menu, QAction* item, const char* before);
 // name is appended as an item that FindMenuItem finds by its name. The shortcut may be empty.
 QAction* AddMenuCommand(QMenu& menu, const char* name, const char* caption, const char* shortcut,
                         std::function<void()> command);
-// The toolbar of that name in the top toolbar area, made with the title when there is none.
-QToolBar* MainToolbarNamed(QMainWindow& window, const char* name, const char* title);
 // The menu bar is gone with its window.
 void ForgetMainMenu();
 

@@ -3,12 +3,12 @@
 #include "framework/controls/toolbar_items.h"
 #include "shell/main_window/command_handlers.h"
 #include "shell/main_window/command_table.h"
+#include "shell/main_window/layer_controls.h"
 #include "shell/main_window/main_menu.h"
 #include "shell/resources/toolbar_glyphs.h"
 
 #include <QAction>
 #include <QActionGroup>
-#include <QComboBox>
 #include <QMainWindow>
 #include <QMenu>
 #include <QPointer>
@@ -38,10 +38,9 @@ QAction* AddButton(QToolBar& bar, const TToolbarButtonLine& b, QMainWindow& wind
   }
   if (b.Glyph < 0) {
     // The active-layer box: a list, not a button.
-    auto* box = new QComboBox(&bar);
+    auto* box = new TActiveLayerBox(&bar);
     box->setObjectName(b.Name);
     box->setToolTip(caption);
-    box->setMinimumWidth(150);
     auto* action = new QWidgetAction(&bar);
     action->setDefaultWidget(box);
     action->setObjectName(b.Name);

@@ -346,13 +346,13 @@ void GroupButtonClick()
                    mkWarning, mbCancel);
     return;
   }
-  if (QAction* item = FindMenuItem("ArrangeGroup"); item && item->isEnabled()) item->trigger();
+  if (QAction* item = FindMenuItem("EditGroup"); item && item->isEnabled()) item->trigger();
 }
 
 void UngroupButtonClick()
 {
   if (!RequireSelection()) return;
-  if (QAction* item = FindMenuItem("ArrangeUngroup"); item && item->isEnabled())
+  if (QAction* item = FindMenuItem("EditUngroup"); item && item->isEnabled())
     item->trigger();
   else
     ShowMessageBox("Command unavailable: No groups selected", mkWarning, mbCancel);

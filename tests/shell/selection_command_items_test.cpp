@@ -120,7 +120,7 @@ public:
     MakeCurrentSelect();
     Drag(Screen({r.left - 100, r.top - 100}), Screen({r.right + 100, r.bottom + 100}));
   }
-  static void MakeCurrentSelect() { FindMenuItem("DesignSelect")->trigger(); }
+  static void MakeCurrentSelect() { FindMenuItem("ToolSelect")->trigger(); }
   void Menu(const char* name)
   {
     QAction* item = FindMenuItem(name);
@@ -286,7 +286,7 @@ TEST_F(SelectionItemsTest, CopyAsBitmapPastesBackThePictureTheViewDraws)
   const QImage shown = client->grab().toImage();
   SelectWithin(bounds);
 
-  Menu("InsertCopyAsBitmap");
+  Menu("InsertBitmapCopy");
   const QImage copied = QGuiApplication::clipboard()->image();
   ASSERT_FALSE(copied.isNull());
   const auto pictures = ObjectsOf<TStdPictureObj>(*v->Page);
@@ -328,7 +328,7 @@ TEST_F(SelectionItemsTest, CopyAsMetafilePastesBackTheMetafileAndLeavesItsBitmap
   const QByteArray before = Saved();
   v->SetLayerVisible(DesignLayer, false);
   TMessageRecorder messages(mrYes);
-  Menu("InsertCopyAsMetafile");
+  Menu("InsertMetafileCopy");
   EXPECT_EQ(messages.messages,
             std::vector<std::string>{"The picture has been placed automatically on the Graphic "
                                      "Design layer which is currently hidden. Do you wish to "
@@ -380,9 +380,9 @@ TEST_F(SelectionItemsTest, LockedObjectsStayWhereTheyAreUntilUnlocked)
   EXPECT_EQ(Saved(), before) << "undo of Lock restores exactly";
 
   SelectWithin(where);
-  Menu("ArrangeLock");
+  Menu("ItemProtectionLock");
   SelectWithin(where);
-  Menu("ArrangeUnlock");
+  Menu("ItemProtectionUnlock");
   EXPECT_FALSE(v->Page->Objects[0]->Locked);
   dragBox();
   EXPECT_NE(box->Bounds, where) << "unlocked, the drag moves it";
