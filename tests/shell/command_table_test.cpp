@@ -14,7 +14,9 @@
 #include "router/document/route_session.h"
 #include "platform/ini_file.h"
 #include "shell/main_window/command_handlers.h"
+#include "shell/main_window/command_numbers.h"
 #include "shell/main_window/command_table.h"
+#include "shell/main_window/layer_controls.h"
 #include "shell/main_window/main_menu.h"
 #include "shell/main_window/main_toolbars.h"
 #include "shell/main_window/toolbar_positions.h"
@@ -29,6 +31,7 @@
 #include <QMenuBar>
 #include <QStatusBar>
 #include <QToolBar>
+#include <QWidgetAction>
 
 #include <map>
 #include <set>
@@ -229,7 +232,19 @@ TEST_F(CommandTableTest, EveryToolbarButtonRunsATableCommandUnderItsOwnNumber)
       EXPECT_EQ(registered->objectName().toStdString(), b.Name);
       EXPECT_TRUE(toolbar->actions().contains(registered)) << "on its own toolbar";
     }
+    // Walked from the toolbar: its table's buttons and nothing besides, so that no part of the
+    // program puts a second button for a command beside them.
+    std::vector<std::string> shown, table;
+    for (QAction* a : toolbar->actions())
+      if (!a->isSeparator()) shown.push_back(a->objectName().toStdString());
+    for (const TToolbarButtonLine& b : bar.Buttons)
+      if (*b.Name) table.push_back(b.Name);
+    EXPECT_EQ(shown, table);
   }
+  auto* box = qobject_cast<QWidgetAction*>(FindToolbarItem(int16_t(ActiveLayerBox)));
+  ASSERT_TRUE(box);
+  EXPECT_TRUE(dynamic_cast<TActiveLayerBox*>(box->defaultWidget())) << "the layers' own box";
+  EXPECT_EQ(ActiveLayerBoxControl(), box->defaultWidget());
 }
 
 TEST_F(CommandTableTest, ViewToolbarsShowsAndHidesEachToolbarAndTicksItsItem)
