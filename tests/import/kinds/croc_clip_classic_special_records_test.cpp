@@ -71,8 +71,9 @@ TEST_F(ClassicKindTest, ATransformerShowsItsValueWithOneAppendedAndTheValueKeeps
   }
 }
 
-// The motor's record at version v: its two terminal links and one mechanical link, S1 R S3
-// [v>=0x2000: S4] S2, from version 4 the rotation word and 29 more, then [v>=400: S1].
+// The motor's record at version v: its two terminal links and one mechanical link, the
+// terminal records with their bounds and the words each version adds, from version 4 the
+// rotation word and 29 more, then from version 400 one word more.
 TArchiveBytes MotorEMRecord(const char* name, uint16_t v, const TRect& bounds)
 {
   TArchiveBytes b = TArchiveBytes().NewClass(name).Nil().Nil().NewClass("CMechTerm");
@@ -157,7 +158,8 @@ TEST_F(ClassicKindTest, ARecordKeepsTheObjectsAndTextsItHolds)
 
 TEST_F(ClassicKindTest, AValueReferenceThatLeadsToNoValueShowsNone)
 {
-  // A lamp record (W R S1 S2 S2 at version 4) where the value belongs, and a nil reference.
+  // A lamp record (a word, its bounds and five words at version 4) where the value belongs,
+  // and a nil reference.
   const TArchiveBytes lamp = TArchiveBytes()
                                  .NewClass("CLamp")
                                  .Append(Words(1))
