@@ -3,6 +3,7 @@
 // changing nothing, and the default circuit replaced only by a complete new file.
 #include "file_dialog_driver.h"
 #include "hook_recorders.h"
+#include "shell/options/default_circuit.h"
 #include "shell_fixture.h"
 
 #include "framework/app/default_document.h"
@@ -336,9 +337,11 @@ TEST_F(DefaultCircuitTest, OnAFullDiskTheOldDefaultStaysAndTheUserIsTold)
   // The new file is larger than the old one: the limit lets the old size through and no more.
   // The windows' pending work done here, not left for the child to inherit.
   QTest::qWait(50);
+  // The child runs the command itself, without the menu's own work (the menu's reach is tested
+  // above): the less the forked child draws, the less it can wait on what only the parent had.
   const std::string answer = RunWithFileSizeLimit(before.size(), [&] {
     TMessageRecorder messages(mrYes);
-    Update();
+    UpdateDefaultCircuit();
     std::string seen;
     for (const std::string& m : messages.messages)
       seen += m + "|";
