@@ -15,10 +15,6 @@ namespace tsx {
 
 void AddBoMColumnCommands(QMainWindow&)
 {
-  QAction* bill = FindMenuItem("ViewBoM");
-  QAction* columnsItem = FindMenuItem("ViewBoMColumns");
-  if (!bill || !bill->menu() || !columnsItem || !columnsItem->menu()) return;
-  QMenu* columns = columnsItem->menu();
   for (int c = 1; c <= BillColumnCount; ++c) {
     const TBoMColumnItem& item = BoMColumnItems[size_t(c - 1)];
     SetCommandHandler(item.viewItem, [c] {
@@ -27,12 +23,6 @@ void AddBoMColumnCommands(QMainWindow&)
         ShowBoMColumn(c, !IsBoMColumnVisible(c), *view);
     });
   }
-  QObject::connect(bill->menu(), &QMenu::aboutToShow, columns, [columnsItem] {
-    const auto* view = dynamic_cast<const TDocumentView*>(ActiveDocumentView());
-    columnsItem->setEnabled(view && view->Mode == BillOfMaterialsMode);
-  });
-  QObject::connect(columns, &QMenu::aboutToShow, columns,
-                   [columns] { TickBoMColumnItems(*columns); });
 }
 
 } // namespace tsx
