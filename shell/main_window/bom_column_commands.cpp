@@ -1,5 +1,5 @@
-// View > Bill of Materials > Columns: shows or hides each column of the active view's bill; the
-// submenu works only while the bill is shown, and ticks the columns it shows.
+// View > Bill of Materials > Columns: shows or hides each column of the active view's bill. When
+// the submenu is offered and what it ticks is its opening rule's (menu_opening.cpp).
 #include "framework/document/document.h"
 #include "shell/document/tdocument_view.h"
 #include "shell/main_window/command_handlers.h"
@@ -9,7 +9,6 @@
 
 #include <QAction>
 #include <QMainWindow>
-#include <QMenu>
 
 namespace tsx {
 

@@ -9,7 +9,6 @@
 
 #include <QAction>
 #include <QMainWindow>
-#include <QMenu>
 
 namespace tsx {
 

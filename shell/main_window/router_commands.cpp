@@ -19,7 +19,6 @@
 #include "shell/options/general_options.h"
 
 #include <QAction>
-#include <QMenu>
 #include <QtGlobal>
 
 namespace tsx {

@@ -10,7 +10,6 @@
 
 #include <QAction>
 #include <QMainWindow>
-#include <QMenu>
 
 namespace tsx {
 

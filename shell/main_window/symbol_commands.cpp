@@ -8,7 +8,6 @@
 #include "shell/main_window/subsystem_commands.h"
 
 #include <QAction>
-#include <QMenu>
 
 namespace tsx {
 

@@ -185,7 +185,8 @@ std::vector<std::string> TickedToolItems(const std::vector<TToolButton>& buttons
     if (QAction* item = FindMenuItem(b.command); item && item->isChecked())
       ticked.push_back(b.command);
   if (FindMenuItem("ToolOrigin")->isChecked()) ticked.push_back("ToolOrigin");
-  if (FindMenuItem("ToolVia")->isChecked()) ticked.push_back("ToolVia");
+  for (const char* other : {"ToolVia", "ToolsNetsInsert"})
+    if (FindMenuItem(other)->isChecked()) ticked.push_back(other);
   return ticked;
 }
 
@@ -221,6 +222,11 @@ TEST_F(ToolsToolbarTest, ExactlyTheCurrentToolsButtonIsDownAndItsItemTicked)
   EXPECT_FALSE(Button(OriginToolButton)->isChecked());
   EXPECT_EQ(DownButtons(buttons), std::vector<std::string>{});
   EXPECT_EQ(TickedToolItems(buttons), std::vector<std::string>{});
+  FindMenuItem("ToolsNetsInsert")->trigger();
+  EXPECT_EQ(DownButtons(buttons), std::vector<std::string>{});
+  EXPECT_EQ(TickedToolItems(buttons), std::vector<std::string>{"ToolsNetsInsert"});
+  QTest::mouseClick(ButtonWidget(buttons.front().button), Qt::LeftButton);
+  EXPECT_EQ(TickedToolItems(buttons), std::vector<std::string>{buttons.front().command});
 }
 
 TEST_F(ToolsToolbarTest, DoubleClickingAToolButtonOpensItsDialog)
