@@ -30,7 +30,6 @@
 #include <QMenu>
 #include <QToolBar>
 
-#include <cstdlib>
 #include <cstring>
 #include <iterator>
 
@@ -152,8 +151,13 @@ void OpenDisplay(QMenu&)
 void OpenZoom(QMenu&)
 {
   const TAfxDocumentView* view = ActiveDocumentView();
-  for (const char* item : {"Zoom50", "Zoom100", "Zoom200"})
-    CheckMenuItem(item, view && view->Zoom == std::atoi(item + 4));
+  const struct
+  {
+    const char* item;
+    int percent;
+  } fixed[] = {{"Zoom50", 50}, {"Zoom100", 100}, {"Zoom200", 200}};
+  for (const auto& f : fixed)
+    CheckMenuItem(f.item, view && view->Zoom == f.percent);
   EnableMenuItem("ZoomIn", view && view->Zoom < MaxZoom);
   EnableMenuItem("ZoomOut", view && view->Zoom > MinZoom);
   EnableMenuItem("ZoomToSelection", ActiveSelectionNotEmpty());

@@ -141,6 +141,33 @@ TEST_F(DisplayCommandsTest, ThePadsAndQuickDrawChangeWhatIsDrawnWhereThePadIs)
   EXPECT_EQ(Drawn(*v).pixel(inside), padColour);
 }
 
+TEST_F(DisplayCommandsTest, ThePrintMarginIsDrawnAlongThePrintableArea)
+{
+  TDocumentView* v = OpenView();
+  ASSERT_TRUE(v);
+  v->SetGridVisible(false);
+  v->SetZoom(100);
+  v->ShowOrigin = false;
+  v->Document->Margins = {500, 500, 6000, 5000};
+  ASSERT_FALSE(v->ShowPrintArea);
+  // The pixels off the paper's colour in a band along the area's top edge.
+  const auto marked = [&] {
+    const QImage shot = Drawn(*v);
+    const TPoint corner = v->DocToScreen(TPoint{500, 500});
+    const QRgb paper = shot.pixel(corner.x + 100, corner.y + 100);
+    int count = 0;
+    for (int y = corner.y - 2; y <= corner.y + 2; ++y)
+      for (int x = corner.x + 10; x < corner.x + 300; ++x)
+        if (shot.rect().contains(x, y) && shot.pixel(x, y) != paper) ++count;
+    return count;
+  };
+  EXPECT_EQ(marked(), 0);
+  Choose("ViewDisplayPrintMargin");
+  EXPECT_GT(marked(), 20) << "a dotted line";
+  Choose("ViewDisplayPrintMargin");
+  EXPECT_EQ(marked(), 0);
+}
+
 TEST_F(DisplayCommandsTest, TheSwitchesComeBackWithTheDocumentAndSaveToTheSameBytes)
 {
   TDocumentView* v = OpenView("kept.zqz");
