@@ -182,9 +182,11 @@ TEST_F(PartsBinCommandsTest, TheCategoryButtonAndTheLibraryMenuChooseTheCategory
   QToolButton* button = f.LibrarySplit->LibraryBrowseBtn;
   auto* popup = button->findChild<QMenu*>("LibGrpP");
   ASSERT_NE(popup, nullptr);
+  // The menu customisation's never-shown first item stays hidden.
   std::vector<std::string> captions;
   for (QAction* a : popup->actions())
-    captions.push_back(a->text().toStdString());
+    if (a->isVisible()) captions.push_back(a->text().toStdString());
+  EXPECT_FALSE(popup->actions().front()->isVisible());
   EXPECT_EQ(captions, (std::vector<std::string>{"&General", "&Circuit Diagram", "&PCB Layout",
                                                 "&System Blocks", "Clip &Art", "", "&Browse..."}));
   QTimer::singleShot(0, [popup] {

@@ -130,10 +130,10 @@ TEST(TDocumentViewPopups, ASymbolsPadsItemIsEnabledOnlyWhenASelectedSymbolHasPad
     ASSERT_NE(menu, nullptr);
     QAction* pads = FindAction(menu, "ItemPopupPad");
     EXPECT_TRUE(pads->isVisible());
-    EXPECT_EQ(pads->text(), "P&ads...");
+    EXPECT_EQ(pads->text(), "P&ads...\tCtrl+F9") << "the shortcut only written beside it";
     EXPECT_EQ(pads->isEnabled(), s == withPads);
     ClosePopup();
-    EXPECT_EQ(pads->text(), "P&ad...") << "the caption is restored";
+    EXPECT_EQ(pads->text(), "P&ad...\tCtrl+F9") << "the caption is restored";
   }
 }
 

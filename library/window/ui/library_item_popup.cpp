@@ -33,6 +33,8 @@ QMenu* CreateLibraryItemPopup(QWidget* parent)
 {
   auto* menu = new QMenu(parent);
   menu->setObjectName("LibraryItemMenu");
+  // Never shown: the menu customisation leaves the first item alone.
+  menu->addAction(QString())->setVisible(false);
   const struct
   {
     const char* name;

@@ -49,7 +49,8 @@ struct LibraryItemPopup : LibraryWindowFixture
   {
     std::vector<std::string> entries;
     for (QAction* a : popup->actions())
-      entries.push_back(a->isSeparator() ? "-" : a->text().toStdString());
+      if (a->isVisible())
+        entries.push_back(a->isSeparator() ? "-" : a->text().toStdString());
     return entries;
   }
 
