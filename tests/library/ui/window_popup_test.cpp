@@ -228,15 +228,18 @@ TEST_F(LibraryItemPopup, AnItemOfALibraryWithoutAWindowIsActedOnToo)
 
 TEST_F(LibraryItemPopup, WithNothingSelectedItsCommandsDoNothing)
 {
+  TPadEditHook pads;
   Open(*lib);
   ClearLibraryItemSelection();
   const std::vector<uint8_t> untouched = FileOf(*lib);
   TMessageLog log(mrYes);
-  for (const char* name : {"LibraryPopupDelete", "LibraryPopupCopy", "LibraryPopUpInfo"}) {
+  for (const char* name :
+       {"LibraryPopupDelete", "LibraryPopupCopy", "LibraryPopUpInfo", "LibraryPopupPad"}) {
     SCOPED_TRACE(name);
     Choose(popup.get(), Item(name));
   }
   EXPECT_TRUE(log.shown.empty());
+  EXPECT_TRUE(pads.given.empty()) << "no pad dialog without an item";
   EXPECT_EQ(FileOf(*lib), untouched);
 }
 
