@@ -13,6 +13,7 @@
 #include "shell/main_window/main_menu.h"
 #include "shell/main_window/parts_bin_panel.h"
 #include "shell/main_window/startup_services.h"
+#include "popup_item_checks.h"
 #include "shell_fixture.h"
 
 #include <QAction>
@@ -212,6 +213,22 @@ TEST_F(PartsBinCommandsTest, TheCategoryButtonAndTheLibraryMenuChooseTheCategory
   pcb->trigger();
   EXPECT_EQ(LibraryState().CurrentCategory, 1);
   EXPECT_EQ(Tiles().size(), 2u);
+}
+
+// The category pop-up's items are the Library menu's category commands and Browse..., with their
+// captions.
+TEST_F(PartsBinCommandsTest, TheCategoryPopupsItemsStandForTheLibraryMenusCommands)
+{
+  TMainForm& f = StartWithLibrary();
+  auto* popup = f.LibrarySplit->LibraryBrowseBtn->findChild<QMenu*>("LibGrpP");
+  ASSERT_NE(popup, nullptr);
+  const TBoundItem bindings[] = {
+      {"LibGrpP0", "LibraryGrp0", nullptr, ""}, {"LibGrpP1", "LibraryGrp1", nullptr, ""},
+      {"LibGrpP2", "LibraryGrp2", nullptr, ""}, {"LibGrpP3", "LibraryGrp3", nullptr, ""},
+      {"LibGrpP4", "LibraryGrp4", nullptr, ""}, {"LibGrpPBr", "LibraryBrowse", nullptr, ""},
+  };
+  for (const TBoundItem& b : bindings)
+    ExpectBoundToTwin(*popup, b);
 }
 
 } // namespace tsx

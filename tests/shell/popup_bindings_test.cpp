@@ -1,6 +1,7 @@
 // The object, view and unit pop-ups' items that stand for main-menu commands: each shows its
 // twin's labels and runs whatever handler the twin's command has.
 #include "document_fixture.h"
+#include "framework/controls/menu_options.h"
 #include "popup_item_checks.h"
 #include "shell/document/view_popups.h"
 #include "shell/main_window/coords_bar.h"
@@ -11,6 +12,11 @@
 namespace tsx {
 
 namespace {
+
+QAction* FindChildAction(QMenu& menu, const char* name)
+{
+  return menu.findChild<QAction*>(QString::fromLatin1(name));
+}
 
 constexpr TBoundItem ObjectPopupBindings[] = {
     {"ItemPopupFont", "FormatText", "Fo&nt...", "Ctrl+F5"},
@@ -155,6 +161,51 @@ TEST(PopupBindings, TheUnitButtonDropsTheUnitsTickedAsTheBarShows)
     QTest::qWait(20);
     EXPECT_TRUE(seen) << "a click drops it down";
   }
+}
+
+// The menu customisation's entry of the clicked kind decides what a right click shows: nothing
+// while the entry is unavailable, else the entry's available items. Kinds without an entry show
+// their own items.
+TEST(PopupBindings, ARightClickShowsWhatTheKindsRegisteredEntryLeavesAvailable)
+{
+  TShellViewFixture f;
+  struct TRecordsCleared
+  {
+    ~TRecordsCleared() { ClearMenuDetails(); }
+  } cleared;
+  TKindTestObj* line = f.Add<TTestLineObj>({100, 100, 200, 200});
+  TKindTestObj* picture = f.Add<TTestPictureObj>({300, 100, 400, 200});
+  QMenu* menu = ItemPopupMenu();
+  const auto item = [menu](const char* name) { return FindChildAction(*menu, name); };
+  TAfxOptionsMenuDetails* record =
+      TAfxOptionsMenuDetails::CreateForPopup(menu, "Line", "LinePopup", false, true, 20);
+  for (const char* name : {"ItemPopupLine", "ItemPopupBar1", "ItemPopupCut", "ItemPopupCopy"})
+    record->AddItem(item(name));
+  record->Available[0] = true;
+  record->Available[1] = true;
+  record->Available[2] = true;
+  record->Available[3] = false;
+
+  f.view->ShowObjectMenu(line, 10, 10);
+  ASSERT_EQ(QApplication::activePopupWidget(), menu);
+  EXPECT_TRUE(item("ItemPopupLine")->isVisible());
+  EXPECT_TRUE(item("ItemPopupCut")->isVisible());
+  EXPECT_FALSE(item("ItemPopupCopy")->isVisible()) << "made unavailable";
+  EXPECT_FALSE(item("ItemPopupPaste")->isVisible()) << "not in the entry";
+  menu->close();
+  QApplication::processEvents();
+
+  f.view->ShowObjectMenu(picture, 10, 10);
+  ASSERT_EQ(QApplication::activePopupWidget(), menu) << "a kind without an entry";
+  EXPECT_TRUE(item("ItemPopupCopy")->isVisible());
+  EXPECT_FALSE(item("ItemPopupLine")->isVisible());
+  menu->close();
+  QApplication::processEvents();
+
+  record->MenuAvailable = false;
+  f.view->ShowObjectMenu(line, 10, 10);
+  EXPECT_EQ(QApplication::activePopupWidget(), nullptr) << "the entry is unavailable";
+  EXPECT_EQ(f.view->Selection, std::vector<TAfxDocumentObj*>{line}) << "the click still selects";
 }
 
 } // namespace tsx
