@@ -1,6 +1,5 @@
 // Which category of libraries the parts bin shows: Library > Libraries > Category, and the same
 // choice (with Browse...) dropped from the parts bin's category button.
-#include "library/dialogs/ui/library_browse_dialog.h"
 #include "library/manager/library_manager.h"
 #include "library/parts_bin/parts_bin.h"
 #include "shell/main_window/command_handlers.h"

@@ -15,6 +15,7 @@
 #include "shell/main_window/command_handlers.h"
 #include "shell/main_window/main_menu.h"
 #include "shell/main_window/parts_bin_panel.h"
+#include "shell/main_window/popup_binding.h"
 #include "shell/main_window/startup_flags.h"
 #include "shell/main_window/startup_services.h"
 #include "shell/main_window/subsystem_commands.h"
@@ -123,6 +124,8 @@ void SetPartsBinPopups()
   if (!MainForm) return;
   LibraryTileMenus().libraryWindow = CreateLibraryItemPopup(MainForm);
   LibraryTileMenus().partsBin = PartsBinPopup(MainForm);
+  ApplyAvailabilityOnOpening(*LibraryTileMenus().libraryWindow, "LibItemPopup");
+  ApplyAvailabilityOnOpening(*LibraryTileMenus().partsBin, "PartsBinPopup");
 }
 
 } // namespace tsx

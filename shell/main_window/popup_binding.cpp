@@ -138,4 +138,9 @@ bool OpenPopup(QMenu& menu, const std::string& entry, const QPoint& at)
   return true;
 }
 
+void ApplyAvailabilityOnOpening(QMenu& menu, const std::string& entry)
+{
+  QObject::connect(&menu, &QMenu::aboutToShow, &menu, [entry] { ApplyPopupAvailability(entry); });
+}
+
 } // namespace tsx

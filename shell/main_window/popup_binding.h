@@ -34,5 +34,8 @@ void EnablePopupItem(QAction& item, bool enabled);
 // user made the registry's entry of that name unavailable; otherwise its availability is applied
 // first. Answers whether the pop-up opened.
 bool OpenPopup(QMenu& menu, const std::string& entry, const QPoint& at);
+// For a pop-up that a lower layer opens (the library tiles', which asks PopupOpensOnRightClick
+// itself): the entry's availability is applied each time it opens.
+void ApplyAvailabilityOnOpening(QMenu& menu, const std::string& entry);
 
 } // namespace tsx

@@ -97,7 +97,10 @@ inline void ExpectBoundToTwin(QMenu& menu, const TBoundItem& b)
   SetCommandHandler(b.command, [&runs] { ++runs; });
   opened();
   EXPECT_EQ(a->statusTip(), QString::fromLatin1(twin->Hint));
-  EnablePopupItem(*a, true); // the item's own rules are tested with its pop-up
+  // Which items show, and the item's own rules, are tested with its pop-up; a hidden item
+  // cannot be chosen.
+  a->setVisible(true);
+  EnablePopupItem(*a, true);
   EXPECT_TRUE(a->isEnabled());
   a->trigger();
   SetCommandHandler(b.command, real);

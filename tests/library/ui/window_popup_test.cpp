@@ -1,6 +1,7 @@
 // The pop-up of a right click on a library window's tile: what it offers, when, and that its
 // commands act on the item clicked as the window's own menus do.
 #include "framework/controls/afx_bit_btn.h"
+#include "framework/controls/menu_options.h"
 #include "library/dialogs/ui/library_add_file_dialog.h"
 #include "library/parts_bin/parts_bin.h"
 #include "library/ui/window_fixture.h"
@@ -241,6 +242,28 @@ TEST_F(LibraryItemPopup, WithNothingSelectedItsCommandsDoNothing)
   EXPECT_TRUE(log.shown.empty());
   EXPECT_TRUE(pads.given.empty()) << "no pad dialog without an item";
   EXPECT_EQ(FileOf(*lib), untouched);
+}
+
+// A pop-up the user made unavailable does not open on a right click; the click still selects.
+TEST_F(LibraryItemPopup, ARightClickOpensNothingWhileThePopupIsUnavailable)
+{
+  struct TRecordsCleared
+  {
+    ~TRecordsCleared() { ClearMenuDetails(); }
+  } cleared;
+  TAfxOptionsMenuDetails* record = TAfxOptionsMenuDetails::CreateForPopup(
+      popup.get(), "Library", "LibItemPopup", false, true, 11);
+  record->MenuAvailable = false;
+  TAfxOptionsMenuDetails::ApplyAll();
+  Open(*lib);
+  RightClickTile(*lib->Items[1]);
+  EXPECT_EQ(SelectedLibraryItem(), lib->Items[1].get());
+  EXPECT_FALSE(popup->isVisible());
+  record->MenuAvailable = true;
+  TAfxOptionsMenuDetails::ApplyAll();
+  RightClickTile(*lib->Items[0]);
+  EXPECT_TRUE(popup->isVisible()) << "available again";
+  popup->hide();
 }
 
 } // namespace tsx
