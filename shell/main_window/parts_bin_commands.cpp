@@ -51,29 +51,6 @@ protected:
   }
 };
 
-QMenu* PartsBinPopup(QWidget* parent)
-{
-  auto* menu = new QMenu(parent);
-  menu->setObjectName("PartsBinPopup");
-  const auto add = [menu](const char* caption, void (*command)(TAfxLibraryItem*)) {
-    QObject::connect(menu->addAction(caption), &QAction::triggered, menu, [command] {
-      if (TAfxLibraryItem* item = SelectedLibraryItem()) command(item);
-    });
-  };
-  add("&Insert", InsertLibraryItemCommand);
-  add("&Open", OpenLibraryItemCommand);
-  menu->addSeparator();
-  add("&Properties...", EditItemProperties);
-  add("&Copy...", [](TAfxLibraryItem*) { CopyLibraryItemCommand(); });
-  add("&Update", [](TAfxLibraryItem* item) { UpdateLibraryItem(ActiveDocument(), item, true); });
-  add("&Delete", [](TAfxLibraryItem* item) { DeleteLibraryItem(item); });
-  add("Edit &Pads...", EditSelectedItemPads);
-  add("&Symbols...", [](TAfxLibraryItem* item) {
-    if (!IsLibraryLocked()) ApplicationHook().UpdatePricesFromLibrary(item->Library);
-  });
-  return menu;
-}
-
 } // namespace
 
 // Library > Libraries lists the libraries of the current category; its one item of its own shows
@@ -122,8 +99,10 @@ void BuildLibraryMenu()
 void SetPartsBinPopups()
 {
   if (!MainForm) return;
+  // The parts bin's tiles and the library windows' offer the same item commands; each pop-up
+  // is customised on its own.
   LibraryTileMenus().libraryWindow = CreateLibraryItemPopup(MainForm);
-  LibraryTileMenus().partsBin = PartsBinPopup(MainForm);
+  LibraryTileMenus().partsBin = CreatePartsBinItemPopup(MainForm);
   ApplyAvailabilityOnOpening(*LibraryTileMenus().libraryWindow, "LibItemPopup");
   ApplyAvailabilityOnOpening(*LibraryTileMenus().partsBin, "PartsBinPopup");
 }

@@ -231,4 +231,47 @@ TEST_F(PartsBinCommandsTest, TheCategoryPopupsItemsStandForTheLibraryMenusComman
     ExpectBoundToTwin(*popup, b);
 }
 
+// A right click on a parts-bin tile offers the library item's commands on the item clicked;
+// Insert and Update need a circuit window.
+TEST_F(PartsBinCommandsTest, ARightClickOnATileOffersTheItemsCommands)
+{
+  const std::string path = MakeDocument("board.zqz");
+  TMainForm& f = StartWithLibrary();
+  const std::vector<TAfxLibraryControl*> tiles = Tiles();
+  ASSERT_EQ(tiles.size(), 2u);
+  TAfxLibraryControl* second = tiles[0]->Item->Name == "Part 2" ? tiles[0] : tiles[1];
+  const auto rightClick = [second] {
+    QTest::mouseClick(second, Qt::RightButton, {}, QPoint(10, 10));
+    auto* shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    EXPECT_TRUE(shown && shown->objectName() == "LibraryItemMenu");
+    return shown;
+  };
+  QMenu* popup = rightClick();
+  ASSERT_TRUE(popup);
+  std::vector<std::string> captions;
+  for (QAction* a : popup->actions())
+    if (a->isVisible()) captions.push_back(a->isSeparator() ? "-" : a->text().toStdString());
+  EXPECT_EQ(captions, (std::vector<std::string>{"&Open", "&Insert", "-", "&Properties...",
+                                                "P&ads...", "&Symbols...", "-", "&Copy...",
+                                                "&Update...", "&Delete"}));
+  QAction* insert = popup->findChild<QAction*>("LibraryPopUpInsert");
+  ASSERT_TRUE(insert);
+  EXPECT_FALSE(insert->isEnabled()) << "no circuit window is open";
+  EXPECT_FALSE(popup->findChild<QAction*>("LibraryPopupUpdate")->isEnabled());
+  popup->hide();
+
+  f.OpenDocumentFile(path);
+  TAfxDocumentView* view = ActiveDocumentView();
+  ASSERT_NE(view, nullptr);
+  popup = rightClick();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(SelectedLibraryItem(), second->Item);
+  ASSERT_TRUE(insert->isEnabled());
+  ChooseItem(*insert);
+  TAfxDocumentPage* page = view->GetDocument()->FirstPage();
+  ASSERT_EQ(page->Objects.size(), 1u);
+  EXPECT_EQ(page->Objects[0]->Bounds.Width(), 800) << "the item clicked";
+  EXPECT_EQ(view->GetDocument()->UndoBuffer.Caption, "Insert");
+}
+
 } // namespace tsx
