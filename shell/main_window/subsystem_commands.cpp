@@ -33,6 +33,8 @@ void AddSubsystemCommands(QMainWindow& window)
   AddGeneralOptionsCommands(window);
   AddTemplateCommands(window);
   AddSelectionCommands(window);
+  AddDisplayCommands(window);
+  AddCoordinateCommands(window);
 }
 
 } // namespace tsx
