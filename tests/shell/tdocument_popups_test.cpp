@@ -6,6 +6,8 @@
 
 #include <gtest/gtest.h>
 
+#include <QClipboard>
+#include <QGuiApplication>
 #include <QMenu>
 
 namespace tsx {
@@ -327,6 +329,41 @@ TEST(TDocumentViewPopups, EditTextEditsOnlyATextFirstInTheSelection)
     ChooseItem(*editText);
     EXPECT_EQ(text->edits, c.edits);
   }
+}
+
+// Both pop-ups offer Paste as the hook allows it: with a document window and something on the
+// clipboard that can be pasted.
+TEST(TDocumentViewPopups, PasteIsOfferedAsTheClipboardAndTheWindowsAllow)
+{
+  TShellViewFixture f;
+  TKindTestObj* line = f.Add<TTestLineObj>({100, 100, 200, 200});
+  const struct
+  {
+    const char* what;
+    int windows;
+    const char* clipboard; // nil: empty
+    bool offered;
+  } cases[] = {{"text and a window", 1, "R1", true},
+               {"an empty clipboard", 1, nullptr, false},
+               {"text and no window", 0, "R1", false}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.what);
+    const TDocumentWindows windows(c.windows);
+    if (c.clipboard)
+      QGuiApplication::clipboard()->setText(c.clipboard);
+    else
+      QGuiApplication::clipboard()->clear();
+    for (TAfxDocumentObj* clicked : std::vector<TAfxDocumentObj*>{line, nullptr}) {
+      f.view->ShowObjectMenu(clicked, 10, 10);
+      QMenu* menu = ShownPopup();
+      ASSERT_TRUE(menu);
+      QAction* paste = FindAction(menu, clicked ? "ItemPopupPaste" : "ViewPopupPaste");
+      ASSERT_TRUE(paste);
+      EXPECT_EQ(paste->isEnabled(), c.offered) << menu->objectName().toStdString();
+      ClosePopup();
+    }
+  }
+  QGuiApplication::clipboard()->clear();
 }
 
 } // namespace tsx
