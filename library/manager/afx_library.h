@@ -4,6 +4,8 @@
 // the Library menu entry) are links that the views clear themselves.
 #include "framework/stream/persistent.h"
 
+#include <QPointer>
+
 #include <cstdint>
 #include <memory>
 #include <string>
@@ -80,7 +82,8 @@ public:
   std::string FilePath;
   std::vector<std::unique_ptr<TAfxLibraryItem>> Items;
   TAfxLibraryForm* Window = nullptr; // link; the window clears it
-  QAction* MenuItem = nullptr;       // link; the Library menu clears it
+  // Its entry on the Library menu; clears itself when the menu goes (before or after the window).
+  QPointer<QAction> MenuItem;
   std::string Signature = LibrarySignature;
   uint16_t FormatCode = LibraryFormatNew;
   uint16_t SecondCode = LibrarySecondCode;

@@ -9,6 +9,7 @@
 #include "library/window/ui/library_windows.h"
 #include "platform/byte_stream.h"
 #include "shell/main_window/main_menu.h"
+#include "shell/main_window/startup_services.h"
 #include "shell_fixture.h"
 
 #include <QAction>
@@ -138,6 +139,30 @@ TEST_F(LibraryWindowCommandsTest, SymbolsOfALibraryWindowAsksThenScansTheLibrary
   EXPECT_NE(shown[0].find("must scan the library to locate each symbol"), std::string::npos);
   EXPECT_EQ(shown[1], "No symbols were found in library 'Parts'") << "its items hold none";
   parts->Window->close();
+}
+
+} // namespace tsx
+
+namespace tsx {
+
+// A library window made for a command without being shown goes with the main window; whichever
+// of it and the Library menu's entry goes first, the other is left alone.
+TEST_F(LibraryWindowCommandsTest, AHiddenLibraryWindowGoesWithTheMainWindowAndItsMenu)
+{
+  Start({});
+  TAfxLibrary* parts = MakeLibrary("PARTS.LIB", "Parts", 1);
+  ASSERT_TRUE(parts);
+  parts->Category = LibraryState().CurrentCategory; // listed on the Libraries menu
+  BuildListedLibraries();
+  BuildLibraryMenu();
+  ASSERT_TRUE(parts->MenuItem) << "the library has its entry on the Library menu";
+  TAfxLibraryForm* window = EnsureLibraryWindow(*parts);
+  ASSERT_TRUE(window);
+  EXPECT_FALSE(window->isVisible());
+  form->close();
+  form.reset();
+  EXPECT_EQ(parts->MenuItem, nullptr) << "the entry went with the menu";
+  EXPECT_EQ(parts->Window, nullptr) << "the window went with the main window";
 }
 
 } // namespace tsx
