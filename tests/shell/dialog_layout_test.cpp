@@ -70,6 +70,8 @@
 #include "shell/options/editing_options_dialog.h"
 #include "shell/options/grid_dialog.h"
 #include "shell/options/general_options_dialog.h"
+#include "shell/options/menu_options_dialog.h"
+#include "shell/options/toolbar_options_dialog.h"
 #include "shell/templates/new_document_form.h"
 #include "shell/templates/new_template_form.h"
 #include "shell/templates/templates_form.h"
@@ -317,6 +319,8 @@ protected:
         {"New", [] { return std::make_unique<TNewDocumentForm>(); }},
         {"Options - Templates", [] { return std::make_unique<TTemplatesForm>(); }},
         {"Add Template", [] { return std::make_unique<TNewTemplateForm>(); }},
+        {"Options - Customize Menus", [] { return std::make_unique<TDlgOptionsMenu>(); }},
+        {"Options - Customize Toolbars", [] { return std::make_unique<TDlgOptionsToolbar>(); }},
     };
   }
 
