@@ -35,6 +35,7 @@ void AddSubsystemCommands(QMainWindow& window)
   AddGeneralOptionsCommands(window);
   AddCustomisationCommands(window);
   AddTemplateCommands(window);
+  AddUserSettingCommands(window);
   AddSelectionCommands(window);
 }
 

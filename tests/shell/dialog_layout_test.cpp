@@ -72,6 +72,8 @@
 #include "shell/options/general_options_dialog.h"
 #include "shell/options/menu_options_dialog.h"
 #include "shell/options/toolbar_options_dialog.h"
+#include "shell/options/user_setting_add_form.h"
+#include "shell/options/user_settings_dialog.h"
 #include "shell/templates/new_document_form.h"
 #include "shell/templates/new_template_form.h"
 #include "shell/templates/templates_form.h"
@@ -321,6 +323,10 @@ protected:
         {"Add Template", [] { return std::make_unique<TNewTemplateForm>(); }},
         {"Options - Customize Menus", [] { return std::make_unique<TDlgOptionsMenu>(); }},
         {"Options - Customize Toolbars", [] { return std::make_unique<TDlgOptionsToolbar>(); }},
+        {"User Settings", [] { return std::make_unique<TBasicOptionsDlg>(usmChoose); }},
+        {"Options - User Settings", [] { return std::make_unique<TBasicOptionsDlg>(usmManage); }},
+        {"Add User Setting", [] { return std::make_unique<TFormOptionAdd>(oaAdding); }},
+        {"Update User Setting", [] { return std::make_unique<TFormOptionAdd>(oaUpdating); }},
     };
   }
 
