@@ -94,7 +94,8 @@ int main(int argc, char** argv)
     std::fprintf(stderr, "usage: make_user_setting <source.txt> <output.zqo>\n");
     return 2;
   }
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // A build step never needs a display, whatever the environment names.
+  qputenv("QT_QPA_PLATFORM", "offscreen");
   QApplication app(argc, argv);
   tsx::InstallPlatformServices();
   try {

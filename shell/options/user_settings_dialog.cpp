@@ -170,9 +170,10 @@ void TBasicOptionsDlg::CancelBecomesClose()
 void TBasicOptionsDlg::BtnAddClick()
 {
   TFormOptionAdd naming(oaAdding, this);
-  if (naming.exec() != QDialog::Accepted) return;
+  const bool stored = naming.exec() == QDialog::Accepted;
+  // A failed write scanned the folder too: the rows follow the list as it is now.
   FillUserSettingList();
-  CancelBecomesClose();
+  if (stored) CancelBecomesClose();
 }
 
 void TBasicOptionsDlg::BtnUpdateClick()
@@ -188,9 +189,9 @@ void TBasicOptionsDlg::BtnUpdateClick()
   TFormOptionAdd naming(oaUpdating, this);
   naming.SetValues(QFileInfo(QString::fromStdString(item.FileName)).completeBaseName(),
                    item.Title, item.Description);
-  if (naming.exec() != QDialog::Accepted) return;
+  const bool stored = naming.exec() == QDialog::Accepted;
   FillUserSettingList();
-  CancelBecomesClose();
+  if (stored) CancelBecomesClose();
 }
 
 void TBasicOptionsDlg::BtnRemoveClick()

@@ -169,25 +169,39 @@ TEST_F(CommandTableTest, EveryCommandReachesItsHandlerOrIsDisabledWithItsReason)
 TEST_F(CommandTableTest, PointingAtACommandNotBuiltYetSaysSoOnTheStatusBar)
 {
   TMainForm& f = Start({"-e"});
+  // The menus from the bar down to the item, when the item's menu is reached from the bar.
+  const auto menusTo = [&f](QAction* a) {
+    std::vector<QMenu*> chain;
+    for (auto* m = qobject_cast<QMenu*>(a->parent()); m; m = qobject_cast<QMenu*>(m->parent())) {
+      chain.insert(chain.begin(), m);
+      if (f.menuBar()->actions().contains(m->menuAction())) return chain;
+    }
+    return std::vector<QMenu*>{};
+  };
   QAction* item = nullptr;
+  std::vector<QMenu*> chain;
   // One of a menu of the bar, opened from the bar as the user opens it.
   for (const TCommandLine& line : MenuCommandLines())
     if (line.Kind == TCommandKind::Item && !(line.Flags & cfHidden) && !HasCommandHandler(line.Name))
-      if (QAction* a = FindMenuItem(line.Name); a && f.menuBar()->actions().contains(
-                                                        qobject_cast<QMenu*>(a->parent())->menuAction())) {
+      if (QAction* a = FindMenuItem(line.Name); a && !(chain = menusTo(a)).empty()) {
         item = a;
         break;
       }
-  ASSERT_TRUE(item) << "a command that is not available yet";
-  auto* menu = qobject_cast<QMenu*>(item->parent());
-  f.menuBar()->setActiveAction(menu->menuAction());
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+  if (!item) GTEST_SKIP() << "every command of the menu bar has its handler";
+  f.menuBar()->setActiveAction(chain.front()->menuAction());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(chain.front()));
+  for (size_t i = 1; i < chain.size(); ++i) {
+    chain[i - 1]->setActiveAction(chain[i]->menuAction());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(chain[i]));
+  }
+  QMenu* menu = chain.back();
   QTest::mouseMove(menu, menu->actionGeometry(item).center());
   QTest::qWait(50);
   EXPECT_TRUE(f.statusBar()->currentMessage().endsWith(" is not available yet"))
       << item->objectName().toStdString() << ": "
       << f.statusBar()->currentMessage().toStdString();
-  menu->close();
+  for (auto m = chain.rbegin(); m != chain.rend(); ++m)
+    (*m)->close();
 }
 
 TEST_F(CommandTableTest, EveryShortcutKeyIsUnique)

@@ -206,6 +206,42 @@ TEST_F(UserSettingsDialogTest, ManageModeAsksThePasswordFirstAndARefusalShowsNot
   OptionsPasswordRounds = DefaultOptionsPasswordRounds;
 }
 
+// The interface can be adjusted before it is stored: the naming form opens both customisation
+// dialogs at once, the password having been asked before the settings dialog opened.
+TEST_F(UserSettingsDialogTest, TheNamingFormOpensBothCustomisationDialogsWithoutTheirPassword)
+{
+  OptionsPasswordRounds = 10;
+  OptionsPasswordHash = HashOptionsPassword("Gate7");
+  std::vector<std::string> shown;
+  WhenDialogShows([&shown](QDialog* d) {
+    shown.push_back(d->windowTitle().toStdString());
+    auto* password = qobject_cast<TAfxPasswordDlg*>(d);
+    ASSERT_TRUE(password);
+    WhenDialogShows([&shown](QDialog* s) {
+      auto* settings = qobject_cast<TBasicOptionsDlg*>(s);
+      ASSERT_TRUE(settings);
+      shown.push_back(settings->windowTitle().toStdString());
+      WhenNamingShows([&shown](TFormOptionAdd& n) {
+        shown.push_back(n.windowTitle().toStdString());
+        for (TAfxBitBtn* button : {n.BtnMenu, n.BtnToolbar}) {
+          WhenDialogShows([&shown](QDialog* c) { shown.push_back(c->windowTitle().toStdString()); });
+          QTest::mouseClick(button, Qt::LeftButton);
+        }
+        n.BtnCancel->click();
+      });
+      settings->BtnAdd->click();
+      settings->BtnCancel->click();
+    });
+    QTest::keyClicks(password->Password, "Gate7");
+    QTest::mouseClick(password->OKBtn, Qt::LeftButton);
+  });
+  FindMenuItem("OptionsUserSettings")->trigger();
+  EXPECT_EQ(shown, (std::vector<std::string>{"Password", "Options - User Settings",
+                                             "Add User Setting", "Options - Customize Menus",
+                                             "Options - Customize Toolbars"}));
+  OptionsPasswordRounds = DefaultOptionsPasswordRounds;
+}
+
 TEST_F(UserSettingsDialogTest, EachManageButtonWithoutASelectionSaysWhatIsMissing)
 {
   WriteSetting("a.zqo", "Alpha", "");
