@@ -2,6 +2,7 @@
 #include "shell/options/toolbar_registry.h"
 
 #include "framework/controls/toolbar_options.h"
+#include "platform/ini_file.h"
 #include "platform/text_codec.h"
 
 #include <QAction>
@@ -68,6 +69,25 @@ void RegisterToolbarOptions(QMainWindow& window)
   Register<TToolsToolbar>(window, "ToolsBar", "ToolsBar");
   Register<TStyleToolbar>(window, "StyleBar", "StyleBar");
   Register<TLayersToolbar>(window, "LayersBar", "LayersBar");
+}
+
+void ReadToolbarStrings(const TIniFile& ini)
+{
+  for (TAfxOptionsToolbarDetails* record : ToolbarDetailsList()) {
+    std::string text = ini.ReadString(ToolbarOptionsSection, record->Name, "");
+    const TAfxToolbar* toolbar = record->Toolbar;
+    const size_t digits = text.size() >= 2 && text[1] == '-' ? text.size() - 2 : 0;
+    if (toolbar && toolbar->Items.size() != record->Items.size() &&
+        digits == toolbar->Items.size()) {
+      std::string buttons = text.substr(0, 2);
+      for (size_t i = 0; i < toolbar->Items.size(); ++i) {
+        const TAfxToolbarResource* item = toolbar->Items[i];
+        if (item->Control && !item->Control->isSeparator()) buttons += text[2 + i];
+      }
+      text = buttons;
+    }
+    record->SetAvailabilityString(text);
+  }
 }
 
 void ForgetToolbarOptions()
