@@ -8,6 +8,7 @@
 #include <QAction>
 #include <QMainWindow>
 #include <QToolBar>
+#include <QWidgetAction>
 
 #include <array>
 #include <memory>
@@ -52,8 +53,18 @@ TMainToolbar::TMainToolbar(QToolBar& bar)
   Control = &bar;
   Shown = bar.isVisibleTo(bar.parentWidget()) || !bar.isHidden();
   LargeButtons = LargeToolbarButtons;
-  for (QAction* action : bar.actions())
-    if (TAfxToolbarResource* item = ResourceOf(action)) Items.push_back(item);
+  for (QAction* action : bar.actions()) {
+    TAfxToolbarResource* item = ResourceOf(action);
+    if (!item) continue;
+    // The customisation list names each button as its tooltip does, not by its control's name.
+    QString tip = action->toolTip();
+    if (auto* hosted = qobject_cast<QWidgetAction*>(action); hosted && hosted->defaultWidget())
+      if (tip.isEmpty() || !hosted->defaultWidget()->toolTip().isEmpty())
+        tip = hosted->defaultWidget()->toolTip();
+    if (!action->isSeparator() && !tip.isEmpty())
+      item->Name = QStringToString(tip).substr(0, ToolbarItemNameCapacity);
+    Items.push_back(item);
+  }
 }
 
 std::string TMainToolbar::GetCaption()

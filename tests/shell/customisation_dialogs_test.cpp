@@ -160,7 +160,8 @@ TEST_F(CustomisationDialogsTest, TheDialogsAreNamedAndHelpedAsTheyAreCalled)
     const char* captions[] = {"Standard", "Editing", "Design", "Style", "Layers"};
     for (int i = 0; i < 5; ++i)
       EXPECT_EQ(d.ToolbarListBox->item(i)->text(), captions[i]);
-    EXPECT_EQ(d.ToolbarButtonListBox->count(), 19) << "the Standard buttons, no separators";
+    ASSERT_EQ(d.ToolbarButtonListBox->count(), 19) << "the Standard buttons, no separators";
+    EXPECT_EQ(d.ToolbarButtonListBox->item(2)->text(), "Save") << "named as their tooltips";
     EXPECT_TRUE(d.OptToolTips->isChecked());
     EXPECT_FALSE(d.optLargeButtons->isChecked());
     d.reject();
@@ -189,7 +190,7 @@ TEST_F(CustomisationDialogsTest, OkPutsTheChoiceIntoForceAndTheNextStartReadsItB
 
   ASSERT_TRUE(Button("StandardBar", "BtnSave")->isVisible());
   ASSERT_TRUE(WithToolbars([](TDlgOptionsToolbar& d) {
-    ClickRow(*d.ToolbarButtonListBox, "BtnSave", BoxX);
+    ClickRow(*d.ToolbarButtonListBox, "Save", BoxX);
     d.BtnOK->click();
   }));
   EXPECT_FALSE(Button("StandardBar", "BtnSave")->isVisible());
@@ -223,7 +224,7 @@ TEST_F(CustomisationDialogsTest, CancelChangesNothingAndTheNextShowingStartsFrom
   ASSERT_TRUE(WithToolbars([](TDlgOptionsToolbar& d) {
     ClickRow(*d.ToolbarListBox, "Editing", BoxX);
     ClickRow(*d.ToolbarListBox, "Standard", TextX);
-    ClickRow(*d.ToolbarButtonListBox, "BtnSave", BoxX);
+    ClickRow(*d.ToolbarButtonListBox, "Save", BoxX);
     ClickBox(d.optLargeButtons);
     ClickBox(d.OptToolTips);
     d.BtnCancel->click();
@@ -342,7 +343,7 @@ TEST_F(CustomisationDialogsTest, UncheckingEveryButtonOfAToolbarHidesItAtOk)
   ASSERT_TRUE(WithToolbars([](TDlgOptionsToolbar& d) {
     ClickRow(*d.ToolbarListBox, "Style", TextX);
     ASSERT_EQ(d.ToolbarButtonListBox->count(), 4);
-    for (const char* b : {"BtnStyleNormal", "BtnStyleRealWorld", "BtnStylePCB", "BtnStyleArtwork"})
+    for (const char* b : {"Normal", "Real World", "Corvane Classic", "Artwork"})
       ClickRow(*d.ToolbarButtonListBox, b, BoxX);
     EXPECT_FALSE(d.ToolbarListBox->Checked(3)) << "its own box went with the last button";
     d.BtnOK->click();
