@@ -43,7 +43,7 @@ void ApplyStoredInterfaceOptions()
   if (!config.empty() && QFileInfo::exists(QString::fromStdString(config))) {
     TIniFile ini(config);
     ReadMenuOptions(ini);
-    LoadToolbarAvailability(ini);
+    ReadToolbarStrings(ini);
   }
   ApplyMenuOptions();
   ApplyToolbarOptions(false);
@@ -79,7 +79,7 @@ void LoadToolbarOptions(const TIniFile& ini)
 {
   LargeToolbarButtons = ini.ReadBool(ToolbarOptionsSection, LargeButtonsKey, false);
   SetToolTipsShown(ini.ReadBool(ToolbarOptionsSection, ToolTipsKey, true));
-  LoadToolbarAvailability(ini);
+  ReadToolbarStrings(ini);
 }
 
 void ApplyMenuOptions()

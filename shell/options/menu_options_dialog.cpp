@@ -74,6 +74,7 @@ TDlgOptionsMenu::TDlgOptionsMenu(QWidget* parent) : QDialog(parent)
   MenuCmdList = new TAfxListBox(this);
   MenuCmdList->setObjectName("MenuCmdList");
   MenuCmdList->setMinimumSize(240, 260);
+  MenuCmdList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   CommandsLabel->setBuddy(MenuCmdList);
   commands->addWidget(MenuCmdList, 1);
   DescLabel = AddLabel(this, commands, "DescLabel", "Description:");

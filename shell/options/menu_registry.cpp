@@ -332,6 +332,13 @@ void RegisterMenuOptions(QMainWindow& window)
   ForgetMenuOptions();
   for (const TMenuRegistryEntry& e : MenuRegistryTable())
     RegisterEntry(e, window);
+  // The pop-ups that open without asking the registry themselves.
+  FollowPopupAvailability(*ItemPopupMenu(), nullptr);
+  FollowPopupAvailability(*ViewPopupMenu(), "ViewPopup");
+  if (QAction* artwork = FindMenuItem("ArtworkPopup"); artwork && artwork->menu())
+    FollowPopupAvailability(*artwork->menu(), "ArtworkPopup");
+  if (auto* category = window.findChild<QMenu*>("LibGrpP"))
+    FollowPopupAvailability(*category, "CategoryPopup");
 }
 
 const std::vector<std::string>& UnregisteredMenuItems()
@@ -378,6 +385,39 @@ bool PopupEntryOpens(const std::string& name)
 {
   const TAfxOptionsMenuDetails* record = FindMenuOptions(name);
   return !record || record->MenuAvailable;
+}
+
+void FollowPopupAvailability(QMenu& menu, const char* entry)
+{
+  constexpr const char* Following = "tsxFollowsAvailability";
+  if (menu.property(Following).toBool()) return;
+  menu.setProperty(Following, true);
+  const std::string fixed = entry ? entry : "";
+  QMenu* m = &menu;
+  QObject::connect(m, &QMenu::aboutToShow, m, [m, fixed] {
+    const std::string name =
+        fixed.empty() ? m->property(PopupEntryProperty).toString().toStdString() : fixed;
+    if (name.empty()) return;
+    if (PopupEntryOpens(name)) {
+      ApplyPopupAvailability(name, *m);
+      return;
+    }
+    // Too late to refuse the opening: the menu shows nothing and goes at once, and its items come
+    // back as it closes.
+    std::vector<QPointer<QAction>> hidden;
+    for (QAction* a : m->actions())
+      if (a->isVisible()) {
+        a->setVisible(false);
+        hidden.emplace_back(a);
+      }
+    auto restore = std::make_shared<QMetaObject::Connection>();
+    *restore = QObject::connect(m, &QMenu::aboutToHide, m, [hidden, restore] {
+      for (const QPointer<QAction>& a : hidden)
+        if (a) a->setVisible(true);
+      QObject::disconnect(*restore);
+    });
+    QMetaObject::invokeMethod(m, &QMenu::close, Qt::QueuedConnection);
+  });
 }
 
 } // namespace tsx

@@ -49,5 +49,9 @@ void ApplyPopupAvailability(const std::string& name);
 void ApplyPopupAvailability(const std::string& name, QMenu& menu);
 // Whether the entry's pop-up may open on a right click (not while made unavailable as a whole).
 bool PopupEntryOpens(const std::string& name);
+// The menu takes the entry's availability each time it is about to open; while the entry is
+// unavailable as a whole it closes again before anything shows. With a nil entry the menu's
+// PopupEntryProperty names the entry at each opening (the object pop-up's views). Once per menu.
+void FollowPopupAvailability(QMenu& menu, const char* entry);
 
 } // namespace tsx

@@ -97,6 +97,7 @@ TDlgOptionsToolbar::TDlgOptionsToolbar(QWidget* parent) : QDialog(parent)
   ToolbarButtonListBox = new TAfxListBox(this);
   ToolbarButtonListBox->setObjectName("ToolbarButtonListBox");
   ToolbarButtonListBox->setMinimumSize(240, 300);
+  ToolbarButtonListBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   ButtonsLabel->setBuddy(ToolbarButtonListBox);
   buttonsColumn->addWidget(ToolbarButtonListBox, 1);
   DescLabel = AddLabel(this, buttonsColumn, "DescLabel", "Description:");

@@ -39,12 +39,13 @@ public:
   TAfxBitBtn* BtnHelp;
   TAfxBitBtn* BtnDefault;
 
+  // The lists changed the records directly: they go back to the last OK.
+  void reject() override;
   void ShowDescription(bool ofSelectedButton);
 
 protected:
   void showEvent(QShowEvent* event) override;
   void hideEvent(QHideEvent* event) override;
-  void reject() override;
 
 private:
   void OKClick();

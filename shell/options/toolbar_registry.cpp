@@ -2,11 +2,13 @@
 #include "shell/options/toolbar_registry.h"
 
 #include "framework/controls/toolbar_options.h"
+#include "platform/ini_file.h"
 #include "platform/text_codec.h"
 
 #include <QAction>
 #include <QMainWindow>
 #include <QToolBar>
+#include <QWidgetAction>
 
 #include <array>
 #include <memory>
@@ -51,8 +53,18 @@ TMainToolbar::TMainToolbar(QToolBar& bar)
   Control = &bar;
   Shown = bar.isVisibleTo(bar.parentWidget()) || !bar.isHidden();
   LargeButtons = LargeToolbarButtons;
-  for (QAction* action : bar.actions())
-    if (TAfxToolbarResource* item = ResourceOf(action)) Items.push_back(item);
+  for (QAction* action : bar.actions()) {
+    TAfxToolbarResource* item = ResourceOf(action);
+    if (!item) continue;
+    // The customisation list names each button as its tooltip does, not by its control's name.
+    QString tip = action->toolTip();
+    if (auto* hosted = qobject_cast<QWidgetAction*>(action); hosted && hosted->defaultWidget())
+      if (tip.isEmpty() || !hosted->defaultWidget()->toolTip().isEmpty())
+        tip = hosted->defaultWidget()->toolTip();
+    if (!action->isSeparator() && !tip.isEmpty())
+      item->Name = QStringToString(tip).substr(0, ToolbarItemNameCapacity);
+    Items.push_back(item);
+  }
 }
 
 std::string TMainToolbar::GetCaption()
@@ -68,6 +80,25 @@ void RegisterToolbarOptions(QMainWindow& window)
   Register<TToolsToolbar>(window, "ToolsBar", "ToolsBar");
   Register<TStyleToolbar>(window, "StyleBar", "StyleBar");
   Register<TLayersToolbar>(window, "LayersBar", "LayersBar");
+}
+
+void ReadToolbarStrings(const TIniFile& ini)
+{
+  for (TAfxOptionsToolbarDetails* record : ToolbarDetailsList()) {
+    std::string text = ini.ReadString(ToolbarOptionsSection, record->Name, "");
+    const TAfxToolbar* toolbar = record->Toolbar;
+    const size_t digits = text.size() >= 2 && text[1] == '-' ? text.size() - 2 : 0;
+    if (toolbar && toolbar->Items.size() != record->Items.size() &&
+        digits == toolbar->Items.size()) {
+      std::string buttons = text.substr(0, 2);
+      for (size_t i = 0; i < toolbar->Items.size(); ++i) {
+        const TAfxToolbarResource* item = toolbar->Items[i];
+        if (item->Control && !item->Control->isSeparator()) buttons += text[2 + i];
+      }
+      text = buttons;
+    }
+    record->SetAvailabilityString(text);
+  }
 }
 
 void ForgetToolbarOptions()

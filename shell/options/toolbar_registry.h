@@ -10,6 +10,8 @@ class QToolBar;
 
 namespace tsx {
 
+class TIniFile;
+
 // One of the main window's toolbars: its buttons and separators in the toolbar's order, and the
 // toolbar's own caption in the customisation list.
 class TMainToolbar : public TAfxToolbar
@@ -49,6 +51,9 @@ public:
 // ToolsBar, StyleBar, LayersBar. Each takes its toolbar's buttons, separators left out, all
 // available.
 void RegisterToolbarOptions(QMainWindow& window);
+// Every record's [Toolbars] string. A string written with a digit for each separator too (as
+// older settings files have them) is recognised by its length and read button by button.
+void ReadToolbarStrings(const TIniFile& ini);
 // Every record and toolbar object dropped; the window's toolbars are going.
 void ForgetToolbarOptions();
 

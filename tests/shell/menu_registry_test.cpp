@@ -1,11 +1,24 @@
 // The menu registry against the running window: every menu, pop-up and item it lists is one the
 // window's menus hold, in the dialog's order, and each pop-up shows what its entry lets it.
+#include "document_fixture.h"
+#include "modal_closer.h"
 #include "shell_fixture.h"
 
 #include "framework/controls/menu_options.h"
+#include "framework/controls/toolbar_options.h"
+#include "shell/document/view_popups.h"
+#include "shell/main_window/main_menu.h"
+#include "shell/options/customisation_popups.h"
+#include "shell/options/menu_options_dialog.h"
 #include "shell/options/menu_registry.h"
 
+#include <QContextMenuEvent>
+#include <QMdiArea>
 #include <QMenu>
+#include <QMenuBar>
+#include <QToolBar>
+
+#include <set>
 
 #include <string>
 #include <vector>
@@ -14,6 +27,53 @@ namespace tsx {
 namespace {
 
 using MenuRegistryTest = ShellFixture;
+
+QMenu* ShownPopup()
+{
+  QCoreApplication::processEvents();
+  return qobject_cast<QMenu*>(QApplication::activePopupWidget());
+}
+
+void ClosePopup()
+{
+  if (QMenu* m = ShownPopup()) m->close();
+  QCoreApplication::processEvents();
+}
+
+// The names of the menu level's items that show, separators left out.
+std::set<std::string> ShownItems(const QMenu& menu)
+{
+  std::set<std::string> names;
+  for (const QAction* a : menu.actions())
+    if (a->isVisible() && !a->isSeparator()) names.insert(a->objectName().toStdString());
+  return names;
+}
+
+// The top-level commands of the entry that its record holds.
+std::set<std::string> TopLevelCommands(const std::string& entry)
+{
+  std::set<std::string> names;
+  const TAfxOptionsMenuDetails* record = FindMenuOptions(entry);
+  for (size_t i = 0; record && i < record->Items.size(); ++i)
+    if (!record->IsSubItem[i] && record->Items[i] && !record->Items[i]->isSeparator() &&
+        record->Available[i])
+      names.insert(record->Items[i]->objectName().toStdString());
+  return names;
+}
+
+size_t IndexOf(const TAfxOptionsMenuDetails& record, const char* item)
+{
+  for (size_t i = 0; i < record.Items.size(); ++i)
+    if (record.Items[i] && record.Items[i]->objectName() == item) return i;
+  ADD_FAILURE() << item << " is registered";
+  return 0;
+}
+
+void RightClick(QWidget& w, QPoint at)
+{
+  QContextMenuEvent e(QContextMenuEvent::Mouse, at, w.mapToGlobal(at));
+  QCoreApplication::sendEvent(&w, &e);
+}
 
 TEST_F(MenuRegistryTest, EveryItemOfTheTableIsOneTheWindowsMenusHold)
 {
@@ -37,6 +97,138 @@ TEST_F(MenuRegistryTest, EveryItemOfTheTableIsOneTheWindowsMenusHold)
       EXPECT_TRUE(records[i]->Available[k]) << e.Items[k] << " starts available";
     }
   }
+}
+
+// The one object pop-up shows, for each kind of object, exactly the commands of that kind's entry;
+// what one entry makes unavailable the others keep.
+TEST(MenuRegistryPopupsTest, TheObjectPopupShowsTheItemsOfTheClickedKindsEntry)
+{
+  TShellViewFixture f;
+  RegisterMenuOptions(f.mainWindow);
+  struct TForget
+  {
+    ~TForget() { ForgetMenuOptions(); }
+  } forget;
+  TKindTestObj* line = f.Add<TTestLineObj>({100, 100, 200, 200});
+  TKindTestObj* text = f.Add<TTestTextObj>({300, 100, 400, 200});
+  TKindTestObj* pad = f.Add<TTestPadObj>({500, 100, 600, 200});
+  TKindTestObj* track = f.Add<TTestTrackObj>({100, 300, 200, 400});
+  const struct
+  {
+    TKindTestObj* obj;
+    const char* entry;
+  } kinds[] = {{line, "LinePopup"}, {text, "TextPopup"}, {pad, "PadPopup"}, {track, "TrackPopup"}};
+  const auto open = [&f](TKindTestObj* obj) {
+    f.view->ShowObjectMenu(obj, 50, 60);
+    return ShownPopup();
+  };
+  for (const auto& k : kinds) {
+    SCOPED_TRACE(k.entry);
+    QMenu* menu = open(k.obj);
+    ASSERT_EQ(menu, ItemPopupMenu());
+    EXPECT_EQ(ShownItems(*menu), TopLevelCommands(k.entry));
+    ClosePopup();
+  }
+
+  TAfxOptionsMenuDetails* lines = FindMenuOptions("LinePopup");
+  lines->Available[IndexOf(*lines, "ItemPopupCopy")] = false;
+  QMenu* menu = open(line);
+  ASSERT_TRUE(menu);
+  EXPECT_EQ(ShownItems(*menu).count("ItemPopupCopy"), 0u) << "unavailable on lines";
+  EXPECT_EQ(ShownItems(*menu).count("ItemPopupCut"), 1u);
+  ClosePopup();
+  menu = open(text);
+  ASSERT_TRUE(menu);
+  EXPECT_EQ(ShownItems(*menu).count("ItemPopupCopy"), 1u) << "still there on texts";
+  ClosePopup();
+
+  lines->MenuAvailable = false;
+  f.view->ShowObjectMenu(line, 50, 60);
+  EXPECT_EQ(ShownPopup(), nullptr) << "the line pop-up as a whole is unavailable";
+  menu = open(pad);
+  ASSERT_TRUE(menu) << "the pad pop-up is not";
+  EXPECT_EQ(ShownItems(*menu), TopLevelCommands("PadPopup"));
+  ClosePopup();
+}
+
+TEST_F(MenuRegistryTest, TheToolbarPopupShowsAndHidesEachBarAsViewToolbarsDoes)
+{
+  TMainForm& f = Start({"-e"});
+  QToolBar* standard = f.findChild<QToolBar*>("StandardBar");
+  QToolBar* layers = f.findChild<QToolBar*>("LayersBar");
+  layers->hide();
+  // The Style toolbar with no button left to show.
+  TAfxOptionsToolbarDetails* style = ToolbarDetailsList()[3];
+  ASSERT_EQ(style->Name, "StyleBar");
+  style->Available.fill(false);
+
+  RightClick(*standard, QPoint(3, 3));
+  QMenu* menu = ShownPopup();
+  ASSERT_EQ(menu, ToolbarPopup(f));
+  const struct
+  {
+    const char* item;
+    const char* caption;
+    bool enabled, checked;
+  } items[] = {
+      {"ToolbarPopupControl", "&Standard", true, true},
+      {"ToolbarPopupItem", "&Editing", true, true},
+      {"ToolbarPopupTools", "&Design", true, true},
+      {"ToolbarPopupStyle", "St&yle", false, true},
+      {"ToolbarPopupLayers", "&Layers", true, false},
+      {"ToolbarPopupCoords", "C&o-ordinates", true, true},
+      {"ToolbarPopupCustomize", "&Customize...", true, false},
+  };
+  for (const auto& c : items) {
+    SCOPED_TRACE(c.item);
+    QAction* a = menu->findChild<QAction*>(c.item);
+    ASSERT_TRUE(a);
+    EXPECT_TRUE(a->isVisible());
+    EXPECT_EQ(a->text(), c.caption);
+    EXPECT_EQ(a->isEnabled(), c.enabled);
+    EXPECT_EQ(a->isChecked(), c.checked);
+  }
+  EXPECT_FALSE(menu->actions().front()->isVisible()) << "the first item never shows";
+  menu->findChild<QAction*>("ToolbarPopupLayers")->trigger();
+  ClosePopup();
+  EXPECT_TRUE(layers->isVisible()) << "the item runs View > Toolbars > Layers";
+
+  // The empty end of a dock's row, which its last toolbar spans, opens it too; the document
+  // area does not.
+  QToolBar* styleBar = f.findChild<QToolBar*>("StyleBar");
+  RightClick(*styleBar, QPoint(styleBar->width() - 3, styleBar->height() / 2));
+  EXPECT_EQ(ShownPopup(), ToolbarPopup(f));
+  ClosePopup();
+  RightClick(*f.MdiClient, QPoint(20, 20));
+  EXPECT_EQ(ShownPopup(), nullptr);
+
+  FindMenuOptions("ToolbarPopup")->MenuAvailable = false;
+  RightClick(*standard, QPoint(3, 3));
+  EXPECT_EQ(ShownPopup(), nullptr) << "unavailable as a whole";
+}
+
+TEST_F(MenuRegistryTest, TheMenuBarsPopupOpensTheMenusDialog)
+{
+  TMainForm& f = Start({"-e"});
+  RightClick(*f.menuBar(), QPoint(f.menuBar()->width() - 4, 4));
+  QMenu* menu = ShownPopup();
+  ASSERT_EQ(menu, MenuBarPopup(f));
+  EXPECT_EQ(ShownItems(*menu), std::set<std::string>{"MenuPopupCustomize"});
+  QAction* customize = menu->findChild<QAction*>("MenuPopupCustomize");
+  EXPECT_EQ(customize->text(), "&Customize...");
+  EXPECT_EQ(customize->statusTip(), FindMenuItem("OptionsMenus")->statusTip());
+  ClosePopup();
+  bool shown = false;
+  QTimer::singleShot(0, [&shown] {
+    shown = qobject_cast<TDlgOptionsMenu*>(QApplication::activeModalWidget()) != nullptr;
+    if (QWidget* w = QApplication::activeModalWidget()) w->close();
+  });
+  customize->trigger();
+  EXPECT_TRUE(shown) << "it runs Options > Customize > Menus...";
+
+  FindMenuOptions("MenuPopup")->MenuAvailable = false;
+  RightClick(*f.menuBar(), QPoint(f.menuBar()->width() - 4, 4));
+  EXPECT_EQ(ShownPopup(), nullptr);
 }
 
 } // namespace
