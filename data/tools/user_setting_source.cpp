@@ -4,6 +4,7 @@
 #include "framework/controls/toolbar_options.h"
 #include "shell/options/user_setting_list.h"
 
+#include <QAction>
 #include <QFile>
 
 #include <algorithm>
@@ -84,9 +85,12 @@ std::vector<std::string> MarkUserSettingSource(const TUserSettingSource& source)
     record->ToolbarAvailable = !named(source.Toolbars, record->Name);
     if (!record->ToolbarAvailable) found.push_back(record->Name);
     for (size_t i = 0; i < record->Items.size() && i < ToolbarOptionItems; ++i) {
+      // The button's control name: the listed name is its tooltip, which two buttons may share.
       const TAfxToolbarResource* item = record->Items[i];
-      record->Available[i] = !item || !named(source.Buttons, item->Name);
-      if (!record->Available[i]) found.push_back(item->Name);
+      const std::string name =
+          item && item->Control ? item->Control->objectName().toStdString() : std::string();
+      record->Available[i] = name.empty() || !named(source.Buttons, name);
+      if (!record->Available[i]) found.push_back(name);
     }
   }
   std::vector<std::string> unknown;

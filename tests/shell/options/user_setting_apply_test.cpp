@@ -60,8 +60,9 @@ TLiveInterface LiveInterface(const QMainWindow& window)
         " area " + std::to_string(int(window.toolBarArea(bar)));
   }
   for (const TAfxToolbarResource* item : ToolbarItemRegistry())
-    if (item->Control && !item->Control->isSeparator() && !item->Name.empty())
-      out["button " + item->Name] = item->Control->isVisible() ? "shown" : "hidden";
+    if (item->Control && !item->Control->isSeparator() && !item->Control->objectName().isEmpty())
+      out["button " + item->Control->objectName().toStdString()] =
+          item->Control->isVisible() ? "shown" : "hidden";
   out["large buttons"] = ToolbarGlyphsLarge() ? "yes" : "no";
   out["tooltips"] = ToolTipsShown() ? "yes" : "no";
   return out;
@@ -143,7 +144,9 @@ protected:
     ToolbarRecord("StyleBar")->ToolbarAvailable = false;
     TAfxOptionsToolbarDetails* standard = ToolbarRecord("ControlBar");
     for (size_t i = 0; i < standard->Items.size(); ++i)
-      if (standard->Items[i] && standard->Items[i]->Name == "BtnCut") standard->Available[i] = false;
+      if (standard->Items[i] && standard->Items[i]->Control &&
+          standard->Items[i]->Control->objectName() == "BtnCut")
+        standard->Available[i] = false;
     LargeToolbarButtons = true;
     SetToolbarButtonSize(true);
     SetToolTipsShown(false);
@@ -364,8 +367,10 @@ TEST_F(UserSettingApplyTest, TheShippedBeginnersSettingLeavesOutExactlyWhatItsSo
     SCOPED_TRACE(record->Name);
     EXPECT_EQ(record->ToolbarAvailable, !named(source.Toolbars, record->Name));
     for (size_t i = 0; i < record->Items.size(); ++i)
-      if (const TAfxToolbarResource* item = record->Items[i]; item && !item->Name.empty())
-        EXPECT_EQ(record->Available[i], !named(source.Buttons, item->Name)) << item->Name;
+      if (const TAfxToolbarResource* item = record->Items[i]; item && item->Control) {
+        const std::string name = item->Control->objectName().toStdString();
+        EXPECT_EQ(record->Available[i], !named(source.Buttons, name)) << name;
+      }
   }
   // In the live window: what the source names is gone, and nothing else changed.
   std::vector<std::string> expected;
