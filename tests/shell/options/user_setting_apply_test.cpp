@@ -7,6 +7,8 @@
 #include "data/tools/user_setting_source.h"
 #include "framework/app/options_password.h"
 #include "framework/controls/afx_bit_btn.h"
+#include "framework/controls/afx_edits.h"
+#include "framework/controls/afx_option_list_box.h"
 #include "framework/controls/menu_options.h"
 #include "framework/controls/toolbar_items.h"
 #include "framework/controls/toolbar_options.h"
@@ -16,6 +18,8 @@
 #include "shell/main_window/main_menu.h"
 #include "shell/main_window/tooltip_switch.h"
 #include "shell/options/interface_options.h"
+#include "shell/options/menu_options_dialog.h"
+#include "shell/options/toolbar_options_dialog.h"
 #include "shell/options/user_setting_add_form.h"
 #include "shell/options/user_setting_file.h"
 #include "shell/options/user_settings_dialog.h"
@@ -192,6 +196,15 @@ protected:
     FindMenuItem("OptionsUserSettings")->trigger();
   }
 
+  static void WhenNaming(const std::function<void(TFormOptionAdd&)>& drive)
+  {
+    WhenDialogShows([drive](QDialog* d) {
+      auto* form = qobject_cast<TFormOptionAdd*>(d);
+      ASSERT_TRUE(form) << "the naming form shows";
+      drive(*form);
+    });
+  }
+
   // File > User Settings..., the row of the title double-clicked.
   void ChooseSetting(const QString& title)
   {
@@ -241,6 +254,63 @@ TEST_F(UserSettingApplyTest, AStoredInterfaceComesBackAsItWasAndReSavesToTheSame
   const std::string third = PathOf("third.zqo");
   ASSERT_TRUE(SaveUserSetting("Class one", "", third));
   EXPECT_EQ(FileBytes(third).toStdString(), FileBytes(again).toStdString());
+}
+
+// The whole way a teacher goes: the interface adjusted in the customisation dialogs opened from
+// the naming form, by clicks on their boxes, stored under the typed name, and brought back by File
+// > User Settings... after everything was made available again.
+TEST_F(UserSettingApplyTest, TheInterfaceAdjustedFromTheNamingFormIsStoredAndComesBack)
+{
+  // Where the customisation lists' check boxes and texts are.
+  constexpr int BoxX = 8, TextX = 60;
+  const auto click = [](QListWidget& list, const char* text, int x) {
+    const QList<QListWidgetItem*> rows = list.findItems(text, Qt::MatchExactly);
+    ASSERT_EQ(rows.size(), 1) << text;
+    list.scrollToItem(rows.front());
+    const QRect r = list.visualItemRect(rows.front());
+    QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(x, r.center().y()));
+  };
+  TGoAheadAnswers answers;
+  WhenDialogShows([&](QDialog* d) {
+    auto* settings = qobject_cast<TBasicOptionsDlg*>(d);
+    ASSERT_TRUE(settings);
+    WhenNaming([&](TFormOptionAdd& n) {
+      WhenDialogShows([&](QDialog* m) {
+        auto* menus = qobject_cast<TDlgOptionsMenu*>(m);
+        ASSERT_TRUE(menus);
+        click(*menus->MenusListBox, "Edit", TextX);
+        click(*menus->MenuCmdList, "Cut", BoxX);
+        menus->BtnOK->click();
+      });
+      QTest::mouseClick(n.BtnMenu, Qt::LeftButton);
+      WhenDialogShows([&](QDialog* t) {
+        auto* toolbars = qobject_cast<TDlgOptionsToolbar*>(t);
+        ASSERT_TRUE(toolbars);
+        click(*toolbars->ToolbarButtonListBox, "Save", BoxX);
+        toolbars->BtnOK->click();
+      });
+      QTest::mouseClick(n.BtnToolbar, Qt::LeftButton);
+      QTest::keyClicks(n.Directory, "NOCUT");
+      QTest::keyClicks(n.Title, "Without Cut and Save");
+      QTest::mouseClick(n.BtnOK, Qt::LeftButton);
+    });
+    settings->BtnAdd->click();
+    settings->BtnCancel->click();
+  });
+  FindMenuItem("OptionsUserSettings")->trigger();
+  EXPECT_EQ(answers.messages, std::vector<std::string>{"Setting successfully added"});
+  EXPECT_FALSE(FindMenuItem("EditCut")->isVisible()) << "the menus dialog's OK is in force";
+  const TLiveInterface stored = LiveInterface(*form);
+  EXPECT_EQ(stored.at("button BtnSave"), "hidden");
+  // Forty-two Edit items, the third being Cut; nineteen Standard buttons, the third being Save.
+  const TIniFile setting(PathOf("NOCUT.zqo"));
+  EXPECT_EQ(setting.ReadString("Menus", "EditMenu", ""), "1-110" + std::string(39, '1'));
+  EXPECT_EQ(setting.ReadString("Toolbars", "ControlBar", ""), "1-110" + std::string(16, '1'));
+
+  ChangeEverything();
+  EXPECT_TRUE(FindMenuItem("EditCut")->isVisible());
+  ChooseSetting("Without Cut and Save");
+  EXPECT_EQ(Changes(stored, LiveInterface(*form)), std::vector<std::string>{});
 }
 
 TEST_F(UserSettingApplyTest, DefaultWritesTheChosenInterfaceToConfigAndTheNextStartShowsIt)
