@@ -6,6 +6,7 @@
 
 #include "framework/controls/menu_options.h"
 #include "framework/controls/toolbar_options.h"
+#include "library/drag/ui/tile_drag.h"
 #include "shell/document/view_popups.h"
 #include "shell/main_window/main_menu.h"
 #include "shell/options/customisation_popups.h"
@@ -205,6 +206,46 @@ TEST_F(MenuRegistryTest, TheToolbarPopupShowsAndHidesEachBarAsViewToolbarsDoes)
   FindMenuOptions("ToolbarPopup")->MenuAvailable = false;
   RightClick(*standard, QPoint(3, 3));
   EXPECT_EQ(ShownPopup(), nullptr) << "unavailable as a whole";
+}
+
+// The pop-ups that open without asking the registry take their entry's choice all the same.
+TEST_F(MenuRegistryTest, EachPopupTakesItsEntrysAvailabilityAsItOpens)
+{
+  TMainForm& f = Start({"-e"});
+  QAction* artwork = FindMenuItem("ArtworkPopup");
+  ASSERT_TRUE(artwork && artwork->menu());
+  const struct
+  {
+    const char* entry;
+    QMenu* menu;
+    const char* item;
+  } cases[] = {
+      {"ArtworkPopup", artwork->menu(), "PopupArtworkSilk"},
+      {"CategoryPopup", f.findChild<QMenu*>("LibGrpP"), "LibGrpP2"},
+      {"LibItemPopup", LibraryTileMenus().libraryWindow, "LibraryPopupCopy"},
+      {"ViewPopup", ViewPopupMenu(), "VPsnap"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.entry);
+    ASSERT_TRUE(c.menu);
+    TAfxOptionsMenuDetails* record = FindMenuOptions(c.entry);
+    ASSERT_TRUE(record);
+    const size_t i = IndexOf(*record, c.item);
+    record->Available[i] = false;
+    c.menu->popup(QPoint(10, 10));
+    EXPECT_EQ(ShownPopup(), c.menu);
+    EXPECT_EQ(ShownItems(*c.menu).count(c.item), 0u);
+    ClosePopup();
+    record->Available[i] = true;
+    c.menu->popup(QPoint(10, 10));
+    EXPECT_EQ(ShownItems(*c.menu).count(c.item), 1u);
+    ClosePopup();
+    record->MenuAvailable = false;
+    c.menu->popup(QPoint(10, 10));
+    EXPECT_EQ(ShownPopup(), nullptr) << "unavailable as a whole, it goes before it shows";
+    record->MenuAvailable = true;
+    EXPECT_EQ(ShownItems(*c.menu).count(c.item), 1u) << "its items come back";
+  }
 }
 
 TEST_F(MenuRegistryTest, TheMenuBarsPopupOpensTheMenusDialog)
