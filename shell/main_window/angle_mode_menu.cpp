@@ -27,11 +27,6 @@ QMenu* ConnectAngleModeMenu(const char* menuName, const std::array<const char*, 
     });
     if (action) group->addAction(action);
   }
-  QObject::connect(mode, &QMenu::aboutToShow, mode, [mode, t = &tool] {
-    const QList<QAction*> items = mode->actions();
-    for (int i = 0; i < items.size(); ++i)
-      items[i]->setChecked(i == t->AngleMode);
-  });
   return mode;
 }
 

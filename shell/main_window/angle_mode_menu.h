@@ -1,7 +1,7 @@
 #pragma once
 // The Mode submenu of a tool that draws lines in angle steps (the track and wire tools): Any
-// Angle, 45 and 90 degrees, each setting the tool's mode and making the tool current; the mode
-// in force is ticked when the menu opens.
+// Angle, 45 and 90 degrees, each setting the tool's mode and making the tool current. The menu's
+// opening rule ticks the mode in force (menu_opening.h).
 #include <array>
 #include <functional>
 

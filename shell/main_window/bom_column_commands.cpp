@@ -1,5 +1,5 @@
-// View > Bill of Materials > Columns: shows or hides each column of the active view's bill; the
-// submenu works only while the bill is shown, and ticks the columns it shows.
+// View > Bill of Materials > Columns: shows or hides each column of the active view's bill. When
+// the submenu is offered and what it ticks is its opening rule's (menu_opening.cpp).
 #include "framework/document/document.h"
 #include "shell/document/tdocument_view.h"
 #include "shell/main_window/command_handlers.h"
@@ -9,16 +9,11 @@
 
 #include <QAction>
 #include <QMainWindow>
-#include <QMenu>
 
 namespace tsx {
 
 void AddBoMColumnCommands(QMainWindow&)
 {
-  QAction* bill = FindMenuItem("ViewBoM");
-  QAction* columnsItem = FindMenuItem("ViewBoMColumns");
-  if (!bill || !bill->menu() || !columnsItem || !columnsItem->menu()) return;
-  QMenu* columns = columnsItem->menu();
   for (int c = 1; c <= BillColumnCount; ++c) {
     const TBoMColumnItem& item = BoMColumnItems[size_t(c - 1)];
     SetCommandHandler(item.viewItem, [c] {
@@ -27,12 +22,6 @@ void AddBoMColumnCommands(QMainWindow&)
         ShowBoMColumn(c, !IsBoMColumnVisible(c), *view);
     });
   }
-  QObject::connect(bill->menu(), &QMenu::aboutToShow, columns, [columnsItem] {
-    const auto* view = dynamic_cast<const TDocumentView*>(ActiveDocumentView());
-    columnsItem->setEnabled(view && view->Mode == BillOfMaterialsMode);
-  });
-  QObject::connect(columns, &QMenu::aboutToShow, columns,
-                   [columns] { TickBoMColumnItems(*columns); });
 }
 
 } // namespace tsx

@@ -24,6 +24,8 @@ constexpr uint8_t cfHidden = 2;    // kept on the menu but never shown
 constexpr uint8_t cfPopup = 4;     // a top-level entry that is a pop-up, not on the menu bar
 // The shortcut is only written beside the caption: the key reaches the program another way.
 constexpr uint8_t cfShortcutShownOnly = 8;
+// Hidden and disabled for good: kept in its place for the menus' numbering, never a command.
+constexpr uint8_t cfDisabled = 16;
 
 struct TCommandLine
 {

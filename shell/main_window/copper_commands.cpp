@@ -59,6 +59,8 @@ void MakeToolCurrentInView(TAfxTool& tool)
   MakeToolCurrent(tool);
 }
 
+} // namespace
+
 bool SelectionHoldsNet()
 {
   const TAfxDocumentView* view = ActiveDocumentView();
@@ -66,8 +68,6 @@ bool SelectionHoldsNet()
   return std::any_of(view->Selection.begin(), view->Selection.end(),
                      [](TAfxDocumentObj* o) { return dynamic_cast<TNetObj*>(o) != nullptr; });
 }
-
-} // namespace
 
 void AddCopperCommands(QMainWindow&)
 {
@@ -78,19 +78,13 @@ void AddCopperCommands(QMainWindow&)
                        TrackTool(), [] { MakeToolCurrentInView(TrackTool()); });
   NetTool().MenuItem =
       SetCommandHandler("ToolsNetsInsert", [] { MakeToolCurrentInView(NetTool()); });
-  QAction* lock = SetCommandHandler("ToolsNetsLock", [] {
+  SetCommandHandler("ToolsNetsLock", [] {
     TAfxDocumentView* view = ActiveDocumentView();
     if (view) view->DrawSelectionHandles(); // hollow or solid: drawn again below
     PcbDefaults().NetsLocked = !PcbDefaults().NetsLocked;
     if (view) view->DrawSelectionHandles();
   });
-  QAction* convert = SetCommandHandler("ToolsNetsConvertToTrack", ConvertToTrackCommand);
-  QAction* nets = FindMenuItem("DesignToolsNets");
-  if (!nets || !nets->menu() || !lock || !convert) return;
-  QObject::connect(nets->menu(), &QMenu::aboutToShow, lock, [lock, convert] {
-    lock->setChecked(PcbDefaults().NetsLocked);
-    convert->setEnabled(SelectionHoldsNet());
-  });
+  SetCommandHandler("ToolsNetsConvertToTrack", ConvertToTrackCommand);
 }
 
 } // namespace tsx

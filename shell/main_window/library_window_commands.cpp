@@ -9,7 +9,6 @@
 
 #include <QAction>
 #include <QMainWindow>
-#include <QMenu>
 
 namespace tsx {
 
@@ -17,15 +16,8 @@ void AddLibraryWindowCommands(QMainWindow& window)
 {
   InstallLibraryWindowServices();
   SetLibraryWindowOwner(&window);
-  QAction* browse = SetCommandHandler("LibraryBrowse", [] { BrowseLibrariesCommand(); });
-  QAction* add =
-      SetCommandHandler("LibraryAddCircuit", [] { AddCircuitToLibraryCommand(nullptr); });
-  QAction* menu = FindMenuItem("LibraryMenu");
-  if (!menu || !browse || !add) return;
-  QObject::connect(menu->menu(), &QMenu::aboutToShow, browse, [browse, add] {
-    browse->setEnabled(HasListedLibraries());
-    add->setEnabled(CanAddToLibrary());
-  });
+  SetCommandHandler("LibraryBrowse", [] { BrowseLibrariesCommand(); });
+  SetCommandHandler("LibraryAddCircuit", [] { AddCircuitToLibraryCommand(nullptr); });
 }
 
 } // namespace tsx

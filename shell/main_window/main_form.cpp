@@ -105,15 +105,10 @@ TMainForm::TMainForm(const QStringList& arguments, QWidget* parent)
   SetButtonGlyph(*origin, OriginGlyph);
   BindCommandAction(*origin, "ToolOrigin", *this);
   RegisterToolbarButton(int16_t(OriginToolButton), origin, "BtnToolOrigin");
+  ConnectToolButtonDoubleClicks(*this);
   StatusBar = new TMainStatusBar(this);
   setStatusBar(StatusBar);
   SetCommandHandler("ViewPartsBin", [this] { LibrarySplit->ToggleOpen(); });
-  // On opening View: the parts bin and the co-ordinates bar show their ticks.
-  if (QAction* view = FindMenuItem("ViewMenu"))
-    connect(view->menu(), &QMenu::aboutToShow, this, [this] {
-      CheckMenuItem("ViewPartsBin", LibrarySplit->IsOpen());
-      CheckMenuItem("ViewCoords", CoordsBar->isVisible());
-    });
   SetCommandHandler("ViewCoords", [this] {
     CoordsBar->setVisible(!CoordsBar->isVisible());
     SetButtonDown(FindToolbarItem(CoordsBarButton), CoordsBar->isVisible());

@@ -16,11 +16,13 @@
 #include "shell/main_window/command_numbers.h"
 #include "shell/main_window/command_table.h"
 #include "shell/main_window/main_toolbars.h"
+#include "shell/main_window/menu_opening.h"
 #include "shell/main_window/selection_commands.h"
 #include "shell/main_window/subsystem_commands.h"
 #include "shell/main_window/tools_toolbar.h"
 
 #include <QAction>
+#include <QActionGroup>
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QMainWindow>
@@ -66,6 +68,20 @@ void UseMenuStyle(QMenu& menu, QMainWindow& window)
   menu.setStyle(style);
 }
 
+// An item that is never a command: in a disabled group, so that no one enabling items by name
+// enables it.
+void KeepDisabled(QAction& action, QMainWindow& window)
+{
+  auto* group = window.findChild<QActionGroup*>("DisabledForGood", Qt::FindDirectChildrenOnly);
+  if (!group) {
+    group = new QActionGroup(&window);
+    group->setObjectName("DisabledForGood");
+    group->setExclusionPolicy(QActionGroup::ExclusionPolicy::None);
+    group->setEnabled(false);
+  }
+  group->addAction(&action);
+}
+
 QAction* AddLine(QMenu& menu, const TCommandLine& line, QMainWindow& window)
 {
   QAction* action = nullptr;
@@ -80,7 +96,10 @@ QAction* AddLine(QMenu& menu, const TCommandLine& line, QMainWindow& window)
     action->setStatusTip(QString::fromLatin1(line.Hint));
     action->setCheckable(line.Flags & cfCheckable);
     if (line.HelpContext) action->setProperty("HelpContext", int(line.HelpContext));
-    BindCommandAction(*action, line.Name, window);
+    if (line.Flags & cfDisabled)
+      KeepDisabled(*action, window);
+    else
+      BindCommandAction(*action, line.Name, window);
   }
   action->setObjectName(line.Name);
   if (line.Flags & cfHidden) action->setVisible(false);
@@ -250,23 +269,6 @@ void SetViewAndToolHandlers()
   });
 }
 
-// On opening View > Zoom: the zoom in force is ticked, In and Out stop at the limits, to
-// Selection needs a selection and to Design objects on the page.
-void FollowZoomOnOpening()
-{
-  QAction* zoom = FindMenuItem("Zoom");
-  if (!zoom || !zoom->menu()) return;
-  QObject::connect(zoom->menu(), &QMenu::aboutToShow, zoom, [] {
-    const TAfxDocumentView* view = ActiveDocumentView();
-    for (int percent : {50, 100, 200})
-      CheckMenuItem("Zoom" + std::to_string(percent), view && view->Zoom == percent);
-    EnableMenuItem("ZoomIn", view && view->Zoom < MaxZoom);
-    EnableMenuItem("ZoomOut", view && view->Zoom > MinZoom);
-    EnableMenuItem("ZoomToSelection", view && !view->Selection.empty());
-    EnableMenuItem("ZoomToDesign", view && view->Page && !view->Page->Objects.empty());
-  });
-}
-
 } // namespace
 
 void BuildMainMenu(QMainWindow& window)
@@ -278,18 +280,12 @@ void BuildMainMenu(QMainWindow& window)
   SetFrameworkHandlers(window);
   SetSelectionHandlers();
   SetViewAndToolHandlers();
-  FollowZoomOnOpening();
-  // Paste as the hook allows it: when the menu opens, and when the clipboard changes, so that
-  // its shortcut works as soon as there is something to paste.
-  QMenu* edit = FindMenuItem("EditMenu")->menu();
-  const auto refreshPaste = [] {
-    if (DocumentWindowCount() > 0) EnableMenuItem("EditPaste", ApplicationHook().CanPaste());
-  };
-  QObject::connect(edit, &QMenu::aboutToShow, edit, refreshPaste);
   if (QClipboard* clipboard = QGuiApplication::clipboard())
-    QObject::connect(clipboard, &QClipboard::dataChanged, edit, refreshPaste);
+    QObject::connect(clipboard, &QClipboard::dataChanged, FindMenuItem("EditMenu"),
+                     EnablePasteAsTheHookAllows);
   AddSubsystemCommands(window);
   AddHelpCommands(window);
+  InstallMenuOpeningRules(window);
 }
 
 QAction* FindMenuItem(const std::string& name)

@@ -63,8 +63,7 @@ QAction* AddButton(QToolBar& bar, const TToolbarButtonLine& b, QMainWindow& wind
   return action;
 }
 
-// View > Toolbars: each item shows or hides its toolbar, and is ticked while the toolbar shows
-// and enabled while it has a button to show.
+// View > Toolbars: each item shows or hides its toolbar.
 void AddViewToolbarsItems(QMainWindow& window)
 {
   QPointer<QMainWindow> owner(&window);
@@ -75,21 +74,6 @@ void AddViewToolbarsItems(QMainWindow& window)
         bar->setVisible(!bar->isVisible());
     });
   }
-  QAction* toolbars = FindMenuItem("ViewToolbars");
-  if (!toolbars || !toolbars->menu()) return;
-  QObject::connect(toolbars->menu(), &QMenu::aboutToShow, toolbars, [owner] {
-    if (!owner) return;
-    for (const TToolbarLine& line : ToolbarLines()) {
-      QToolBar* bar = MainToolbar(*owner, line);
-      QAction* item = FindMenuItem(line.ViewItem);
-      if (!bar || !item) continue;
-      bool any = false;
-      for (QAction* a : bar->actions())
-        any = any || (!a->isSeparator() && a->isVisible());
-      item->setEnabled(any);
-      item->setChecked(bar->isVisible());
-    }
-  });
 }
 
 } // namespace

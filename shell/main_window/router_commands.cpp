@@ -19,7 +19,6 @@
 #include "shell/options/general_options.h"
 
 #include <QAction>
-#include <QMenu>
 #include <QtGlobal>
 
 namespace tsx {
@@ -66,14 +65,6 @@ void AddRouterCommands(QMainWindow&)
   SetCommandHandler("ToolsNetsAutoOptimize", [] { AutoOptimizeNets = !AutoOptimizeNets; });
   SetCommandHandler("OptionsAutoRoute", [] { OptionsAutoRouteCommand(); });
   SetCommandHandler("OptionsRuvirIruvi", [] { OptionsRuvirIruviCommand(); });
-  // On opening Tools: Remove Track Routing with a routing snapshot; the switches' ticks.
-  QAction* tools = FindMenuItem("DesignTools");
-  if (!tools || !tools->menu()) return;
-  QObject::connect(tools->menu(), &QMenu::aboutToShow, tools, [] {
-    const TAfxDocument* document = ActiveDocument();
-    EnableMenuItem("DesignToolsDeRoute", document && HasSnapshot(document->SnapshotBuffer));
-    CheckMenuItem("ToolsNetsAutoOptimize", AutoOptimizeNets);
-  });
 }
 
 } // namespace tsx

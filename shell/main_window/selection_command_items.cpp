@@ -10,24 +10,14 @@
 
 #include <QAction>
 #include <QMainWindow>
-#include <QMenu>
 
 namespace tsx {
 
 void AddSelectionCommands(QMainWindow&)
 {
   SetCommandHandler("EditItem", EditSelectedObjectCommand);
-  QAction* bitmap = SetCommandHandler("InsertBitmapCopy", CopyAsBitmapCommand);
-  QAction* metafile = SetCommandHandler("InsertMetafileCopy", CopyAsMetafileCommand);
-  // On opening Insert both copies are enabled with a selection.
-  if (QAction* insert = FindMenuItem("DesignInsert"); insert && insert->menu() && bitmap &&
-                                                      metafile)
-    QObject::connect(insert->menu(), &QMenu::aboutToShow, bitmap, [bitmap, metafile] {
-      const TAfxDocumentView* view = ActiveDocumentView();
-      const bool selection = view && !view->Selection.empty();
-      bitmap->setEnabled(selection);
-      metafile->setEnabled(selection);
-    });
+  SetCommandHandler("InsertBitmapCopy", CopyAsBitmapCommand);
+  SetCommandHandler("InsertMetafileCopy", CopyAsMetafileCommand);
   SetCommandHandler("GroupButton", GroupButtonClick);
   SetCommandHandler("UngroupButton", UngroupButtonClick);
   ConnectLayerControls();

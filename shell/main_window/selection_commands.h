@@ -26,6 +26,8 @@ void PullOntoGridCommand();
 void SendSelectionToLayer(int16_t layer);
 // Each selected net connection becomes a two-node copper track of the default width.
 void ConvertToTrackCommand();
+// The active view's selection holds a net connection (copper_commands.cpp).
+bool SelectionHoldsNet();
 void LockCommand();
 void UnlockCommand();
 // Edit...: the one selected object's own editor; a word instead when more are selected or the

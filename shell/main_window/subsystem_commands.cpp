@@ -37,6 +37,8 @@ void AddSubsystemCommands(QMainWindow& window)
   AddTemplateCommands(window);
   AddUserSettingCommands(window);
   AddSelectionCommands(window);
+  AddDisplayCommands(window);
+  AddCoordinateCommands(window);
 }
 
 } // namespace tsx

@@ -43,6 +43,8 @@ void AddUserSettingCommands(QMainWindow& window);      // user_setting_commands.
 // BuildMainMenu makes after the other menus (help_commands.cpp).
 void AddHelpCommands(QMainWindow& window);
 void AddSelectionCommands(QMainWindow& window);         // selection_command_items.cpp
+void AddDisplayCommands(QMainWindow& window);           // display_commands.cpp
+void AddCoordinateCommands(QMainWindow& window);        // coordinate_commands.cpp
 // The supplier database's Edit... and Update from Disk..., also behind the bill-of-materials
 // options' buttons.
 void EditSupplierDatabaseCommand(QWidget* parent);

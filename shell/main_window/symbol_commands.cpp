@@ -8,7 +8,6 @@
 #include "shell/main_window/subsystem_commands.h"
 
 #include <QAction>
-#include <QMenu>
 
 namespace tsx {
 
@@ -32,18 +31,10 @@ void AddSymbolCommands(QMainWindow&)
   SetCommandHandler("LibraryMakeSymbol", [] { MakeSymbolFromSelection(); });
   SetCommandHandler("LibraryBreakSymbol", [] { BreakSelectedSymbols(); });
   SetCommandHandler("LibrarySymbolProperties", [] { ShowSymbolPropertiesDialog(); });
-  QAction* renumber = SetCommandHandler("DesignToolsAutoID", [] { RenumberActiveDocument(); });
-  QAction* automatic = SetCommandHandler("DesignToolsAutoNum", [] {
+  SetCommandHandler("DesignToolsAutoID", [] { RenumberActiveDocument(); });
+  SetCommandHandler("DesignToolsAutoNum", [] {
     TNumberingSwitches& s = NumberingSwitches();
     s.AutoNumberComponents = !s.AutoNumberComponents;
-  });
-  QAction* tools = FindMenuItem("DesignTools");
-  if (!tools || !tools->menu() || !renumber || !automatic) return;
-  // On opening: Renumber Components needs objects on the active page; the switch shows its tick.
-  QObject::connect(tools->menu(), &QMenu::aboutToShow, automatic, [renumber, automatic] {
-    const TAfxDocument* doc = ActiveDocument();
-    renumber->setEnabled(doc && doc->FirstPage() && !doc->FirstPage()->Objects.empty());
-    automatic->setChecked(NumberingSwitches().AutoNumberComponents);
   });
 }
 

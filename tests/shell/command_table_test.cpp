@@ -102,11 +102,30 @@ bool EndsTheWalk(const std::string& name)
 TEST_F(CommandTableTest, EveryCommandReachesItsHandlerOrIsDisabledWithItsReason)
 {
   ASSERT_TRUE(OpenDocumentView("walk.zqz"));
-  int handled = 0, unavailable = 0;
+  int handled = 0, unavailable = 0, disabledForGood = 0;
   for (const std::string& name : AllCommands()) {
     SCOPED_TRACE(name);
     const std::vector<QAction*> actions = ActionsOf(*form, name);
     ASSERT_FALSE(actions.empty()) << "every command is on a menu or a toolbar";
+    const TCommandLine* line = FindCommandLine(name.c_str());
+    if (line->Flags & cfDisabled) {
+      // Kept in its place, never a command: hidden, disabled whoever enables items, and not
+      // waiting for a handler.
+      ++disabledForGood;
+      EXPECT_FALSE(HasCommandHandler(name));
+      for (QAction* a : actions) {
+        EXPECT_FALSE(a->isVisible());
+        a->setEnabled(true);
+        EXPECT_FALSE(a->isEnabled());
+        EXPECT_FALSE(a->statusTip().endsWith(" is not available yet"));
+        int before = 0;
+        SetCommandHandler(name, [&before] { ++before; });
+        a->trigger();
+        EXPECT_EQ(before, 0) << "a handler given by mistake never runs";
+        SetCommandHandler(name, {});
+      }
+      continue;
+    }
     if (!HasCommandHandler(name)) {
       ++unavailable;
       for (QAction* a : actions) {
@@ -131,6 +150,7 @@ TEST_F(CommandTableTest, EveryCommandReachesItsHandlerOrIsDisabledWithItsReason)
     SetCommandHandler(name, real);
   }
   EXPECT_GT(handled, 150) << "most of the table works";
+  EXPECT_EQ(disabledForGood, 3) << "the two Send to Layer place-holders and the default zoom";
   EXPECT_GT(unavailable, 0);
 
   // Then each enabled command for real, a document open and every dialog closed as it opens.

@@ -207,6 +207,11 @@ TEST_F(HelpWindowTest, TheHelpMenuOpensTheContentsTheFindFieldAndThePageOnHelp)
   FindMenuItem("HelpUsingHelp")->trigger();
   EXPECT_EQ(ShownPage(), UsingHelpPageName);
 
+  // The hidden Using Tessarix item: the page that introduces the program.
+  ASSERT_FALSE(FindMenuItem("HelpUsingOhmsted")->isVisible());
+  FindMenuItem("HelpUsingOhmsted")->trigger();
+  EXPECT_EQ(ShownPage(), "getting_started.html");
+
   FindMenuItem("HelpSearch")->trigger();
   THelpWindow& w = HelpWindow();
   EXPECT_EQ(ShownPage(), HelpContentsPageName);

@@ -441,7 +441,8 @@ TEST_F(SelectionMenuTest, ConvertToTrackTurnsEachSelectedNetIntoATrack)
   TPCBTrackObj* kept = AddToPage(v, std::move(made));
   QAction* convert = FindMenuItem("ToolsNetsConvertToTrack");
   ASSERT_TRUE(convert);
-  auto* menu = qobject_cast<QMenu*>(convert->parent());
+  // The Tools menu, which a user opens on the way to its Nets submenu, decides the item.
+  QMenu* menu = FindMenuItem("DesignTools")->menu();
   ASSERT_TRUE(menu);
 
   // Only a track selected: nothing happens.

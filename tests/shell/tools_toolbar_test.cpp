@@ -3,13 +3,22 @@
 #include "framework/forms/document_form.h"
 #include "framework/view/select_tool.h"
 #include "framework/view/zoom_tools.h"
+#include "shell/main_window/command_handlers.h"
 #include "shell/main_window/command_numbers.h"
+#include "shell/main_window/command_table.h"
+#include "shell/main_window/main_toolbars.h"
 #include "shell/main_window/coords_bar.h"
 #include "shell/main_window/main_menu.h"
 #include "shell_fixture.h"
 
 #include <QAction>
+#include <QToolBar>
+#include <QToolButton>
 #include <QLabel>
+
+#include <map>
+#include <string>
+#include <vector>
 
 namespace tsx {
 
@@ -131,6 +140,149 @@ TEST_F(ToolsToolbarTest, TheOriginToolMovesTheOriginTellsTheHookAndHandsBack)
   // The hook took the origin: the relative read-out starts from it again.
   TCoordsBar* bar = form->CoordsBar;
   EXPECT_EQ(bar->LblStatusBarRel->text(), bar->LblStatusBarCoords->text());
+}
+
+namespace {
+
+// The Design toolbar's tool buttons, and the command each runs.
+struct TToolButton
+{
+  QAction* button;
+  std::string command;
+};
+
+std::vector<TToolButton> ToolButtons(const TMainForm& form)
+{
+  std::vector<TToolButton> out;
+  for (const TToolbarLine& bar : ToolbarLines())
+    for (const TToolbarButtonLine& b : bar.Buttons)
+      if (b.Flags & bfToolGroup)
+        if (QToolBar* toolbar = MainToolbar(form, bar))
+          out.push_back({toolbar->findChild<QAction*>(b.Name), b.Command});
+  return out;
+}
+
+// Where the tool button is drawn, for clicking it.
+QWidget* ButtonWidget(QAction* action)
+{
+  for (QObject* o : action->associatedObjects())
+    if (auto* w = qobject_cast<QToolButton*>(o)) return w;
+  return nullptr;
+}
+
+// The tool buttons down, and the tool items of the menus ticked, by the command they run.
+std::vector<std::string> DownButtons(const std::vector<TToolButton>& buttons)
+{
+  std::vector<std::string> down;
+  for (const TToolButton& b : buttons)
+    if (b.button->isChecked()) down.push_back(b.command);
+  return down;
+}
+std::vector<std::string> TickedToolItems(const std::vector<TToolButton>& buttons)
+{
+  std::vector<std::string> ticked;
+  for (const TToolButton& b : buttons)
+    if (QAction* item = FindMenuItem(b.command); item && item->isChecked())
+      ticked.push_back(b.command);
+  if (FindMenuItem("ToolOrigin")->isChecked()) ticked.push_back("ToolOrigin");
+  for (const char* other : {"ToolVia", "ToolsNetsInsert"})
+    if (FindMenuItem(other)->isChecked()) ticked.push_back(other);
+  return ticked;
+}
+
+} // namespace
+
+TEST_F(ToolsToolbarTest, ExactlyTheCurrentToolsButtonIsDownAndItsItemTicked)
+{
+  ASSERT_TRUE(OpenView());
+  const std::vector<TToolButton> buttons = ToolButtons(*form);
+  ASSERT_EQ(buttons.size(), 18u);
+  for (const TToolButton& b : buttons) {
+    SCOPED_TRACE(b.command);
+    ASSERT_TRUE(b.button && ButtonWidget(b.button));
+    const std::vector<std::string> only{b.command};
+    // Clicked once, and again while it is down: a click on a tool's button never lifts it.
+    for (int click = 0; click < 2; ++click) {
+      QTest::mouseClick(ButtonWidget(b.button), Qt::LeftButton);
+      EXPECT_EQ(DownButtons(buttons), only) << "click " << click;
+      EXPECT_EQ(TickedToolItems(buttons), only) << "click " << click;
+    }
+    // Its menu item chosen while it is current keeps the tick.
+    FindMenuItem(b.command)->trigger();
+    EXPECT_EQ(TickedToolItems(buttons), only);
+    EXPECT_EQ(DownButtons(buttons), only);
+  }
+  // A tool without a button of the Design toolbar lifts them all; the origin tool shows only on
+  // its own button.
+  FindMenuItem("ToolOrigin")->trigger();
+  EXPECT_TRUE(Button(OriginToolButton)->isChecked());
+  EXPECT_EQ(DownButtons(buttons), std::vector<std::string>{});
+  EXPECT_EQ(TickedToolItems(buttons), std::vector<std::string>{});
+  FindMenuItem("ToolVia")->trigger();
+  EXPECT_FALSE(Button(OriginToolButton)->isChecked());
+  EXPECT_EQ(DownButtons(buttons), std::vector<std::string>{});
+  EXPECT_EQ(TickedToolItems(buttons), std::vector<std::string>{});
+  FindMenuItem("ToolsNetsInsert")->trigger();
+  EXPECT_EQ(DownButtons(buttons), std::vector<std::string>{});
+  EXPECT_EQ(TickedToolItems(buttons), std::vector<std::string>{"ToolsNetsInsert"});
+  QTest::mouseClick(ButtonWidget(buttons.front().button), Qt::LeftButton);
+  EXPECT_EQ(TickedToolItems(buttons), std::vector<std::string>{buttons.front().command});
+}
+
+TEST_F(ToolsToolbarTest, DoubleClickingAToolButtonOpensItsDialog)
+{
+  ASSERT_TRUE(OpenView());
+  const struct
+  {
+    uint16_t button;
+    const char* command;
+  } cases[] = {
+      {ZoomToolButton, "ViewZoom"},         {200, "ItemTrack"},
+      {201, "ItemPad"},                     {64560, "FormatText"},
+      {64561, "FormatLineStyle"},           {64562, "FormatLineStyle"},
+      {64563, "FormatLineStyle"},           {64564, "FormatLineStyle"},
+      {64567, "FormatLineStyle"},           {64565, "FormatLineStyle"},
+      {64566, "FormatLineStyle"},           {OriginToolButton, "ViewCoordsResetOrigin"},
+  };
+  std::vector<std::string> ran;
+  std::map<std::string, TCommandHandler> real;
+  for (const auto& c : cases)
+    if (!real.count(c.command)) {
+      real[c.command] = CommandHandler(c.command);
+      SetCommandHandler(c.command, [&ran, name = std::string(c.command)] { ran.push_back(name); });
+    }
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.button);
+    ran.clear();
+    QWidget* w = ButtonWidget(Button(c.button));
+    ASSERT_TRUE(w);
+    QTest::mouseDClick(w, Qt::LeftButton);
+    QCoreApplication::processEvents();
+    EXPECT_EQ(ran, std::vector<std::string>{c.command});
+  }
+  // A single click opens nothing; the Select button has no dialog.
+  ran.clear();
+  QTest::mouseClick(ButtonWidget(Button(ZoomToolButton)), Qt::LeftButton);
+  QTest::mouseDClick(ButtonWidget(Button(SelectToolButton)), Qt::LeftButton);
+  QCoreApplication::processEvents();
+  EXPECT_TRUE(ran.empty());
+  for (auto& [name, handler] : real)
+    SetCommandHandler(name, handler);
+}
+
+TEST_F(ToolsToolbarTest, DoubleClickingTheOriginButtonPutsTheOriginBackAtZero)
+{
+  TAfxDocumentView* v = OpenView();
+  ASSERT_TRUE(v);
+  v->Page->SetOrigin({500, 700});
+  TCoordsBar* bar = form->CoordsBar;
+  bar->ShowPointerPosition({900, 900});
+  bar->SetReferencePoint({500, 700});
+  QTest::mouseDClick(ButtonWidget(Button(OriginToolButton)), Qt::LeftButton);
+  QCoreApplication::processEvents();
+  EXPECT_EQ(v->Page->Origin, (TPoint{0, 0}));
+  EXPECT_EQ(bar->LblStatusBarRel->text(), bar->LblStatusBarCoords->text())
+      << "the hook was told: the relative read-out starts from the origin again";
 }
 
 } // namespace tsx
