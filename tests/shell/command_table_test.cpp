@@ -34,6 +34,7 @@
 #include <QWidgetAction>
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -151,7 +152,16 @@ TEST_F(CommandTableTest, EveryCommandReachesItsHandlerOrIsDisabledWithItsReason)
   }
   EXPECT_GT(handled, 150) << "most of the table works";
   EXPECT_EQ(disabledForGood, 3) << "the two Send to Layer place-holders and the default zoom";
-  EXPECT_GT(unavailable, 0);
+  // Once every command of the table has its handler, the rule is seen on a command bound as the
+  // table binds its commands, under a name nothing handles.
+  if (unavailable == 0) {
+    QAction later(QStringLiteral("&Later..."), form.get());
+    later.setStatusTip(QStringLiteral("Comes in a later step"));
+    BindCommandAction(later, "CommandNotBuiltYet", *form);
+    later.setEnabled(true);
+    EXPECT_FALSE(later.isEnabled()) << "a command without a handler stays disabled";
+    EXPECT_EQ(later.statusTip().toStdString(), "Later is not available yet");
+  }
 
   // Then each enabled command for real, a document open and every dialog closed as it opens.
   const TProgramSwitches switches;
@@ -207,7 +217,19 @@ TEST_F(CommandTableTest, PointingAtACommandNotBuiltYetSaysSoOnTheStatusBar)
         item = a;
         break;
       }
-  if (!item) GTEST_SKIP() << "every command of the menu bar has its handler";
+  // Once every command of the table has its handler, the File menu holds one that none handles
+  // for the time of the test, bound as the table binds its commands.
+  std::unique_ptr<QAction> later;
+  if (!item) {
+    auto* file = qobject_cast<QMenu*>(FindMenuItem("FileMenu")->menu());
+    ASSERT_TRUE(file);
+    later = std::make_unique<QAction>(QStringLiteral("&Later..."), file);
+    later->setObjectName("CommandNotBuiltYet");
+    file->addAction(later.get());
+    BindCommandAction(*later, "CommandNotBuiltYet", f);
+    item = later.get();
+    chain = {file};
+  }
   f.menuBar()->setActiveAction(chain.front()->menuAction());
   ASSERT_TRUE(QTest::qWaitForWindowExposed(chain.front()));
   for (size_t i = 1; i < chain.size(); ++i) {
