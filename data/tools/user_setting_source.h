@@ -10,11 +10,11 @@ namespace tsx {
 
 struct TUserSettingSource
 {
-  std::string Title, Description;       // in the document's character set
-  std::vector<std::string> Menus;       // records of the menu registry, by name
-  std::vector<std::string> Items;       // menu items, by their item name
-  std::vector<std::string> Toolbars;    // records of the toolbar registry, by name
-  std::vector<std::string> Buttons;     // toolbar buttons, by their control name
+  std::string Title, Description;    // in the document's character set
+  std::vector<std::string> Menus;    // records of the menu registry, by name
+  std::vector<std::string> Items;    // menu items, by their item name
+  std::vector<std::string> Toolbars; // records of the toolbar registry, by name
+  std::vector<std::string> Buttons;  // toolbar buttons, by their control name
 };
 
 // Throws std::runtime_error naming the line for a line it does not understand, a missing title

@@ -23,8 +23,7 @@
 
 namespace tsx {
 
-TFormOptionAdd::TFormOptionAdd(TOptionAddMode mode, QWidget* parent)
-    : QDialog(parent), mode_(mode)
+TFormOptionAdd::TFormOptionAdd(TOptionAddMode mode, QWidget* parent) : QDialog(parent), mode_(mode)
 {
   const bool adding = mode == oaAdding;
   setObjectName("FormOptionAdd");

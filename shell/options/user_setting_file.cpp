@@ -150,10 +150,11 @@ bool SaveUserSetting(const std::string& title, const std::string& description,
   }
   if (failure.empty()) return true;
   qWarning("User setting %s not written: %s", path.c_str(), failure.c_str());
-  ShowMessageBox("Unable to save user setting file '" +
-                     NativeTextToString(QFileInfo(QString::fromStdString(path)).fileName().toStdString()) +
-                     "'. " + NativeTextToString(failure),
-                 mkError, mbOK);
+  ShowMessageBox(
+      "Unable to save user setting file '" +
+          NativeTextToString(QFileInfo(QString::fromStdString(path)).fileName().toStdString()) +
+          "'. " + NativeTextToString(failure),
+      mkError, mbOK);
   return false;
 }
 

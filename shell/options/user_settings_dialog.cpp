@@ -99,8 +99,7 @@ TBasicOptionsDlg::TBasicOptionsDlg(TUserSettingsMode mode, QWidget* parent)
     w->setVisible(manage);
 
   connect(OptionsListBox, &QListWidget::itemClicked, this, [this] { OptionsListBoxClick(); });
-  connect(OptionsListBox, &QListWidget::currentRowChanged, this,
-          [this] { OptionsListBoxClick(); });
+  connect(OptionsListBox, &QListWidget::currentRowChanged, this, [this] { OptionsListBoxClick(); });
   connect(OptionsListBox, &QListWidget::itemDoubleClicked, this, [this] { BtnOK->click(); });
   connect(BtnOK, &QPushButton::clicked, this, [this] { BtnOKClick(); });
   connect(BtnAdd, &QPushButton::clicked, this, [this] { BtnAddClick(); });
@@ -132,7 +131,8 @@ const TOptionsItem* TBasicOptionsDlg::SelectedItem() const
 bool TBasicOptionsDlg::NoneAvailableSelected() const
 {
   const QListWidgetItem* row = OptionsListBox->currentItem();
-  return row && row->isSelected() && IsNoUserSettingsRow(*OptionsListBox, OptionsListBox->currentRow());
+  return row && row->isSelected() &&
+         IsNoUserSettingsRow(*OptionsListBox, OptionsListBox->currentRow());
 }
 
 void TBasicOptionsDlg::OptionsListBoxClick()
@@ -187,8 +187,8 @@ void TBasicOptionsDlg::BtnUpdateClick()
                  "continue?"))
     return;
   TFormOptionAdd naming(oaUpdating, this);
-  naming.SetValues(QFileInfo(QString::fromStdString(item.FileName)).completeBaseName(),
-                   item.Title, item.Description);
+  naming.SetValues(QFileInfo(QString::fromStdString(item.FileName)).completeBaseName(), item.Title,
+                   item.Description);
   const bool stored = naming.exec() == QDialog::Accepted;
   FillUserSettingList();
   if (stored) CancelBecomesClose();

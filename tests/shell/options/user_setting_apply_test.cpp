@@ -60,8 +60,9 @@ TLiveInterface LiveInterface(const QMainWindow& window)
   for (const QToolBar* bar : window.findChildren<QToolBar*>()) {
     if (bar->objectName().isEmpty()) continue;
     out["toolbar " + bar->objectName().toStdString()] =
-        std::string(bar->isVisible() ? "shown" : "hidden") + (bar->isFloating() ? " floating" : "") +
-        " area " + std::to_string(int(window.toolBarArea(bar)));
+        std::string(bar->isVisible() ? "shown" : "hidden") +
+        (bar->isFloating() ? " floating" : "") + " area " +
+        std::to_string(int(window.toolBarArea(bar)));
   }
   for (const TAfxToolbarResource* item : ToolbarItemRegistry())
     if (item->Control && !item->Control->isSeparator() && !item->Control->objectName().isEmpty())
@@ -144,7 +145,8 @@ protected:
     MenuRecord("Library")->MenuAvailable = false;
     TAfxOptionsMenuDetails* file = MenuRecord("File");
     for (size_t i = 0; i < file->Items.size(); ++i)
-      if (file->Items[i] && file->Items[i]->objectName() == "FileImport") file->Available[i] = false;
+      if (file->Items[i] && file->Items[i]->objectName() == "FileImport")
+        file->Available[i] = false;
     ToolbarRecord("StyleBar")->ToolbarAvailable = false;
     TAfxOptionsToolbarDetails* standard = ToolbarRecord("ControlBar");
     for (size_t i = 0; i < standard->Items.size(); ++i)
@@ -323,7 +325,8 @@ TEST_F(UserSettingApplyTest, DefaultWritesTheChosenInterfaceToConfigAndTheNextSt
   WhenDialogShows([](QDialog* d) {
     auto* settings = qobject_cast<TBasicOptionsDlg*>(d);
     ASSERT_TRUE(settings);
-    const QPoint at = settings->OptionsListBox->visualItemRect(settings->OptionsListBox->item(0)).center();
+    const QPoint at =
+        settings->OptionsListBox->visualItemRect(settings->OptionsListBox->item(0)).center();
     QTest::mouseClick(settings->OptionsListBox->viewport(), Qt::LeftButton, {}, at);
     QTest::mouseClick(settings->chkDefault, Qt::LeftButton);
     QTest::mouseClick(settings->BtnOK, Qt::LeftButton);
@@ -376,9 +379,9 @@ TEST_F(UserSettingApplyTest, ASettingThatCanNoLongerBeReadIsNamedAndTheInterface
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
-    const std::string path =
-        WriteSetting("GONE.zqo", "Going", "", "[Menus]\r\nLibraryMenu=0-\r\n[Toolbars]\r\n"
-                                              "LargeButtons=1\r\nToolTips=0\r\n");
+    const std::string path = WriteSetting("GONE.zqo", "Going", "",
+                                          "[Menus]\r\nLibraryMenu=0-\r\n[Toolbars]\r\n"
+                                          "LargeButtons=1\r\nToolTips=0\r\n");
     const TLiveInterface before = LiveInterface(*form);
     TGoAheadAnswers answers;
     WhenDialogShows([&](QDialog* d) {
@@ -445,12 +448,13 @@ TEST_F(UserSettingApplyTest, TheShippedBeginnersSettingLeavesOutExactlyWhatItsSo
   // In the live window: what the source names is gone, and nothing else changed.
   std::vector<std::string> expected;
   for (const auto& [key, value] : before) {
-    const std::string name = key.substr(key.rfind(key.find('/') != std::string::npos ? '/' : ' ') + 1);
-    const bool gone = (key.rfind("menu /", 0) == 0 &&
-                       (named(source.Items, name) ||
-                        (key.find('/', 6) == std::string::npos &&
-                         named(source.Menus, name.substr(0, name.size() - 4))))) ||
-                      (key.rfind("button ", 0) == 0 && named(source.Buttons, name));
+    const std::string name =
+        key.substr(key.rfind(key.find('/') != std::string::npos ? '/' : ' ') + 1);
+    const bool gone =
+        (key.rfind("menu /", 0) == 0 &&
+         (named(source.Items, name) || (key.find('/', 6) == std::string::npos &&
+                                        named(source.Menus, name.substr(0, name.size() - 4))))) ||
+        (key.rfind("button ", 0) == 0 && named(source.Buttons, name));
     if (gone) expected.push_back(key + ": hidden");
   }
   for (const std::string& toolbar : source.Toolbars)

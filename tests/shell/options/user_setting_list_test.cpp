@@ -40,8 +40,8 @@ TEST_F(UserSettingListTest, SettingsAreListedByTitleIgnoringCaseAndOtherFilesLef
   // A second scan starts afresh.
   QFile::remove(QString::fromStdString(PathOf("beta.zqo")));
   ScanUserSettings();
-  EXPECT_EQ(SettingTitles(), (std::vector<std::string>{"(Untitled)", "Alpha", "alpha",
-                                                       std::string(40, 'T')}));
+  EXPECT_EQ(SettingTitles(),
+            (std::vector<std::string>{"(Untitled)", "Alpha", "alpha", std::string(40, 'T')}));
 }
 
 TEST_F(UserSettingListTest, AFileThatCannotBeReadIsNamedAndLeftOut)
@@ -82,8 +82,8 @@ TEST_F(UserSettingListTest, TheOptionsFolderIsFoundWithoutRegardToCase)
     }
     TGoAheadAnswers answers;
     ScanUserSettings();
-    EXPECT_EQ(SettingTitles(), c.listed ? std::vector<std::string>{"One"}
-                                        : std::vector<std::string>{});
+    EXPECT_EQ(SettingTitles(),
+              c.listed ? std::vector<std::string>{"One"} : std::vector<std::string>{});
     EXPECT_TRUE(answers.messages.empty());
     EXPECT_EQ(OptionsFilePath("NEW.zqo"), expected);
   }

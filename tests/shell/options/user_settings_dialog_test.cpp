@@ -102,8 +102,8 @@ TEST_F(UserSettingsDialogTest, AnEmptyFolderShowsTheDisabledNoneRowAndOKSaysNoth
     EXPECT_EQ(HelpContext(&d), 1108);
     EXPECT_EQ(d.lblPrompt->text(),
               "Choose the required interface setting from the available list below:");
-    for (QWidget* w : std::initializer_list<QWidget*>{d.BtnAdd, d.BtnUpdate, d.BtnRemove,
-                                                      d.chkDefault})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{d.BtnAdd, d.BtnUpdate, d.BtnRemove, d.chkDefault})
       EXPECT_FALSE(w->isVisible()) << w->objectName().toStdString() << " is for managing";
     EXPECT_EQ(Rows(*d.OptionsListBox), QStringList{"(None Available)"});
     EXPECT_FALSE(d.OptionsListBox->isEnabled());
@@ -224,7 +224,8 @@ TEST_F(UserSettingsDialogTest, TheNamingFormOpensBothCustomisationDialogsWithout
       WhenNamingShows([&shown](TFormOptionAdd& n) {
         shown.push_back(n.windowTitle().toStdString());
         for (TAfxBitBtn* button : {n.BtnMenu, n.BtnToolbar}) {
-          WhenDialogShows([&shown](QDialog* c) { shown.push_back(c->windowTitle().toStdString()); });
+          WhenDialogShows(
+              [&shown](QDialog* c) { shown.push_back(c->windowTitle().toStdString()); });
           QTest::mouseClick(button, Qt::LeftButton);
         }
         n.BtnCancel->click();
@@ -251,8 +252,8 @@ TEST_F(UserSettingsDialogTest, EachManageButtonWithoutASelectionSaysWhatIsMissin
     EXPECT_EQ(HelpContext(&d), 1502);
     EXPECT_EQ(d.lblPrompt->text(),
               "Choose which interface settings you wish to be made available to the user:");
-    for (QWidget* w : std::initializer_list<QWidget*>{d.BtnAdd, d.BtnUpdate, d.BtnRemove,
-                                                      d.chkDefault})
+    for (QWidget* w :
+         std::initializer_list<QWidget*>{d.BtnAdd, d.BtnUpdate, d.BtnRemove, d.chkDefault})
       EXPECT_TRUE(w->isVisible()) << w->objectName().toStdString();
     EXPECT_EQ(d.chkDefault->text(), "&Default");
     d.BtnUpdate->click();
@@ -331,12 +332,18 @@ TEST_F(UserSettingsDialogTest, TheNamingFormTakesEightCharactersAndRefusesNamesT
     const char* name;
     const char* message;
   } cases[] = {
-      {"", "You must supply a name for this setting"}, {"a.b", "Invalid options name"},
-      {"A B", "Invalid options name"},                 {"A/B", "Invalid options name"},
-      {"A\\B", "Invalid options name"},                {"A*", "Invalid options name"},
-      {"A$", "Invalid options name"},                  {"A:B", "Invalid options name"},
-      {"A?", "Invalid options name"},                  {"A+B", "Invalid options name"},
-      {"A|B", "Invalid options name"},                 {"A\"B", "Invalid options name"},
+      {"", "You must supply a name for this setting"},
+      {"a.b", "Invalid options name"},
+      {"A B", "Invalid options name"},
+      {"A/B", "Invalid options name"},
+      {"A\\B", "Invalid options name"},
+      {"A*", "Invalid options name"},
+      {"A$", "Invalid options name"},
+      {"A:B", "Invalid options name"},
+      {"A?", "Invalid options name"},
+      {"A+B", "Invalid options name"},
+      {"A|B", "Invalid options name"},
+      {"A\"B", "Invalid options name"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.name);
@@ -460,9 +467,9 @@ TEST_F(UserSettingsDialogTest, WithInformationMessagesOffSuccessesAreNotAnnounce
     d.BtnRemove->click();
     d.BtnCancel->click();
   });
-  EXPECT_EQ(answers.messages,
-            std::vector<std::string>{
-                "Setting 'Alpha' is about to be deleted. Do you wish to continue?"});
+  EXPECT_EQ(
+      answers.messages,
+      std::vector<std::string>{"Setting 'Alpha' is about to be deleted. Do you wish to continue?"});
 }
 
 TEST_F(UserSettingsDialogTest, AnUpdateOnAFullDiskKeepsTheOldSettingWholeAndSaysSo)
@@ -483,8 +490,8 @@ TEST_F(UserSettingsDialogTest, AnUpdateOnAFullDiskKeepsTheOldSettingWholeAndSays
       });
       ClickRow(*d.OptionsListBox, 0);
       d.BtnUpdate->click();
-      rows = Rows(*d.OptionsListBox).join("|").toStdString() + "|" +
-             d.BtnCancel->text().toStdString();
+      rows =
+          Rows(*d.OptionsListBox).join("|").toStdString() + "|" + d.BtnCancel->text().toStdString();
       d.BtnCancel->click();
     });
     std::string seen;

@@ -45,8 +45,8 @@ protected:
                            const std::string& description, const std::string& rest = "",
                            const std::string& id = UserSettingId)
   {
-    return WriteBytes(name, "[Export]\r\nID=" + id + "\r\nTitle=" + title + "\r\nDesc=" +
-                                description + "\r\n" + rest);
+    return WriteBytes(name, "[Export]\r\nID=" + id + "\r\nTitle=" + title +
+                                "\r\nDesc=" + description + "\r\n" + rest);
   }
 
   std::string WriteBytes(const std::string& name, const std::string& bytes)
