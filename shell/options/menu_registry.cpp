@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QPointer>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -288,8 +289,11 @@ void RegisterEntry(const TMenuRegistryEntry& e, QMainWindow& window)
 
 TRegistered* Registered(const std::string& name)
 {
+  // The framework's list may have been emptied behind the registry's back.
+  const std::vector<TAfxOptionsMenuDetails*>& live = MenuDetailsList();
   for (TRegistered& r : State().registered)
-    if (r.record->Name == name) return &r;
+    if (std::find(live.begin(), live.end(), r.record) != live.end() && r.record->Name == name)
+      return &r;
   return nullptr;
 }
 
@@ -386,7 +390,13 @@ TAfxOptionsMenuDetails* FindMenuOptions(const std::string& name)
 void ApplyPopupAvailability(const std::string& name)
 {
   TRegistered* r = Registered(name);
-  if (!r || !r->record->IsPopup) return;
+  if (!r) {
+    // A record made without the registry's table speaks of its one menu.
+    if (TAfxOptionsMenuDetails* record = FindMenuOptions(name); record && record->IsPopup)
+      TAfxOptionsMenuDetails::ApplyToPopup(*record);
+    return;
+  }
+  if (!r->record->IsPopup) return;
   for (QMenu* menu : LiveMenus(*r->entry))
     ApplyTo(*r, *menu);
   BindHome(*r);
@@ -394,14 +404,19 @@ void ApplyPopupAvailability(const std::string& name)
 
 void BindPopupRecordsToLiveMenus()
 {
-  for (TRegistered& r : State().registered)
-    if (r.record->IsPopup) BindHome(r);
+  for (const TMenuRegistryEntry& e : MenuRegistryTable())
+    if (TRegistered* r = Registered(e.Name); r && r->record->IsPopup) BindHome(*r);
 }
 
 void ApplyPopupAvailability(const std::string& name, QMenu& menu)
 {
-  TRegistered* r = Registered(name);
-  if (r && r->record->IsPopup) ApplyTo(*r, menu);
+  if (TRegistered* r = Registered(name)) {
+    if (r->record->IsPopup) ApplyTo(*r, menu);
+    return;
+  }
+  if (TAfxOptionsMenuDetails* record = FindMenuOptions(name);
+      record && record->IsPopup && record->PopupMenu == &menu)
+    TAfxOptionsMenuDetails::ApplyToPopup(*record);
 }
 
 bool PopupEntryOpens(const std::string& name)
