@@ -17,7 +17,6 @@
 #include "shell/main_window/parts_bin_panel.h"
 #include "shell/main_window/startup_flags.h"
 #include "shell/main_window/startup_services.h"
-#include "shell/options/menu_registry.h"
 #include "shell/main_window/subsystem_commands.h"
 
 #include <QLabel>
@@ -124,8 +123,6 @@ void SetPartsBinPopups()
   if (!MainForm) return;
   LibraryTileMenus().libraryWindow = CreateLibraryItemPopup(MainForm);
   LibraryTileMenus().partsBin = PartsBinPopup(MainForm);
-  FollowPopupAvailability(*LibraryTileMenus().libraryWindow, "LibItemPopup");
-  FollowPopupAvailability(*LibraryTileMenus().partsBin, "PartsBinPopup");
 }
 
 } // namespace tsx

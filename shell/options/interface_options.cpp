@@ -84,6 +84,7 @@ void LoadToolbarOptions(const TIniFile& ini)
 
 void ApplyMenuOptions()
 {
+  BindPopupRecordsToLiveMenus();
   ApplyMenuAvailability();
   for (const char* name : PopupsAppliedAtOnce)
     ApplyPopupAvailability(name);

@@ -17,6 +17,7 @@
 #include <QMenu>
 #include <QPointer>
 
+#include <algorithm>
 #include <cstring>
 #include <memory>
 
@@ -163,6 +164,7 @@ struct TRegistered
   const TMenuRegistryEntry* entry = nullptr;
   TAfxOptionsMenuDetails* record = nullptr;
   std::vector<std::string> names;
+  QPointer<QMenu> registeredFrom;
 };
 
 struct TRegistryState
@@ -264,6 +266,7 @@ void RegisterEntry(const TMenuRegistryEntry& e, QMainWindow& window)
   QMenu* menu = nullptr;
   if (e.Popup) {
     menu = RegistrationMenu(e, window);
+    r.registeredFrom = menu;
     r.record = TAfxOptionsMenuDetails::CreateForPopup(menu, e.Caption, e.Name, false, e.Hideable,
                                                       e.Count);
   } else {
@@ -286,8 +289,11 @@ void RegisterEntry(const TMenuRegistryEntry& e, QMainWindow& window)
 
 TRegistered* Registered(const std::string& name)
 {
+  // The framework's list may have been emptied behind the registry's back.
+  const std::vector<TAfxOptionsMenuDetails*>& live = MenuDetailsList();
   for (TRegistered& r : State().registered)
-    if (r.record->Name == name) return &r;
+    if (std::find(live.begin(), live.end(), r.record) != live.end() && r.record->Name == name)
+      return &r;
   return nullptr;
 }
 
@@ -299,14 +305,29 @@ void Bind(TRegistered& r, QMenu& menu)
     r.record->Items[i] = FindIn(menu, r.names[i]);
 }
 
+bool HoldsAnItem(const TRegistered& r)
+{
+  for (const QPointer<QAction>& item : r.record->Items)
+    if (item) return true;
+  return false;
+}
+
+// The record speaks of a live copy of its pop-up that holds its items, else of the copy it was
+// registered from: the framework switches that copy's right-click opening with the record.
+void BindHome(TRegistered& r)
+{
+  for (QMenu* menu : LiveMenus(*r.entry)) {
+    Bind(r, *menu);
+    if (HoldsAnItem(r)) return;
+  }
+  if (r.registeredFrom) Bind(r, *r.registeredFrom);
+}
+
 void ApplyTo(TRegistered& r, QMenu& menu)
 {
   Bind(r, menu);
   // A menu of that name that holds none of the entry's items is another pop-up: left alone.
-  bool any = false;
-  for (const QPointer<QAction>& item : r.record->Items)
-    any = any || item;
-  if (!any) return;
+  if (!HoldsAnItem(r)) return;
   // The first item is never one of the entry's own unless registered: it goes with the others
   // that the entry does not list.
   const QList<QAction*> all = menu.actions();
@@ -339,6 +360,8 @@ void RegisterMenuOptions(QMainWindow& window)
     FollowPopupAvailability(*artwork->menu(), "ArtworkPopup");
   if (auto* category = window.findChild<QMenu*>("LibGrpP"))
     FollowPopupAvailability(*category, "CategoryPopup");
+  if (QMenu* tiles = LibraryTileMenus().libraryWindow) FollowPopupAvailability(*tiles, "LibItemPopup");
+  if (QMenu* tiles = LibraryTileMenus().partsBin) FollowPopupAvailability(*tiles, "PartsBinPopup");
 }
 
 const std::vector<std::string>& UnregisteredMenuItems()
@@ -367,18 +390,33 @@ TAfxOptionsMenuDetails* FindMenuOptions(const std::string& name)
 void ApplyPopupAvailability(const std::string& name)
 {
   TRegistered* r = Registered(name);
-  if (!r || !r->record->IsPopup) return;
-  QPointer<QMenu> registeredMenu = r->record->PopupMenu;
+  if (!r) {
+    // A record made without the registry's table speaks of its one menu.
+    if (TAfxOptionsMenuDetails* record = FindMenuOptions(name); record && record->IsPopup)
+      TAfxOptionsMenuDetails::ApplyToPopup(*record);
+    return;
+  }
+  if (!r->record->IsPopup) return;
   for (QMenu* menu : LiveMenus(*r->entry))
     ApplyTo(*r, *menu);
-  // The record keeps speaking of the copy it was made from while that copy lives.
-  if (registeredMenu) Bind(*r, *registeredMenu);
+  BindHome(*r);
+}
+
+void BindPopupRecordsToLiveMenus()
+{
+  for (const TMenuRegistryEntry& e : MenuRegistryTable())
+    if (TRegistered* r = Registered(e.Name); r && r->record->IsPopup) BindHome(*r);
 }
 
 void ApplyPopupAvailability(const std::string& name, QMenu& menu)
 {
-  TRegistered* r = Registered(name);
-  if (r && r->record->IsPopup) ApplyTo(*r, menu);
+  if (TRegistered* r = Registered(name)) {
+    if (r->record->IsPopup) ApplyTo(*r, menu);
+    return;
+  }
+  if (TAfxOptionsMenuDetails* record = FindMenuOptions(name);
+      record && record->IsPopup && record->PopupMenu == &menu)
+    TAfxOptionsMenuDetails::ApplyToPopup(*record);
 }
 
 bool PopupEntryOpens(const std::string& name)

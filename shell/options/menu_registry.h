@@ -45,6 +45,9 @@ TAfxOptionsMenuDetails* FindMenuOptions(const std::string& name);
 // nothing when the entry is not registered. Every live copy of the pop-up takes it; the
 // governed items that the entry does not list are hidden.
 void ApplyPopupAvailability(const std::string& name);
+// Each pop-up record speaks of a live copy of its pop-up again (the framework switches that
+// copy's right-click opening as it applies the menus).
+void BindPopupRecordsToLiveMenus();
 // The same for one menu that is about to open as the entry's pop-up.
 void ApplyPopupAvailability(const std::string& name, QMenu& menu);
 // Whether the entry's pop-up may open on a right click (not while made unavailable as a whole).

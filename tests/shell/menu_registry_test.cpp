@@ -248,6 +248,21 @@ TEST_F(MenuRegistryTest, EachPopupTakesItsEntrysAvailabilityAsItOpens)
   }
 }
 
+// The library tiles' pop-ups, which a lower layer opens on a right click, ask the framework's
+// switch: at start-up it already follows the stored [Menus] strings.
+TEST_F(MenuRegistryTest, ThePopupsRightClickSwitchFollowsTheStoredStringsFromTheStart)
+{
+  WriteConfig("[General]\nCreateNew=0\nStartupVorbel=0\n[Menus]\nLibItemPopupMenu=0-1111111111\n"
+              "CategoryPopupMenu=0-1111111\n");
+  LoadConfigOptions();
+  TMainForm& f = Start({"-e"});
+  ASSERT_TRUE(LibraryTileMenus().libraryWindow && LibraryTileMenus().partsBin);
+  EXPECT_FALSE(PopupOpensOnRightClick(*LibraryTileMenus().libraryWindow));
+  EXPECT_TRUE(PopupOpensOnRightClick(*LibraryTileMenus().partsBin));
+  EXPECT_FALSE(PopupOpensOnRightClick(*f.findChild<QMenu*>("LibGrpP")));
+  EXPECT_TRUE(PopupOpensOnRightClick(*MenuBarPopup(f)));
+}
+
 TEST_F(MenuRegistryTest, TheMenuBarsPopupOpensTheMenusDialog)
 {
   TMainForm& f = Start({"-e"});
