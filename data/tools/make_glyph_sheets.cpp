@@ -7,21 +7,19 @@
 // written.
 //
 // make_glyph_sheets GLYPH_DIR OUT_DIR
+#include "data/tools/picture_tool.h"
 #include "framework/controls/glyph_sheet_layout.h"
 
 #include <QDir>
 #include <QImage>
 #include <QPainter>
 #include <QRegularExpression>
-#include <QSaveFile>
-#include <QSvgRenderer>
 
-#include <cstdio>
 #include <map>
-#include <stdexcept>
 #include <string>
 
 using namespace tsx;
+using namespace tsx::tools;
 
 namespace {
 
@@ -32,28 +30,6 @@ struct TSheets
 {
   QImage small, large;
 };
-
-[[noreturn]] void Fail(const QString& text)
-{
-  throw std::runtime_error(text.toStdString());
-}
-
-QImage RenderSource(const QString& path)
-{
-  QSvgRenderer svg(path);
-  if (!svg.isValid()) Fail(path + " is no drawing that can be read");
-  if (svg.defaultSize() != SourceSize)
-    Fail(QString("%1 is %2 x %3, not 46 x 25")
-             .arg(path)
-             .arg(svg.defaultSize().width())
-             .arg(svg.defaultSize().height()));
-  QImage image(SourceSize, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
-  QPainter painter(&image);
-  svg.render(&painter);
-  painter.end();
-  return image.convertToFormat(QImage::Format_ARGB32);
-}
 
 // The classic engraved look: the picture's dark pixels (outlines and strong colours) in shadow
 // grey, each with a white highlight one pixel down and right; light pixels and the background stay
@@ -84,10 +60,8 @@ void Place(QImage& sheet, const QImage& picture, int n, bool large)
   p.drawImage(DisabledGlyphCell(n, large).topLeft(), DisabledPicture(picture));
 }
 
-TSheets DrawSheets(const QString& folder)
+TSheets DrawSheets(const QDir& dir)
 {
-  const QDir dir(folder);
-  if (!dir.exists()) Fail(folder + " is no folder");
   TSheets sheets{QImage(GlyphSheetSize(false), QImage::Format_ARGB32),
                  QImage(GlyphSheetSize(true), QImage::Format_ARGB32)};
   sheets.small.fill(Qt::transparent);
@@ -95,7 +69,7 @@ TSheets DrawSheets(const QString& folder)
   static const QRegularExpression name(R"(^(\d{3})_[a-z0-9_]+\.svg$)");
   std::map<int, QString> seen;
   const QStringList files = dir.entryList({"*.svg"}, QDir::Files, QDir::Name);
-  if (files.isEmpty()) Fail(folder + " holds no glyph sources");
+  if (files.isEmpty()) Fail(dir.path() + " holds no glyph sources");
   for (const QString& file : files) {
     const QRegularExpressionMatch m = name.match(file);
     if (!m.hasMatch()) Fail(file + " is not named NNN_name.svg");
@@ -104,37 +78,19 @@ TSheets DrawSheets(const QString& folder)
       Fail(QString("%1: the sheets hold glyphs 0 to %2").arg(file).arg(GlyphSheetCells - 1));
     if (auto [at, fresh] = seen.emplace(n, file); !fresh)
       Fail(QString("%1 and %2 are both glyph %3").arg(at->second, file).arg(n));
-    const QImage source = RenderSource(dir.filePath(file));
+    const QImage source = DrawSource(dir.filePath(file), SourceSize);
     Place(sheets.small, source.copy(QRect({0, 0}, GlyphCellSize(false))), n, false);
     Place(sheets.large, source.copy(QRect(LargeOrigin, GlyphCellSize(true))), n, true);
   }
   return sheets;
 }
 
-void Write(const QImage& image, const QString& path)
-{
-  QSaveFile file(path);
-  if (!file.open(QIODevice::WriteOnly) || !image.save(&file, "PNG") || !file.commit())
-    Fail(path + " cannot be written");
-}
-
 } // namespace
 
 int main(int argc, char** argv)
 {
-  if (argc != 3) {
-    std::fprintf(stderr, "usage: make_glyph_sheets GLYPH_DIR OUT_DIR\n");
-    return 2;
-  }
-  try {
-    const TSheets sheets = DrawSheets(QString::fromLocal8Bit(argv[1]));
-    const QDir out(QString::fromLocal8Bit(argv[2]));
-    if (!out.exists() && !QDir().mkpath(out.path())) Fail(out.path() + " cannot be made");
-    Write(sheets.small, out.filePath("glyphs_small.png"));
-    Write(sheets.large, out.filePath("glyphs_large.png"));
-  } catch (const std::exception& e) {
-    std::fprintf(stderr, "make_glyph_sheets: %s\n", e.what());
-    return 1;
-  }
-  return 0;
+  return RunPictureTool("make_glyph_sheets", "GLYPH_DIR", argc, argv, [](const QDir& sources) {
+    const TSheets sheets = DrawSheets(sources);
+    return TPictures{{"glyphs_small.png", sheets.small}, {"glyphs_large.png", sheets.large}};
+  });
 }

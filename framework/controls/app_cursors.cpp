@@ -27,7 +27,7 @@ void LoadAppCursors()
 {
   for (const TAppCursorEntry& e : AppCursorTable) {
     if (Installed().count(e.id)) continue;
-    const TCursorImage image = DrawCursorImage(e.resource);
+    const TCursorImage image = LoadCursorImage(e.resource);
     if (image.pixmap.isNull()) continue;
     Installed().emplace(e.id, QCursor(image.pixmap, image.hotSpot.x(), image.hotSpot.y()));
   }

@@ -1,6 +1,6 @@
 #pragma once
 // The program's own mouse cursors under fixed ids 1001-1019: the tools and handles ask for them by
-// id. The images are drawn at start-up.
+// id. Their pictures are drawn at build time from data/cursors and loaded at start-up.
 #include <QCursor>
 #include <cstdint>
 

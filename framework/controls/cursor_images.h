@@ -1,5 +1,6 @@
 #pragma once
-// Our drawings of the program's cursors, 32 x 32 with a transparent background.
+// The pictures of the program's cursors as the build drew them from data/cursors: 32 x 32 with a
+// transparent background, each with the hot spot its source names.
 #include <QPixmap>
 #include <QPoint>
 #include <string>
@@ -12,7 +13,8 @@ struct TCursorImage
   QPoint hotSpot;
 };
 
-// The image of a cursor resource name of the table; a null pixmap for an unknown name.
-TCursorImage DrawCursorImage(const std::string& resource);
+// The picture of a cursor resource name of the table; a null pixmap (with a warning) for a name
+// the program holds no picture of.
+TCursorImage LoadCursorImage(const std::string& resource);
 
 } // namespace tsx

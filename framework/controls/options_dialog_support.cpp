@@ -7,6 +7,7 @@
 #include "framework/controls/button_glyph.h"
 #include "framework/controls/menu_options.h"
 #include "framework/controls/system_colours.h"
+#include "framework/controls/toolbar_combo_picture.h"
 #include "framework/controls/toolbar_options.h"
 #include "platform/text_codec.h"
 
@@ -123,9 +124,13 @@ public:
     }
     DrawOptionCheckBox(*p, QPoint(r.left() + 2, r.top() + (h - 13) / 2),
                        record->Available[size_t(i)]);
-    // Other controls than buttons have no picture of their own in the glyph sheet.
-    if (control && !qobject_cast<const QWidgetAction*>(control))
-      DrawGlyphButton(*p, QPoint(r.left() + 20, r.top() + (h - 22) / 2), control);
+    // A control that is no button has no cell in the glyph sheet: it shows the combo picture.
+    const QPoint picture(r.left() + 20, r.top() + (h - 22) / 2);
+    if (qobject_cast<const QWidgetAction*>(control)) {
+      if (!ToolbarComboPicture().isNull()) p->drawImage(picture, ToolbarComboPicture());
+    } else if (control) {
+      DrawGlyphButton(*p, picture, control);
+    }
     p->drawText(QRect(r.left() + 48, r.top() + (h - 13) / 2, r.width() - 48, 13),
                 Qt::AlignLeft | Qt::AlignVCenter | Qt::TextSingleLine, index.data().toString());
   }

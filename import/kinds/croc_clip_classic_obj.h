@@ -34,7 +34,8 @@ struct TCrocClipClassicRecord
   uint16_t LeadsFrom = 0;
   int ValueLead = -1;           // the lead whose text the part shows as its value; -1: none
   const char* ValueSuffix = ""; // appended to the value record's own text first
-  // S1 [v>=4: S1] [v>=0x2082: S4] between the leads and the header.
+  // A slider's words between the leads and the header: one word, one more from version 4, and
+  // four more from version 0x2082.
   bool SliderWords = false;
   // Words after the header, read at versions TrailFrom up to (not including) TrailBelow.
   int16_t TrailWords = 0;

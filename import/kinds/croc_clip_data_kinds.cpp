@@ -36,7 +36,7 @@ void CountedBytes(TCrocClipArchive& ar, int16_t between)
   Bytes(ar, n);
 }
 
-// W R: a word, then the bounds.
+// The opening these records share: a word, then the bounds.
 void Head(TCrocClipArchive& ar, TObj& object)
 {
   TObj::ReadWord(ar);
@@ -81,7 +81,7 @@ void ReadFixedValueRecord(TCrocClipArchive& ar, TObj& object, std::string& text)
   }
 }
 
-// W R S14: the environment objects.
+// The environment objects: a word, the bounds, then fourteen words.
 void ReadEnvironmentRecord(TCrocClipArchive& ar, TObj& object)
 {
   Head(ar, object);

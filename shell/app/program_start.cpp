@@ -29,6 +29,7 @@
 #include "shell/main_window/main_form.h"
 #include "shell/main_window/startup_flags.h"
 #include "shell/presentation/presentation_pictures.h"
+#include "shell/resources/resource_combo_picture.h"
 #include "shell/services/shell_bom_services.h"
 #include "shell/services/shell_circuit_services.h"
 #include "shell/services/shell_drawing_services.h"
@@ -85,6 +86,7 @@ void InitProgramModules()
   InstallShellCircuitServices();
   InstallFormGeometryHandlers();
   InstallHelpViewer();
+  InstallResourceComboPicture();
   InitMainFormUnit();
   InitUserHookUnit();
 }

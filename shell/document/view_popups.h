@@ -1,6 +1,8 @@
 #pragma once
 // The pop-up menus of document views: the object pop-up, which shows the items of the object's
-// kind, and the pop-up of a view's empty area. The menus live until the application ends.
+// kind, and the pop-up of a view's empty area. Most items stand for main-menu commands
+// (popup_binding.h); the menu customisation's entry of the kind, or `ViewPopup`, decides what a
+// right click shows. The menus live until the application ends.
 #include "shell/document/object_kinds.h"
 
 #include <cstdint>
@@ -21,7 +23,8 @@ inline constexpr const char* PopupEntryProperty = "popupEntry";
 // The object pop-up (`ItemPopupMenu`) and the view pop-up (`ViewPopupMenu`), made on first use.
 QMenu* ItemPopupMenu();
 QMenu* ViewPopupMenu();
-// The object pop-up's items that follow the selection; nothing before the menu is made.
+// Group, Ungroup, Convert Text, Lock and Unlock as the main menu's are; nothing before the menu
+// is made.
 void EnableItemPopup(const TSelectionFacts& facts, bool notEmpty, uint8_t mode);
 
 // The node items of track and wire pop-ups, which the node commands read: whether a wire (true)

@@ -1,6 +1,7 @@
 #include "shell/main_window/coords_bar.h"
 
 #include "platform/muldiv.h"
+#include "shell/main_window/coord_popup.h"
 #include "shell/resources/toolbar_glyphs.h"
 
 #include <QLabel>
@@ -42,6 +43,7 @@ TCoordsBar::TCoordsBar(QWidget* parent) : QToolBar(parent)
   SetButtonGlyph(*BtnOrigin, OriginGlyph);
   BtnCoordRel = new QToolButton(this);
   BtnCoordRel->setObjectName("BtnCoordRel");
+  AttachCoordPopup(*this);
   LblStatusBarCoords = new QLabel(this);
   LblStatusBarCoords->setObjectName("LblStatusBarCoords");
   LblStatusBarCoords->setMinimumWidth(110);

@@ -1,6 +1,7 @@
 #pragma once
 // The co-ordinates bar: the pointer's position in document units shown in millimetres or inches,
-// absolute and relative to the last reference point, with the unit button and the origin button.
+// absolute and relative to the last reference point, with the unit button (which drops down the
+// unit pop-up, coord_popup.h) and the origin button.
 #include "platform/types.h"
 
 #include <QToolBar>

@@ -1,10 +1,10 @@
 // Which category of libraries the parts bin shows: Library > Libraries > Category, and the same
 // choice (with Browse...) dropped from the parts bin's category button.
-#include "library/dialogs/ui/library_browse_dialog.h"
 #include "library/manager/library_manager.h"
 #include "library/parts_bin/parts_bin.h"
 #include "shell/main_window/command_handlers.h"
 #include "shell/main_window/main_menu.h"
+#include "shell/main_window/popup_binding.h"
 #include "shell/main_window/subsystem_commands.h"
 
 #include <QAction>
@@ -46,17 +46,16 @@ void TickCurrentCategory(QMenu& menu)
       if (item->objectName() == c.menuName) item->setData(int(c.category));
 }
 
-// The parts bin's category pop-up: the five items and Browse....
+// The parts bin's category pop-up: the five items and Browse..., each the Library menu's
+// command with its caption.
 void AddCategoryItems(QMenu& menu)
 {
   for (const TCategoryItem& c : CategoryItems) {
-    const int16_t category = c.category;
-    QAction* item = menu.addAction(c.caption);
+    QAction* item = menu.addAction(QString());
     item->setObjectName(c.popupName);
-    QObject::connect(item, &QAction::triggered,
-                     [category] { SelectPartsBinCategory(category, false); });
+    CopyMenuCommandWithCaption(*item, c.menuName);
     item->setCheckable(true);
-    item->setData(int(category));
+    item->setData(int(c.category));
   }
   TickCurrentCategory(menu);
 }
@@ -72,15 +71,19 @@ void AddLibraryCategoryCommands(QMainWindow& window)
   if (!button) return;
   auto* popup = new QMenu(button);
   popup->setObjectName("LibGrpP");
+  // Never shown: the menu customisation leaves the first item alone.
+  popup->addAction(QString())->setVisible(false);
   AddCategoryItems(*popup);
   popup->addSeparator()->setObjectName("LibGrpPb1");
-  QAction* browse = popup->addAction("&Browse...");
+  QAction* browse = popup->addAction(QString());
   browse->setObjectName("LibGrpPBr");
-  QObject::connect(browse, &QAction::triggered, [] { BrowseLibrariesCommand(); });
+  CopyMenuCommandWithCaption(*browse, "LibraryBrowse");
+  // Enabled as Library > Browse... is: while libraries are listed.
   QObject::connect(popup, &QMenu::aboutToShow, popup,
-                   [browse] { browse->setEnabled(HasListedLibraries()); });
+                   [browse] { EnablePopupItem(*browse, HasListedLibraries()); });
   QObject::connect(button, &QToolButton::clicked, popup, [button, popup] {
-    popup->popup(button->mapToGlobal(QPoint(button->width(), button->height())));
+    OpenPopup(*popup, "CategoryPopup",
+              button->mapToGlobal(QPoint(button->width(), button->height())));
   });
 }
 

@@ -12,6 +12,7 @@
 #include <QMainWindow>
 #include <QMenu>
 #include <QPointer>
+#include <QProxyStyle>
 #include <QToolBar>
 #include <QToolButton>
 #include <QWidgetAction>
@@ -19,6 +20,28 @@
 namespace tsx {
 
 namespace {
+
+// The buttons of a toolbar sit side by side inside a thin frame, as on the classic toolbars, so
+// that a 1024-pixel window holds every toolbar of a line with large buttons too.
+class TToolbarStyle : public QProxyStyle
+{
+public:
+  using QProxyStyle::QProxyStyle;
+  int pixelMetric(PixelMetric metric, const QStyleOption* option,
+                  const QWidget* widget) const override
+  {
+    if (metric == PM_ToolBarItemSpacing) return 0;
+    if (metric == PM_ToolBarItemMargin || metric == PM_ToolBarFrameWidth) return 1;
+    return QProxyStyle::pixelMetric(metric, option, widget);
+  }
+};
+
+void UseToolbarStyle(QToolBar& bar)
+{
+  // One for the program's life: every main window's toolbars share it.
+  static auto* style = new TToolbarStyle;
+  bar.setStyle(style);
+}
 
 QAction* AddButton(QToolBar& bar, const TToolbarButtonLine& b, QMainWindow& window,
                    QActionGroup& modes)
@@ -93,6 +116,7 @@ void BuildMainToolbars(QMainWindow& window)
   for (const TToolbarLine& line : ToolbarLines()) {
     auto* bar = new QToolBar(QString::fromLatin1(line.Caption), &window);
     bar->setObjectName(line.Control);
+    UseToolbarStyle(*bar);
     bar->setMovable(true);
     bar->setFloatable(true);
     if (line.NewLine) window.addToolBarBreak(line.DefaultDock);

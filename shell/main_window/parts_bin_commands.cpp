@@ -15,6 +15,7 @@
 #include "shell/main_window/command_handlers.h"
 #include "shell/main_window/main_menu.h"
 #include "shell/main_window/parts_bin_panel.h"
+#include "shell/main_window/popup_binding.h"
 #include "shell/main_window/startup_flags.h"
 #include "shell/main_window/startup_services.h"
 #include "shell/main_window/subsystem_commands.h"
@@ -49,29 +50,6 @@ protected:
     return true;
   }
 };
-
-QMenu* PartsBinPopup(QWidget* parent)
-{
-  auto* menu = new QMenu(parent);
-  menu->setObjectName("PartsBinPopup");
-  const auto add = [menu](const char* caption, void (*command)(TAfxLibraryItem*)) {
-    QObject::connect(menu->addAction(caption), &QAction::triggered, menu, [command] {
-      if (TAfxLibraryItem* item = SelectedLibraryItem()) command(item);
-    });
-  };
-  add("&Insert", InsertLibraryItemCommand);
-  add("&Open", OpenLibraryItemCommand);
-  menu->addSeparator();
-  add("&Properties...", EditItemProperties);
-  add("&Copy...", [](TAfxLibraryItem*) { CopyLibraryItemCommand(); });
-  add("&Update", [](TAfxLibraryItem* item) { UpdateLibraryItem(ActiveDocument(), item, true); });
-  add("&Delete", [](TAfxLibraryItem* item) { DeleteLibraryItem(item); });
-  add("Edit &Pads...", EditSelectedItemPads);
-  add("&Symbols...", [](TAfxLibraryItem* item) {
-    if (!IsLibraryLocked()) ApplicationHook().UpdatePricesFromLibrary(item->Library);
-  });
-  return menu;
-}
 
 } // namespace
 
@@ -121,8 +99,12 @@ void BuildLibraryMenu()
 void SetPartsBinPopups()
 {
   if (!MainForm) return;
+  // The parts bin's tiles and the library windows' offer the same item commands; each pop-up
+  // is customised on its own.
   LibraryTileMenus().libraryWindow = CreateLibraryItemPopup(MainForm);
-  LibraryTileMenus().partsBin = PartsBinPopup(MainForm);
+  LibraryTileMenus().partsBin = CreatePartsBinItemPopup(MainForm);
+  ApplyAvailabilityOnOpening(*LibraryTileMenus().libraryWindow, "LibItemPopup");
+  ApplyAvailabilityOnOpening(*LibraryTileMenus().partsBin, "PartsBinPopup");
 }
 
 } // namespace tsx

@@ -4,7 +4,7 @@
 #include "framework/document/document.h"
 #include "framework/forms/document_form.h"
 #include "shell/document/tdocument_view.h"
-#include "shell/main_window/main_menu.h"
+#include "shell/main_window/popup_binding.h"
 
 #include <QAction>
 #include <QContextMenuEvent>
@@ -13,13 +13,13 @@
 namespace tsx {
 
 const std::array<TBoMColumnItem, BillColumnCount> BoMColumnItems{{
-    {"&Name", "ViewBoMColumnsName", "BoMPopupName"},
-    {"&Supplier", "ViewBoMColumnsSupplier", "BoMPopupSupplier"},
-    {"S&tock Code", "ViewBoMColumnsStockCode", "BoMPopupStockCode"},
-    {"&Unit Cost", "ViewBoMColumnsUnitCost", "BoMPopupUnitCost"},
-    {"&Quantity", "ViewBoMColumnsQuantity", "BoMPopupQuantity"},
-    {"Tot&al", "ViewBoMColumnsTotal", "BoMPopupTotal"},
-    {"N&otes", "ViewBoMColumnsNotes", "BoMPopupNotes"},
+    {"ViewBoMColumnsName", "BoMPopupName"},
+    {"ViewBoMColumnsSupplier", "BoMPopupSupplier"},
+    {"ViewBoMColumnsStockCode", "BoMPopupStockCode"},
+    {"ViewBoMColumnsUnitCost", "BoMPopupCost"},
+    {"ViewBoMColumnsQuantity", "BoMPopupQuantity"},
+    {"ViewBoMColumnsTotal", "BoMPopupTotal"},
+    {"ViewBoMColumnsNotes", "BoMPopupNotes"},
 }};
 
 namespace {
@@ -35,37 +35,33 @@ TBoMGrid* ActiveGrid()
   return view ? BoMGridOf(*view) : nullptr;
 }
 
-// The grid's pop-up: Columns with the seven items, Copy as Edit > Copy and Export... as
-// File > Export, which offers the bill's filter while the bill is shown.
+// The grid's pop-up: Columns with the seven items of View > Bill of Materials > Columns, Copy as
+// Edit > Copy and Export... as File > Export, which offers the bill's filter while the bill is
+// shown (and the grid shows only then).
 QMenu* NewBillPopupMenu(QWidget* parent)
 {
   auto* popup = new QMenu(parent);
   popup->setObjectName("BillPopupMenu");
+  // Never shown: the menu customisation leaves the first item alone.
+  popup->addAction(QString())->setVisible(false);
   QMenu* columns = popup->addMenu("&Columns");
   columns->setObjectName("BoMPopupColumns");
-  for (int c = 1; c <= BillColumnCount; ++c) {
-    const TBoMColumnItem& item = BoMColumnItems[size_t(c - 1)];
-    QAction* action = columns->addAction(item.caption);
+  columns->menuAction()->setObjectName("BoMPopupColumns");
+  for (const TBoMColumnItem& item : BoMColumnItems) {
+    QAction* action = columns->addAction(QString());
     action->setObjectName(item.popupItem);
-    action->setCheckable(true);
-    QObject::connect(action, &QAction::triggered, action, [c] {
-      // Each choice turns the column over, whatever tick the item last showed.
-      if (TAfxDocumentView* view = ActiveDocumentView())
-        ShowBoMColumn(c, !IsBoMColumnVisible(c), *view);
-    });
+    CopyMenuCommandWithCaption(*action, item.viewItem);
   }
   QObject::connect(columns, &QMenu::aboutToShow, columns,
                    [columns] { TickBoMColumnItems(*columns); });
-  const auto relay = [popup](const char* name, const char* caption, const char* main) {
-    QAction* action = popup->addAction(caption);
+  popup->addSeparator()->setObjectName("BoMPopupBar1");
+  const auto bound = [popup](const char* name, const char* command, const char* shortcut) {
+    QAction* action = popup->addAction(QString());
     action->setObjectName(name);
-    QObject::connect(action, &QAction::triggered, action, [main] {
-      if (QAction* item = FindMenuItem(main); item && item->isEnabled()) item->trigger();
-    });
-    return action;
+    CopyMenuCommandWithCaption(*action, command, shortcut);
   };
-  relay("BoMPopupCopy", "&Copy", "EditCopy")->setShortcut(QKeySequence("Ctrl+C"));
-  relay("BoMPopupExport", "&Export...", "FileExport");
+  bound("BoMPopupCopy", "EditCopy", "Ctrl+C");
+  bound("BoMPopupExport", "FileExport", "");
   return popup;
 }
 
@@ -88,7 +84,9 @@ void SetUpBoMGridColumns(TBoMGrid& grid, TAfxDocumentView& view)
   grid.setContextMenuPolicy(Qt::CustomContextMenu);
   QObject::connect(
       &grid, &QWidget::customContextMenuRequested, popup,
-      [popup, g = &grid](const QPoint& at) { popup->popup(g->viewport()->mapToGlobal(at)); });
+      [popup, g = &grid](const QPoint& at) {
+        OpenPopup(*popup, "BoMPopup", g->viewport()->mapToGlobal(at));
+      });
 }
 
 TShownColumns ShownBoMColumns(const TBoMGrid* grid)

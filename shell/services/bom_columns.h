@@ -13,10 +13,10 @@ namespace tsx {
 class TAfxDocumentView;
 class TBoMGrid;
 
-// Each bill-of-materials column's caption and the name of its View and pop-up menu items.
+// The names of each bill-of-materials column's View menu item and pop-up item; the pop-up item
+// takes the View item's command and caption.
 struct TBoMColumnItem
 {
-  const char* caption;
   const char* viewItem;
   const char* popupItem;
 };

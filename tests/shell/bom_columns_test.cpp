@@ -7,6 +7,7 @@
 #include "bom/output/bom_options.h"
 #include "document_window_fixture.h"
 #include "file_dialog_driver.h"
+#include "popup_item_checks.h"
 #include "framework/app/message_box.h"
 #include "framework/forms/document_form.h"
 #include "platform/byte_stream.h"
@@ -18,7 +19,9 @@
 #include <QAction>
 #include <QApplication>
 #include <QClipboard>
+#include <QComboBox>
 #include <QContextMenuEvent>
+#include <QFileDialog>
 #include <QGuiApplication>
 #include <QMenu>
 
@@ -204,6 +207,46 @@ TEST_F(BoMColumnsTest, ThePopupsExportWritesTheShownColumns)
   EXPECT_EQ(std::string(bytes.begin(), bytes.end()),
             BillCsvText(NativeTextToString(view->Document->GetDisplayTitle()),
                         DocumentBillRows(*view->Document), shown, efTextOnly));
+}
+
+// Each column item takes the View menu's column command and caption; Copy and Export are Edit >
+// Copy and File > Export.
+TEST_F(BoMColumnsTest, ThePopupsItemsStandForTheMainMenusCommands)
+{
+  QMenu* popup = RightClick();
+  ASSERT_TRUE(popup);
+  popup->hide();
+  const TBoundItem bindings[] = {
+      {"BoMPopupName", "ViewBoMColumnsName", nullptr, ""},
+      {"BoMPopupSupplier", "ViewBoMColumnsSupplier", nullptr, ""},
+      {"BoMPopupStockCode", "ViewBoMColumnsStockCode", nullptr, ""},
+      {"BoMPopupCost", "ViewBoMColumnsUnitCost", nullptr, ""},
+      {"BoMPopupQuantity", "ViewBoMColumnsQuantity", nullptr, ""},
+      {"BoMPopupTotal", "ViewBoMColumnsTotal", nullptr, ""},
+      {"BoMPopupNotes", "ViewBoMColumnsNotes", nullptr, ""},
+      {"BoMPopupCopy", "EditCopy", nullptr, "Ctrl+C"},
+      {"BoMPopupExport", "FileExport", nullptr, ""},
+  };
+  for (const TBoundItem& b : bindings)
+    ExpectBoundToTwin(*popup, b);
+}
+
+TEST_F(BoMColumnsTest, ThePopupsExportOffersTheBillOfMaterialsFilter)
+{
+  std::string filter;
+  WhenDialogShows([&filter](QDialog* dialog) {
+    if (auto* files = qobject_cast<QFileDialog*>(dialog))
+      filter = files->selectedNameFilter().toStdString();
+    else if (auto* box = dialog->findChild<QComboBox*>("cboFilter"))
+      filter = box->currentText().toStdString();
+    dialog->reject();
+  });
+  QMenu* popup = RightClick();
+  ASSERT_TRUE(popup);
+  QAction* exportItem = popup->findChild<QAction*>("BoMPopupExport");
+  ASSERT_TRUE(exportItem);
+  ChooseItem(*exportItem);
+  EXPECT_EQ(filter, "Bill of Materials (*.csv)");
 }
 
 } // namespace

@@ -2,15 +2,10 @@
 // sheets with its disabled picture beside it, and a folder it cannot take whole stops it with
 // the file's name and no sheet written.
 #include "framework/controls/glyph_sheet_layout.h"
+#include "support/picture_tool_fixture.h"
 
-#include <gtest/gtest.h>
-
-#include <QCoreApplication>
 #include <QDir>
-#include <QFile>
 #include <QImage>
-#include <QProcess>
-#include <QTemporaryDir>
 
 #include <string>
 #include <vector>
@@ -25,46 +20,22 @@ constexpr const char* BlockSource =
     R"(<rect x="2" y="1" width="4" height="3" fill="#000000"/>)"
     R"(<rect x="22" y="2" width="6" height="5" fill="#000000"/></svg>)";
 
-struct TRun
-{
-  int exitCode = -1;
-  std::string errors;
-};
-
-class GlyphSheetToolTest : public testing::Test
+class GlyphSheetToolTest : public PictureToolTest
 {
 protected:
-  void Write(const QString& name, const char* text)
-  {
-    QFile f(QDir(sources.path()).filePath(name));
-    ASSERT_TRUE(f.open(QIODevice::WriteOnly));
-    f.write(text);
-  }
-
-  TRun Run(const QStringList& arguments)
-  {
-    QProcess p;
-    p.start(QCoreApplication::applicationDirPath() + "/../tools/make_glyph_sheets", arguments);
-    EXPECT_TRUE(p.waitForFinished(30000));
-    return {p.exitStatus() == QProcess::NormalExit ? p.exitCode() : -1,
-            p.readAllStandardError().toStdString()};
-  }
-
-  TRun Run() { return Run({sources.path(), out.path()}); }
+  GlyphSheetToolTest() : PictureToolTest("make_glyph_sheets") {}
 
   QImage Sheet(bool large) const
   {
     return QImage(QDir(out.path()).filePath(large ? "glyphs_large.png" : "glyphs_small.png"))
         .convertToFormat(QImage::Format_ARGB32);
   }
-
-  QTemporaryDir sources, out;
 };
 
 TEST_F(GlyphSheetToolTest, EachSourceLandsInItsCellOfBothSheetsWithItsDisabledPicture)
 {
   Write("045_block.svg", BlockSource);
-  const TRun run = Run();
+  const TToolRun run = Run();
   ASSERT_EQ(run.exitCode, 0) << run.errors;
   const struct
   {
@@ -117,14 +88,10 @@ TEST_F(GlyphSheetToolTest, AFolderItCannotTakeWholeStopsItWithTheNameAndNoSheet)
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.why);
-    for (const QString& name : QDir(sources.path()).entryList(QDir::Files))
-      QFile::remove(QDir(sources.path()).filePath(name));
+    RemoveSources();
     for (const auto& [name, text] : c.files)
       Write(name, text);
-    const TRun run = Run();
-    EXPECT_EQ(run.exitCode, 1);
-    EXPECT_NE(run.errors.find(c.named), std::string::npos) << run.errors;
-    EXPECT_TRUE(QDir(out.path()).entryList(QDir::Files).isEmpty()) << "nothing written";
+    ExpectRefused(c.named);
   }
   EXPECT_EQ(Run({sources.path()}).exitCode, 2) << "the usage for a wrong command line";
 }

@@ -108,8 +108,10 @@ TEST_F(LibraryWindowCommandsTest, ARightClickOnALibraryWindowTileShowsTheItemPop
   for (QMenu* m : form->findChildren<QMenu*>("LibraryItemMenu"))
     if (m->isVisible()) shown = m;
   ASSERT_TRUE(shown) << "the item pop-up shows at the pointer";
-  ASSERT_FALSE(shown->actions().isEmpty());
-  EXPECT_EQ(shown->actions().front()->text(), "&Open");
+  // The menu customisation's never-shown first item comes before Open.
+  ASSERT_GE(shown->actions().size(), 2);
+  EXPECT_FALSE(shown->actions().front()->isVisible());
+  EXPECT_EQ(shown->actions()[1]->text(), "&Open");
   shown->hide();
   parts->Window->close();
 }

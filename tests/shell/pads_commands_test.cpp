@@ -172,7 +172,7 @@ TEST_F(PadsCommandsTest, AComponentsPadsPopUpResizesThePadsOfTheSelectedComponen
   ASSERT_TRUE(menu);
   QAction* pads = menu->findChild<QAction*>("ItemPopupPad");
   ASSERT_TRUE(pads);
-  EXPECT_EQ(pads->text(), "P&ads...");
+  EXPECT_EQ(pads->text(), "P&ads...\tCtrl+F9");
   ASSERT_TRUE(pads->isEnabled());
   EXPECT_TRUE(ChooseSquarePadsThrough(*pads)) << "the pop-up's Pads... opens the dialog";
   if (QMenu* open = qobject_cast<QMenu*>(QApplication::activePopupWidget())) open->close();

@@ -13,6 +13,7 @@
 #include "shell/main_window/main_menu.h"
 #include "shell/main_window/parts_bin_panel.h"
 #include "shell/main_window/startup_services.h"
+#include "popup_item_checks.h"
 #include "shell_fixture.h"
 
 #include <QAction>
@@ -182,9 +183,11 @@ TEST_F(PartsBinCommandsTest, TheCategoryButtonAndTheLibraryMenuChooseTheCategory
   QToolButton* button = f.LibrarySplit->LibraryBrowseBtn;
   auto* popup = button->findChild<QMenu*>("LibGrpP");
   ASSERT_NE(popup, nullptr);
+  // The menu customisation's never-shown first item stays hidden.
   std::vector<std::string> captions;
   for (QAction* a : popup->actions())
-    captions.push_back(a->text().toStdString());
+    if (a->isVisible()) captions.push_back(a->text().toStdString());
+  EXPECT_FALSE(popup->actions().front()->isVisible());
   EXPECT_EQ(captions, (std::vector<std::string>{"&General", "&Circuit Diagram", "&PCB Layout",
                                                 "&System Blocks", "Clip &Art", "", "&Browse..."}));
   QTimer::singleShot(0, [popup] {
@@ -210,6 +213,65 @@ TEST_F(PartsBinCommandsTest, TheCategoryButtonAndTheLibraryMenuChooseTheCategory
   pcb->trigger();
   EXPECT_EQ(LibraryState().CurrentCategory, 1);
   EXPECT_EQ(Tiles().size(), 2u);
+}
+
+// The category pop-up's items are the Library menu's category commands and Browse..., with their
+// captions.
+TEST_F(PartsBinCommandsTest, TheCategoryPopupsItemsStandForTheLibraryMenusCommands)
+{
+  TMainForm& f = StartWithLibrary();
+  auto* popup = f.LibrarySplit->LibraryBrowseBtn->findChild<QMenu*>("LibGrpP");
+  ASSERT_NE(popup, nullptr);
+  const TBoundItem bindings[] = {
+      {"LibGrpP0", "LibraryGrp0", nullptr, ""}, {"LibGrpP1", "LibraryGrp1", nullptr, ""},
+      {"LibGrpP2", "LibraryGrp2", nullptr, ""}, {"LibGrpP3", "LibraryGrp3", nullptr, ""},
+      {"LibGrpP4", "LibraryGrp4", nullptr, ""}, {"LibGrpPBr", "LibraryBrowse", nullptr, ""},
+  };
+  for (const TBoundItem& b : bindings)
+    ExpectBoundToTwin(*popup, b);
+}
+
+// A right click on a parts-bin tile offers the library item's commands on the item clicked;
+// Insert and Update need a circuit window.
+TEST_F(PartsBinCommandsTest, ARightClickOnATileOffersTheItemsCommands)
+{
+  const std::string path = MakeDocument("board.zqz");
+  TMainForm& f = StartWithLibrary();
+  const std::vector<TAfxLibraryControl*> tiles = Tiles();
+  ASSERT_EQ(tiles.size(), 2u);
+  TAfxLibraryControl* second = tiles[0]->Item->Name == "Part 2" ? tiles[0] : tiles[1];
+  const auto rightClick = [second] {
+    QTest::mouseClick(second, Qt::RightButton, {}, QPoint(10, 10));
+    auto* shown = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    EXPECT_TRUE(shown && shown->objectName() == "LibraryItemMenu");
+    return shown;
+  };
+  QMenu* popup = rightClick();
+  ASSERT_TRUE(popup);
+  std::vector<std::string> captions;
+  for (QAction* a : popup->actions())
+    if (a->isVisible()) captions.push_back(a->isSeparator() ? "-" : a->text().toStdString());
+  EXPECT_EQ(captions, (std::vector<std::string>{"&Open", "&Insert", "-", "&Properties...",
+                                                "P&ads...", "&Symbols...", "-", "&Copy...",
+                                                "&Update...", "&Delete"}));
+  QAction* insert = popup->findChild<QAction*>("LibraryPopUpInsert");
+  ASSERT_TRUE(insert);
+  EXPECT_FALSE(insert->isEnabled()) << "no circuit window is open";
+  EXPECT_FALSE(popup->findChild<QAction*>("LibraryPopupUpdate")->isEnabled());
+  popup->hide();
+
+  f.OpenDocumentFile(path);
+  TAfxDocumentView* view = ActiveDocumentView();
+  ASSERT_NE(view, nullptr);
+  popup = rightClick();
+  ASSERT_TRUE(popup);
+  EXPECT_EQ(SelectedLibraryItem(), second->Item);
+  ASSERT_TRUE(insert->isEnabled());
+  ChooseItem(*insert);
+  TAfxDocumentPage* page = view->GetDocument()->FirstPage();
+  ASSERT_EQ(page->Objects.size(), 1u);
+  EXPECT_EQ(page->Objects[0]->Bounds.Width(), 800) << "the item clicked";
+  EXPECT_EQ(view->GetDocument()->UndoBuffer.Caption, "Insert");
 }
 
 } // namespace tsx

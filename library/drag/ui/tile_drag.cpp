@@ -3,6 +3,7 @@
 #include "framework/app/afx_hook.h"
 #include "framework/app/command_busy.h"
 #include "framework/app/main_window_redraw.h"
+#include "framework/controls/menu_options.h"
 #include "framework/document/document.h"
 #include "framework/document/document_page.h"
 #include "framework/forms/document_form.h"
@@ -128,8 +129,8 @@ void TileMouseDown(QWidget& source, Qt::MouseButton button, TAfxLibraryItem* ite
     TileEndDrag(target);
   } else if (button == Qt::RightButton) {
     const TLibraryTileMenus& menus = LibraryTileMenus();
-    if (QMenu* menu = partsBinTile ? menus.partsBin : menus.libraryWindow)
-      menu->popup(QCursor::pos());
+    QMenu* menu = partsBinTile ? menus.partsBin : menus.libraryWindow;
+    if (menu && PopupOpensOnRightClick(*menu)) menu->popup(QCursor::pos());
   }
 }
 

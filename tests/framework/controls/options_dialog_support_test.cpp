@@ -5,6 +5,7 @@
 
 #include "framework/controls/afx_option_list_box.h"
 #include "framework/controls/system_colours.h"
+#include "framework/controls/toolbar_combo_picture.h"
 
 #include <QTest>
 
@@ -125,6 +126,36 @@ TEST_F(OptionsDialogSupportTest, ButtonRowsShowTheirBoxGlyphAndName)
   EXPECT_LT(image.pixelColor(sep.right() - 2, y).lightness(), 100);
   EXPECT_EQ(image.pixel(sep.left() + 1, y), SysColour(scWindow).rgb());
   EXPECT_EQ(CrossInk(buttons, 2, 2), 2) << "only the line crosses where a cross would be";
+}
+
+TEST_F(OptionsDialogSupportTest, AComboRowShowsTheComboPictureWhereAButtonRowShowsItsFace)
+{
+  // A picture of the test's own: a colour no glyph cell or face has, its corners marked.
+  QImage combo(ToolbarComboPictureSize, QImage::Format_ARGB32);
+  combo.fill(QColor(10, 200, 90));
+  combo.setPixel(0, 0, qRgb(200, 0, 0));
+  combo.setPixel(23, 21, qRgb(0, 0, 200));
+  const QImage previous = SetToolbarComboPicture(combo);
+  OpenToolbarDialog();
+  const QImage image = buttons.viewport()->grab().toImage().convertToFormat(QImage::Format_ARGB32);
+  const QRect zoomRow = buttons.visualItemRect(buttons.item(6));
+  ASSERT_EQ(buttons.item(6)->text(), "Zoom");
+  const QPoint at(zoomRow.left() + 20, zoomRow.top() + (zoomRow.height() - 22) / 2);
+  EXPECT_EQ(image.copy(QRect(at, ToolbarComboPictureSize)), combo)
+      << "the whole picture at x + 20, centred in the row";
+  EXPECT_EQ(image.pixel(at + QPoint(24, 10)), SysColour(scWindow).rgb()) << "and nothing more";
+  EXPECT_GT(CrossInk(buttons, 6, 2), 12) << "the box beside it as on every row";
+  const QRect newRow = buttons.visualItemRect(buttons.item(0));
+  const QPoint face(newRow.left() + 20, newRow.top() + (newRow.height() - 22) / 2);
+  EXPECT_EQ(image.pixel(face + QPoint(2, 2)), TCustomisationHook::CellColour(3).rgb())
+      << "a button row still shows its glyph";
+
+  SetToolbarComboPicture(QImage());
+  buttons.viewport()->repaint();
+  const QImage without = buttons.viewport()->grab().toImage();
+  EXPECT_EQ(without.pixel(at + QPoint(10, 10)), SysColour(scWindow).rgb())
+      << "without a picture the row shows none";
+  SetToolbarComboPicture(previous);
 }
 
 TEST_F(OptionsDialogSupportTest, CommandRowsPutTheBoxBesideTheirText)

@@ -79,8 +79,8 @@ struct TArchiveRead
   template <class T> T* At(int index) const { return dynamic_cast<T*>(table.Get(index)); }
 };
 
-// The part-list trailer of a circuit at version v: S4 [v>=3: S1] [v>=4: S1] [v>=400: S1]
-// [v>=0x2000: B8], in zero bytes.
+// The length in bytes of a circuit's part-list trailer at version v: four words, one more word
+// each from versions 3, 4 and 400, and eight bytes more from version 0x2000, all of them zero.
 inline size_t PartTrailerBytes(uint16_t v)
 {
   return 8 + (v >= 3 ? 2 : 0) + (v >= 4 ? 2 : 0) + (v >= 400 ? 2 : 0) + (v >= 0x2000 ? 8 : 0);

@@ -295,20 +295,20 @@ TEST(CrocClipCircuitWriterTest, ASmallCircuitIsWrittenByteForByte)
       0xFF, 0xFF, 0x01, 0x00, 0x05, 0x00, 'C', 'P', 'a', 'r', 't', // entry 3, list 4
       0x00, 0x00,                                                  // no parts
   };
-  skipped(expected, 4); // the list's S4
+  skipped(expected, 4); // the list's four closing words
   const std::vector<uint8_t> components = {
       0x03, 0x80,                                                         // list 5 of entry 3
       0xFF, 0xFF, 0x01, 0x00, 0x06, 0x00, 'C',  'E',  'a', 'r', 't', 'h', // entry 6, earth 7
       0xFF, 0xFF, 0x01, 0x00, 0x09, 0x00, 'C',  'T',  'e', 'r', 'm', 'i', 'n', 'a', 'l', // 8, 9
-      0x5A, 0x5A,                                     // the terminal's W
+      0x5A, 0x5A,                                     // the terminal's word
       0xC8, 0x00, 0x64, 0x00, 0xC8, 0x00, 0x50, 0x00, // its ends (200, 100) and (200, 80)
   };
   expected.insert(expected.end(), components.begin(), components.end());
-  skipped(expected, 2 + 9); // S2 S9
-  skipped(expected, 1);     // the header's S1
+  skipped(expected, 2 + 9); // two words, then nine
+  skipped(expected, 1);     // the header's first word
   const std::vector<uint8_t> earthBounds = {0xBE, 0x00, 0x64, 0x00, 0xD2, 0x00, 0x78, 0x00};
   expected.insert(expected.end(), earthBounds.begin(), earthBounds.end()); // (190, 100, 210, 120)
-  skipped(expected, 4);                                                    // the header's S4
+  skipped(expected, 4);                                                    // the header's last four
   expected.insert(expected.end(), {0x00, 0x00});                           // end of the components
   skipped(expected, 4);
   const std::vector<uint8_t> wires = {
@@ -316,7 +316,7 @@ TEST(CrocClipCircuitWriterTest, ASmallCircuitIsWrittenByteForByte)
       0xFF, 0xFF, 0x01, 0x00, 0x05, 0x00, 'C',  'W',  'i', 'r', 'e', // entry 11, wire 12
       0x00, 0x00,                                                    // no crossovers
       0xC8, 0x00, 0x50, 0x00, 0xC8, 0x00, 0x28, 0x00,                // (200, 80) to (200, 40)
-      0x5A, 0x5A,                                                    // the wire's W
+      0x5A, 0x5A,                                                    // the wire's word
       0x00, 0x00,                                                    // end of the wires
   };
   expected.insert(expected.end(), wires.begin(), wires.end());
@@ -344,7 +344,8 @@ TEST(CrocClipCircuitWriterTest, AnEmptySectionedCircuitIsWrittenByteForByte)
   const auto chars = [](std::vector<uint8_t>& b, const std::string& s) {
     b.insert(b.end(), s.begin(), s.end());
   };
-  // A part list's S4 [v>=3: S1] [v>=4: S1] [v>=400: S1] [v>=0x2000: B8].
+  // A part list's trailer: four words, one more word each from versions 3, 4 and 400, and
+  // eight bytes more from version 0x2000.
   constexpr int ListTrailer = 8 + 2 + 2 + 2 + 8;
   std::vector<uint8_t> expected = {0xFF, 0xFF, 0x02, 0x00, 0x08, 0x00}; // entry 1, circuit 2
   chars(expected, "CCircuit");

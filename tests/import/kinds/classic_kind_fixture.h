@@ -50,8 +50,9 @@ inline TArchiveBytes Rect(const TRect& r)
       .Word(uint16_t(r.bottom));
 }
 
-// The component header at version v: nil terminal links, S1 R [v>=3: S1], from version 4 the
-// rotation word, three words [v>=0x2000: S4] S2 [v>=400: S1], then S4.
+// The component header at version v: a nil link for each terminal, a word, the bounds and from
+// version 3 one word more; from version 4 the rotation word, three words, four more from version
+// 0x2000, two, and one more from version 400; then four words.
 inline TArchiveBytes Header(uint16_t v, int terminals, uint16_t rotation,
                             const TRect& bounds = ExpectedRect)
 {
@@ -65,7 +66,8 @@ inline TArchiveBytes Header(uint16_t v, int terminals, uint16_t rotation,
   return b.Append(Words(4));
 }
 
-// W R [v>=3: S1] [v>=4: S1], the opening of every value record.
+// The opening of every value record: a word, the bounds, and one word more each from versions 3
+// and 4.
 inline TArchiveBytes ValueOpening(uint16_t v)
 {
   return Words(1).Append(Rect(ExpectedRect)).Append(Words((v >= 3) + (v >= 4)));

@@ -49,7 +49,8 @@ TArchiveBytes Value(uint16_t v)
 {
   return ValueBytes(v, "4k7");
 }
-// S1 [v>=4: S1] [v>=0x2082: S4]: the slider's words between the objects and the header.
+// The slider's words between the objects and the header: one word, one more from version 4,
+// and four more from version 0x2082.
 TArchiveBytes SliderWords(uint16_t v)
 {
   return Words(1 + (v >= 4 ? 1 : 0) + (v >= 0x2082 ? 4 : 0));

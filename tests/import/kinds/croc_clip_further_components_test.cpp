@@ -22,7 +22,8 @@ const TCrocClipClass& KindOf(const char* name)
   return *FurtherComponentCrocClipClass(FindCrocClipClassId(name));
 }
 
-// The version-4 header body, S1 R S1 [rotation, three words] S2 S4, for a rectangle.
+// The version-4 header body for a rectangle: a word, the bounds, a word, the rotation word, then
+// three, two and four words.
 TArchiveBytes Body4(uint16_t rotationWord, TRect r = {10, 20, 30, 40})
 {
   TArchiveBytes b;
@@ -161,7 +162,8 @@ TEST(CrocClipFurtherComponentsTest, AFilamentOfTheUprightSizeStandsUnturned)
 
 TEST(CrocClipFurtherComponentsTest, ALoudSpeakerBeforeVersion4ReadsItsOlderRecord)
 {
-  // Version 3: a "CTextCallsParent", the header (S1 R S1 S4), then four words.
+  // Version 3: a "CTextCallsParent", the header (a word, the bounds, a word, then four words),
+  // then four words.
   TArchiveBytes record = TArchiveBytes().NewClass("CLoudSpeaker").NewClass("CTextCallsParent");
   record.Append(FillerRecord(6, 1)).String("Speaker").Append(FillerRecord(3, -1));
   record.Nil().Nil().Append(FillerRecord(10, 1)).Append(FillerRecord(4, -1)).Word(EndMark);

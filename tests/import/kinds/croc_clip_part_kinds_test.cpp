@@ -101,8 +101,9 @@ protected:
   static TImportComponentAliasData& Alias() { return *TestComponentClass().AliasData(); }
 };
 
-// The header body's length by hand: S1 R [v>=3: S1] [v>=4: four words, v>=0x2000: S4, S2,
-// v>=400: S1] S4.
+// The header body's length by hand: a word, the bounds and from version 3 one word more; from
+// version 4 four words, four more from version 0x2000, two, and one more from version 400; then
+// four words.
 struct THeaderCase
 {
   uint16_t Version;

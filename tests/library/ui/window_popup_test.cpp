@@ -1,6 +1,7 @@
 // The pop-up of a right click on a library window's tile: what it offers, when, and that its
 // commands act on the item clicked as the window's own menus do.
 #include "framework/controls/afx_bit_btn.h"
+#include "framework/controls/menu_options.h"
 #include "library/dialogs/ui/library_add_file_dialog.h"
 #include "library/parts_bin/parts_bin.h"
 #include "library/ui/window_fixture.h"
@@ -49,7 +50,8 @@ struct LibraryItemPopup : LibraryWindowFixture
   {
     std::vector<std::string> entries;
     for (QAction* a : popup->actions())
-      entries.push_back(a->isSeparator() ? "-" : a->text().toStdString());
+      if (a->isVisible())
+        entries.push_back(a->isSeparator() ? "-" : a->text().toStdString());
     return entries;
   }
 
@@ -227,16 +229,41 @@ TEST_F(LibraryItemPopup, AnItemOfALibraryWithoutAWindowIsActedOnToo)
 
 TEST_F(LibraryItemPopup, WithNothingSelectedItsCommandsDoNothing)
 {
+  TPadEditHook pads;
   Open(*lib);
   ClearLibraryItemSelection();
   const std::vector<uint8_t> untouched = FileOf(*lib);
   TMessageLog log(mrYes);
-  for (const char* name : {"LibraryPopupDelete", "LibraryPopupCopy", "LibraryPopUpInfo"}) {
+  for (const char* name :
+       {"LibraryPopupDelete", "LibraryPopupCopy", "LibraryPopUpInfo", "LibraryPopupPad"}) {
     SCOPED_TRACE(name);
     Choose(popup.get(), Item(name));
   }
   EXPECT_TRUE(log.shown.empty());
+  EXPECT_TRUE(pads.given.empty()) << "no pad dialog without an item";
   EXPECT_EQ(FileOf(*lib), untouched);
+}
+
+// A pop-up the user made unavailable does not open on a right click; the click still selects.
+TEST_F(LibraryItemPopup, ARightClickOpensNothingWhileThePopupIsUnavailable)
+{
+  struct TRecordsCleared
+  {
+    ~TRecordsCleared() { ClearMenuDetails(); }
+  } cleared;
+  TAfxOptionsMenuDetails* record = TAfxOptionsMenuDetails::CreateForPopup(
+      popup.get(), "Library", "LibItemPopup", false, true, 11);
+  record->MenuAvailable = false;
+  TAfxOptionsMenuDetails::ApplyAll();
+  Open(*lib);
+  RightClickTile(*lib->Items[1]);
+  EXPECT_EQ(SelectedLibraryItem(), lib->Items[1].get());
+  EXPECT_FALSE(popup->isVisible());
+  record->MenuAvailable = true;
+  TAfxOptionsMenuDetails::ApplyAll();
+  RightClickTile(*lib->Items[0]);
+  EXPECT_TRUE(popup->isVisible()) << "available again";
+  popup->hide();
 }
 
 } // namespace tsx
