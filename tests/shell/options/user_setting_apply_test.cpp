@@ -348,6 +348,26 @@ TEST_F(UserSettingApplyTest, DefaultWritesTheChosenInterfaceToConfigAndTheNextSt
   EXPECT_EQ(Changes(stored, LiveInterface(*form)), std::vector<std::string>{});
 }
 
+// Without Default, OK in the manage mode applies the selected setting for this run only.
+TEST_F(UserSettingApplyTest, ManagingWithoutDefaultAppliesTheSelectionAndLeavesConfigAlone)
+{
+  WriteSetting("NOLIB.zqo", "No library", "", "[Menus]\r\nLibraryMenu=0-\r\n");
+  const QByteArray config = FileBytes(ProgramDir() + "/CONFIG.INI");
+  TGoAheadAnswers answers;
+  WhenDialogShows([](QDialog* d) {
+    auto* settings = qobject_cast<TBasicOptionsDlg*>(d);
+    ASSERT_TRUE(settings);
+    const QPoint at =
+        settings->OptionsListBox->visualItemRect(settings->OptionsListBox->item(0)).center();
+    QTest::mouseClick(settings->OptionsListBox->viewport(), Qt::LeftButton, {}, at);
+    QTest::mouseClick(settings->BtnOK, Qt::LeftButton);
+  });
+  FindMenuItem("OptionsUserSettings")->trigger();
+  EXPECT_TRUE(answers.messages.empty());
+  EXPECT_FALSE(FindMenuItem("LibraryMenu")->isVisible()) << "applied";
+  EXPECT_EQ(FileBytes(ProgramDir() + "/CONFIG.INI"), config) << "not made the default";
+}
+
 TEST_F(UserSettingApplyTest, ApplyingLeavesTheOptionsPasswordAsItIs)
 {
   OptionsPasswordRounds = 10;
