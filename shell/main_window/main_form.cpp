@@ -340,6 +340,8 @@ void TMainForm::FirstActivationSteps(bool& noDocument, QString& fileToOpen)
   WithFirstActivationPending([] { UpdateMainWindowNow(); });
   UpdateMainWindowNow();
 
+  // The tiles' pop-ups are among the menus that the customisation registers next.
+  SetPartsBinPopups();
   InitToolbarsAndMenus(*this);
   SetToolbarGlyphSize(LargeToolbarButtons);
   SetSplashText("Configuring interface...");
@@ -350,7 +352,6 @@ void TMainForm::FirstActivationSteps(bool& noDocument, QString& fileToOpen)
 
   FillLibraryCombo();
   SelectFirstComboLibrary();
-  SetPartsBinPopups();
   LibrarySplit->SetPartsBinResize(GeneralOptions.PartsBinResize);
   CoordsBar->SetCoordinateUnits(EditingOptions.CoordMetric == MillimetreCoordinates);
   SetButtonDown(FindToolbarItem(PartsBinButton), LibrarySplit->IsOpen());

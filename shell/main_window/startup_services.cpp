@@ -6,6 +6,7 @@
 #include "platform/ini_file.h"
 #include "shell/main_window/main_form.h"
 #include "shell/main_window/toolbar_positions.h"
+#include "shell/options/interface_options.h"
 #include "shell/presentation/tip_index.h"
 
 #include <QFileInfo>
@@ -13,14 +14,21 @@
 namespace tsx {
 
 void CreateResourceForm() {}
-void InitToolbarsAndMenus(TMainForm&) {}
-void ApplyStoredAvailability() {}
+void InitToolbarsAndMenus(TMainForm& form)
+{
+  InitInterfaceOptions(form);
+}
+void ApplyStoredAvailability()
+{
+  ApplyStoredInterfaceOptions();
+}
 void LoadToolbarPositions()
 {
   const std::string config = ConfigIniPath();
   if (!MainForm || config.empty()) return;
   const TIniFile ini(config);
   tsx::LoadToolbarPositions(*MainForm, ini);
+  KeepUnavailableToolbarsHidden();
 }
 
 void SaveToolbarPositions()

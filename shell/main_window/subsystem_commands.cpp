@@ -1,5 +1,7 @@
 #include "shell/main_window/subsystem_commands.h"
 
+#include "shell/options/customisation_commands.h"
+
 namespace tsx {
 
 void AddSubsystemCommands(QMainWindow& window)
@@ -31,7 +33,9 @@ void AddSubsystemCommands(QMainWindow& window)
   AddGridCommands(window);
   AddEditingOptionsCommands(window);
   AddGeneralOptionsCommands(window);
+  AddCustomisationCommands(window);
   AddTemplateCommands(window);
+  AddUserSettingCommands(window);
   AddSelectionCommands(window);
   AddDisplayCommands(window);
   AddCoordinateCommands(window);

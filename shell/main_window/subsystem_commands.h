@@ -38,6 +38,7 @@ void AddGridCommands(QMainWindow& window);              // grid_commands.cpp
 void AddEditingOptionsCommands(QMainWindow& window);    // editing_options_commands.cpp
 void AddGeneralOptionsCommands(QMainWindow& window);   // general_options_commands.cpp
 void AddTemplateCommands(QMainWindow& window);         // template_commands.cpp
+void AddUserSettingCommands(QMainWindow& window);      // user_setting_commands.cpp
 // Technical Support..., Tip of the Day... and About... at the end of the Help menu, which
 // BuildMainMenu makes after the other menus (help_commands.cpp).
 void AddHelpCommands(QMainWindow& window);

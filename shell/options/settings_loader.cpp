@@ -2,15 +2,14 @@
 
 #include "drawing/shapes/style_settings.h"
 #include "framework/app/options_password.h"
-#include "framework/controls/toolbar_items.h"
 #include "import/aliases/croc_clip_settings.h"
 #include "import/options/conversion_options.h"
 #include "pcb/copper/copper_settings.h"
 #include "platform/ini_file.h"
-#include "shell/main_window/tooltip_switch.h"
 #include "shell/options/editing_options.h"
 #include "shell/options/general_options.h"
 #include "shell/options/grid_options.h"
+#include "shell/options/interface_options.h"
 #include "shell/services/library_services.h"
 
 #include <QtGlobal>
@@ -19,22 +18,13 @@ namespace tsx {
 
 namespace {
 
-constexpr const char* ToolbarsSection = "Toolbars";
-
-// The button size and the tooltips; the toolbar customisation's reader reads the rest of the
-// section as well when it arrives.
-void LoadLargeToolbarButtons(TIniFile& ini)
-{
-  LargeToolbarButtons = ini.ReadBool(ToolbarsSection, "LargeButtons", false);
-  SetToolTipsShown(ini.ReadBool(ToolbarsSection, "ToolTips", true));
-}
-
 std::vector<TSettingsReader> ProgramReaders()
 {
   return {
       {GeneralOptionsReader, [](TIniFile& ini) { LoadGeneralOptions(ini); }},
-      {ToolbarOptionsReader, LoadLargeToolbarButtons},
+      {ToolbarOptionsReader, [](TIniFile& ini) { LoadToolbarOptions(ini); }},
       {OptionsPasswordReader, [](TIniFile& ini) { LoadOptionsPassword(ini); }},
+      // The menus' records are made with the main window, which reads [Menus] itself then.
       {MenuOptionsReader, {}},
       {RouterOptionsReader, {}},
       {BomOptionsReader, {}},

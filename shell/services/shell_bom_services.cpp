@@ -20,9 +20,11 @@
 #include "shell/document/tdocument_view.h"
 #include "shell/main_window/main_menu.h"
 #include "shell/services/bom_columns.h"
+#include "shell/options/menu_registry.h"
 #include "shell/services/bom_services.h"
 #include "shell/services/shell_forms.h"
 
+#include <QMenu>
 #include <QAction>
 #include <QApplication>
 
@@ -62,6 +64,8 @@ public:
   {
     auto* grid = new TBoMGrid(parent);
     SetUpBoMGridColumns(*grid, view);
+    if (auto* popup = grid->findChild<QMenu*>("BillPopupMenu"))
+      FollowPopupAvailability(*popup, "BoMPopup");
     return grid;
   }
 

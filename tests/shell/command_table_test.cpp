@@ -34,6 +34,7 @@
 #include <QWidgetAction>
 
 #include <map>
+#include <memory>
 #include <set>
 #include <string>
 #include <vector>
@@ -151,7 +152,16 @@ TEST_F(CommandTableTest, EveryCommandReachesItsHandlerOrIsDisabledWithItsReason)
   }
   EXPECT_GT(handled, 150) << "most of the table works";
   EXPECT_EQ(disabledForGood, 3) << "the two Send to Layer place-holders and the default zoom";
-  EXPECT_GT(unavailable, 0);
+  // Once every command of the table has its handler, the rule is seen on a command bound as the
+  // table binds its commands, under a name nothing handles.
+  if (unavailable == 0) {
+    QAction later(QStringLiteral("&Later..."), form.get());
+    later.setStatusTip(QStringLiteral("Comes in a later step"));
+    BindCommandAction(later, "CommandNotBuiltYet", *form);
+    later.setEnabled(true);
+    EXPECT_FALSE(later.isEnabled()) << "a command without a handler stays disabled";
+    EXPECT_EQ(later.statusTip().toStdString(), "Later is not available yet");
+  }
 
   // Then each enabled command for real, a document open and every dialog closed as it opens.
   const TProgramSwitches switches;
@@ -189,25 +199,51 @@ TEST_F(CommandTableTest, EveryCommandReachesItsHandlerOrIsDisabledWithItsReason)
 TEST_F(CommandTableTest, PointingAtACommandNotBuiltYetSaysSoOnTheStatusBar)
 {
   TMainForm& f = Start({"-e"});
+  // The menus from the bar down to the item, when the item's menu is reached from the bar.
+  const auto menusTo = [&f](QAction* a) {
+    std::vector<QMenu*> chain;
+    for (auto* m = qobject_cast<QMenu*>(a->parent()); m; m = qobject_cast<QMenu*>(m->parent())) {
+      chain.insert(chain.begin(), m);
+      if (f.menuBar()->actions().contains(m->menuAction())) return chain;
+    }
+    return std::vector<QMenu*>{};
+  };
   QAction* item = nullptr;
+  std::vector<QMenu*> chain;
   // One of a menu of the bar, opened from the bar as the user opens it.
   for (const TCommandLine& line : MenuCommandLines())
     if (line.Kind == TCommandKind::Item && !(line.Flags & cfHidden) && !HasCommandHandler(line.Name))
-      if (QAction* a = FindMenuItem(line.Name); a && f.menuBar()->actions().contains(
-                                                        qobject_cast<QMenu*>(a->parent())->menuAction())) {
+      if (QAction* a = FindMenuItem(line.Name); a && !(chain = menusTo(a)).empty()) {
         item = a;
         break;
       }
-  ASSERT_TRUE(item) << "a command that is not available yet";
-  auto* menu = qobject_cast<QMenu*>(item->parent());
-  f.menuBar()->setActiveAction(menu->menuAction());
-  ASSERT_TRUE(QTest::qWaitForWindowExposed(menu));
+  // Once every command of the table has its handler, the File menu holds one that none handles
+  // for the time of the test, bound as the table binds its commands.
+  std::unique_ptr<QAction> later;
+  if (!item) {
+    auto* file = qobject_cast<QMenu*>(FindMenuItem("FileMenu")->menu());
+    ASSERT_TRUE(file);
+    later = std::make_unique<QAction>(QStringLiteral("&Later..."), file);
+    later->setObjectName("CommandNotBuiltYet");
+    file->addAction(later.get());
+    BindCommandAction(*later, "CommandNotBuiltYet", f);
+    item = later.get();
+    chain = {file};
+  }
+  f.menuBar()->setActiveAction(chain.front()->menuAction());
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(chain.front()));
+  for (size_t i = 1; i < chain.size(); ++i) {
+    chain[i - 1]->setActiveAction(chain[i]->menuAction());
+    ASSERT_TRUE(QTest::qWaitForWindowExposed(chain[i]));
+  }
+  QMenu* menu = chain.back();
   QTest::mouseMove(menu, menu->actionGeometry(item).center());
   QTest::qWait(50);
   EXPECT_TRUE(f.statusBar()->currentMessage().endsWith(" is not available yet"))
       << item->objectName().toStdString() << ": "
       << f.statusBar()->currentMessage().toStdString();
-  menu->close();
+  for (auto m = chain.rbegin(); m != chain.rend(); ++m)
+    (*m)->close();
 }
 
 TEST_F(CommandTableTest, EveryShortcutKeyIsUnique)

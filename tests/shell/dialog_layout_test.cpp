@@ -70,6 +70,10 @@
 #include "shell/options/editing_options_dialog.h"
 #include "shell/options/grid_dialog.h"
 #include "shell/options/general_options_dialog.h"
+#include "shell/options/menu_options_dialog.h"
+#include "shell/options/toolbar_options_dialog.h"
+#include "shell/options/user_setting_add_form.h"
+#include "shell/options/user_settings_dialog.h"
 #include "shell/templates/new_document_form.h"
 #include "shell/templates/new_template_form.h"
 #include "shell/templates/templates_form.h"
@@ -317,6 +321,12 @@ protected:
         {"New", [] { return std::make_unique<TNewDocumentForm>(); }},
         {"Options - Templates", [] { return std::make_unique<TTemplatesForm>(); }},
         {"Add Template", [] { return std::make_unique<TNewTemplateForm>(); }},
+        {"Options - Customize Menus", [] { return std::make_unique<TDlgOptionsMenu>(); }},
+        {"Options - Customize Toolbars", [] { return std::make_unique<TDlgOptionsToolbar>(); }},
+        {"User Settings", [] { return std::make_unique<TBasicOptionsDlg>(usmChoose); }},
+        {"Options - User Settings", [] { return std::make_unique<TBasicOptionsDlg>(usmManage); }},
+        {"Add User Setting", [] { return std::make_unique<TFormOptionAdd>(oaAdding); }},
+        {"Update User Setting", [] { return std::make_unique<TFormOptionAdd>(oaUpdating); }},
     };
   }
 
