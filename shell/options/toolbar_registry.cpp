@@ -51,7 +51,7 @@ template <class T> void Register(QMainWindow& window, const char* control, const
 TMainToolbar::TMainToolbar(QToolBar& bar)
 {
   Control = &bar;
-  Shown = bar.isVisibleTo(bar.parentWidget()) || !bar.isHidden();
+  Shown = !bar.isHidden();
   LargeButtons = LargeToolbarButtons;
   for (QAction* action : bar.actions()) {
     TAfxToolbarResource* item = ResourceOf(action);
