@@ -285,6 +285,15 @@ bool PopupOpensOnRightClick(const QMenu& popup)
   return !v.isValid() || v.toBool();
 }
 
+bool MenuItemUnavailable(const QAction* item)
+{
+  if (!item) return false;
+  for (const TAfxOptionsMenuDetails* record : MenuDetailsList())
+    for (size_t i = 0; i < record->Items.size(); ++i)
+      if (record->Items[i] == item) return !record->Available[i];
+  return false;
+}
+
 void TidyMenuSeparators(const QList<QAction*>& items)
 {
   bool afterSeparator = true;

@@ -99,6 +99,10 @@ void RestoreMenuDetails();
 // code that opens pop-ups on a right click asks it.
 bool PopupOpensOnRightClick(const QMenu& popup);
 
+// Whether the customisation made the item unavailable; code that shows and hides an item by
+// itself (a place-holder of an empty list) keeps it hidden then.
+bool MenuItemUnavailable(const QAction* item);
+
 // One menu level's separators: none leading, trailing or doubled; hidden items are passed over.
 void TidyMenuSeparators(const QList<QAction*>& items);
 

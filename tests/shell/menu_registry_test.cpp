@@ -289,3 +289,39 @@ TEST_F(MenuRegistryTest, TheMenuBarsPopupOpensTheMenusDialog)
 
 } // namespace
 } // namespace tsx
+
+namespace tsx {
+namespace {
+
+// The Libraries menu's place-holder shows only while no library is listed, and never once the
+// customisation made it unavailable: the customisation's showing of available items does not
+// bring it back beside listed libraries (parts_bin_commands_test has that case).
+class LibrariesPlaceHolderTest : public ShellFixture
+{
+protected:
+  void StartWith(const std::string& menus, bool shown)
+  {
+    WriteConfig("[General]\nCreateNew=0\nStartupVorbel=0\n[Menus]\n" + menus);
+    LoadConfigOptions();
+    Start({"-e"});
+    QAction* placeHolder = FindMenuItem("LibraryGroup");
+    ASSERT_TRUE(placeHolder);
+    TAfxOptionsMenuDetails* record = FindMenuOptions("Library");
+    ASSERT_TRUE(record);
+    EXPECT_EQ(record->Available[IndexOf(*record, "LibraryGroup")], shown);
+    EXPECT_EQ(placeHolder->isVisible(), shown) << "no library is listed";
+  }
+};
+
+TEST_F(LibrariesPlaceHolderTest, ShowsWithoutLibrariesWhileAvailable)
+{
+  StartWith("", true);
+}
+
+TEST_F(LibrariesPlaceHolderTest, StaysHiddenOnceMadeUnavailable)
+{
+  StartWith("LibraryMenu=1-1111111111111110\n", false);
+}
+
+} // namespace
+} // namespace tsx

@@ -1,6 +1,7 @@
 #include "library/parts_bin/ui/parts_bin_widgets.h"
 
 #include "framework/app/afx_hook.h"
+#include "framework/controls/menu_options.h"
 #include "library/manager/library_manager.h"
 #include "library/parts_bin/parts_bin.h"
 #include "library/parts_bin/ui/library_control.h"
@@ -191,7 +192,9 @@ void TPartsBinWidgets::BuildLibraryMenu()
     library->MenuItem = entry;
     menuEntries_.push_back(entry);
   }
-  if (controls_.noLibraryItem) controls_.noLibraryItem->setVisible(menuEntries_.empty());
+  if (controls_.noLibraryItem)
+    controls_.noLibraryItem->setVisible(menuEntries_.empty() &&
+                                        !MenuItemUnavailable(controls_.noLibraryItem));
 }
 
 void TPartsBinWidgets::FreezeTiles(bool frozen)
