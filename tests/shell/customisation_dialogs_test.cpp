@@ -354,6 +354,36 @@ TEST_F(CustomisationDialogsTest, UncheckingEveryButtonOfAToolbarHidesItAtOk)
   EXPECT_TRUE(Bar("StandardBar")->isVisible());
 }
 
+// The toolbar places that OK writes bring the bars back where they were at the next start: the
+// Layers toolbar stays left of the co-ordinates bar that shares its row, and the co-ordinates
+// bar, moved to the top, comes back there.
+TEST_F(CustomisationDialogsTest, TheNextStartAfterOkKeepsTheBottomBarsInTheirOrder)
+{
+  const auto layersLeftOfCoords = [this] {
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->toolBarArea(Bar("CoordsBar")), Qt::BottomToolBarArea);
+    EXPECT_EQ(Bar("LayersBar")->y(), Bar("CoordsBar")->y()) << "one row";
+    EXPECT_LT(Bar("LayersBar")->x(), Bar("CoordsBar")->x());
+  };
+  {
+    SCOPED_TRACE("as built");
+    layersLeftOfCoords();
+  }
+  ASSERT_TRUE(WithToolbars([](TDlgOptionsToolbar& d) { d.BtnOK->click(); }));
+  StartAfresh();
+  {
+    SCOPED_TRACE("started again");
+    layersLeftOfCoords();
+  }
+
+  form->addToolBar(Qt::TopToolBarArea, Bar("CoordsBar"));
+  ASSERT_TRUE(WithToolbars([](TDlgOptionsToolbar& d) { d.BtnOK->click(); }));
+  StartAfresh();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form->toolBarArea(Bar("CoordsBar")), Qt::TopToolBarArea);
+  EXPECT_TRUE(Bar("CoordsBar")->isVisible());
+}
+
 // Only the button size lays the buttons out for a new size; the tooltips switch alone keeps
 // every button's picture as it is.
 TEST_F(CustomisationDialogsTest, OnlyANewButtonSizeLaysTheButtonsOutAgain)
