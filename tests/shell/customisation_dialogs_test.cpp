@@ -168,6 +168,20 @@ TEST_F(CustomisationDialogsTest, TheDialogsAreNamedAndHelpedAsTheyAreCalled)
   }));
 }
 
+// A shortcut the menu shows beside a caption (Help > Contents, F1) is not part of the command's
+// name in the list.
+TEST_F(CustomisationDialogsTest, TheCommandsAreListedByTheirCaptionsWithoutShownShortcuts)
+{
+  ASSERT_TRUE(WithMenus([](TDlgOptionsMenu& d) {
+    ClickRow(*d.MenusListBox, "Help", TextX);
+    ASSERT_GT(d.MenuCmdList->count(), 0);
+    EXPECT_EQ(d.MenuCmdList->item(0)->text(), "Contents");
+    for (int i = 0; i < d.MenuCmdList->count(); ++i)
+      EXPECT_FALSE(d.MenuCmdList->item(i)->text().contains('\t')) << i;
+    d.reject();
+  }));
+}
+
 // Cut off in the menus and Save off on the Standard toolbar, by clicks on their boxes: the window
 // changes at OK, CONFIG.INI holds the strings worked out by hand, and the next start shows the
 // same.
