@@ -168,16 +168,25 @@ TEST_F(CustomisationDialogsTest, TheDialogsAreNamedAndHelpedAsTheyAreCalled)
   }));
 }
 
-// A shortcut the menu shows beside a caption (Help > Contents, F1) is not part of the command's
-// name in the list.
+// A shortcut a menu or pop-up shows beside a caption (Help > Contents, F1; the object pop-up's
+// Cut, Ctrl+X) is not part of the command's name in the list.
 TEST_F(CustomisationDialogsTest, TheCommandsAreListedByTheirCaptionsWithoutShownShortcuts)
 {
-  ASSERT_TRUE(WithMenus([](TDlgOptionsMenu& d) {
-    ClickRow(*d.MenusListBox, "Help", TextX);
-    ASSERT_GT(d.MenuCmdList->count(), 0);
-    EXPECT_EQ(d.MenuCmdList->item(0)->text(), "Contents");
-    for (int i = 0; i < d.MenuCmdList->count(); ++i)
-      EXPECT_FALSE(d.MenuCmdList->item(i)->text().contains('\t')) << i;
+  const struct
+  {
+    const char* menu;
+    int row;
+    const char* caption;
+  } cases[] = {{"Help", 0, "Contents"}, {"Board (popup)", 2, "Cut"}};
+  ASSERT_TRUE(WithMenus([&cases](TDlgOptionsMenu& d) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.menu);
+      ClickRow(*d.MenusListBox, c.menu, TextX);
+      ASSERT_GT(d.MenuCmdList->count(), c.row);
+      EXPECT_EQ(d.MenuCmdList->item(c.row)->text(), c.caption);
+      for (int i = 0; i < d.MenuCmdList->count(); ++i)
+        EXPECT_FALSE(d.MenuCmdList->item(i)->text().contains('\t')) << i;
+    }
     d.reject();
   }));
 }
