@@ -117,10 +117,13 @@ void TAfxOptionsMenuDetails::Add(QAction* item, bool subItem)
   const size_t i = Items.size();
   // Until a dialog takes its copy, Cancel goes back to the state at registration.
   Available[i] = SavedAvailable[i] = item->isVisible();
-  // A separator is listed as the "-" that stands for it.
-  ItemCaptions[i] = IsMenuSeparator(item)
-                        ? std::string("-")
-                        : QStringToString(item->text()).substr(0, MenuItemCaptionCapacity);
+  // A separator is listed as the "-" that stands for it; a shortcut the menu shows after a tab
+  // is not part of the caption.
+  ItemCaptions[i] =
+      IsMenuSeparator(item)
+          ? std::string("-")
+          : QStringToString(item->text().section(QLatin1Char('\t'), 0, 0))
+                .substr(0, MenuItemCaptionCapacity);
   IsSubItem[i] = subItem;
   Items.emplace_back(item);
 }

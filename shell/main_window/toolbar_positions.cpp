@@ -17,6 +17,7 @@ namespace tsx {
 namespace {
 
 constexpr const char* FloatingDock = "Floating";
+constexpr const char* CoordsBarControl = "CoordsBar";
 
 const struct
 {
@@ -46,6 +47,24 @@ struct TPlace
   int pos;
 };
 
+struct TPlacedBar
+{
+  std::string control;
+  QToolBar* bar;
+};
+
+// The five toolbars and the co-ordinates bar, which docks and floats as they do: a bar left out
+// would be passed by the others as they are put back in their docks.
+std::vector<TPlacedBar> PlacedBars(const QMainWindow& window)
+{
+  std::vector<TPlacedBar> bars;
+  for (const TToolbarLine& line : ToolbarLines())
+    if (QToolBar* bar = MainToolbar(window, line)) bars.push_back({line.Control, bar});
+  if (auto* coords = window.findChild<QToolBar*>(CoordsBarControl, Qt::FindDirectChildrenOnly))
+    bars.push_back({CoordsBarControl, coords});
+  return bars;
+}
+
 } // namespace
 
 std::string ToolbarPositionSection(const std::string& control)
@@ -63,16 +82,16 @@ void FloatToolbar(QToolBar& bar, int left, int top)
 bool SaveToolbarPositions(const QMainWindow& window, TIniFile& ini)
 {
   bool written = true;
-  for (const TToolbarLine& line : ToolbarLines()) {
-    QToolBar* bar = MainToolbar(window, line);
-    if (!bar) continue;
-    const std::string section = ToolbarPositionSection(line.Control);
+  const std::vector<TPlacedBar> bars = PlacedBars(window);
+  for (const TPlacedBar& placed : bars) {
+    QToolBar* bar = placed.bar;
+    const std::string section = ToolbarPositionSection(placed.control);
     const Qt::ToolBarArea area = window.toolBarArea(bar);
     // The row is the place of the toolbar's line among the lines of its side.
     std::set<int> lines;
-    for (const TToolbarLine& other : ToolbarLines())
-      if (QToolBar* o = MainToolbar(window, other); o && !o->isWindow() && window.toolBarArea(o) == area)
-        lines.insert(Horizontal(area) ? o->y() : o->x());
+    for (const TPlacedBar& other : bars)
+      if (!other.bar->isWindow() && window.toolBarArea(other.bar) == area)
+        lines.insert(Horizontal(area) ? other.bar->y() : other.bar->x());
     const int across = Horizontal(area) ? bar->y() : bar->x();
     const int row = int(std::distance(lines.begin(), lines.find(across)));
     written = ini.WriteString(section, "Dock", bar->isWindow() ? FloatingDock : DockName(area)) &&
@@ -91,10 +110,14 @@ void LoadToolbarPositions(QMainWindow& window, const TIniFile& ini)
   std::map<Qt::ToolBarArea, std::vector<TPlace>> docked;
   std::vector<QToolBar*> floating;
   std::vector<std::pair<QToolBar*, bool>> shown;
-  for (const TToolbarLine& line : ToolbarLines()) {
-    QToolBar* bar = MainToolbar(window, line);
-    const std::string section = ToolbarPositionSection(line.Control);
-    if (!bar || !ini.SectionExists(section)) continue;
+  std::vector<QToolBar*> unplaced;
+  for (const TPlacedBar& placed : PlacedBars(window)) {
+    QToolBar* bar = placed.bar;
+    const std::string section = ToolbarPositionSection(placed.control);
+    if (!ini.SectionExists(section)) {
+      unplaced.push_back(bar);
+      continue;
+    }
     shown.emplace_back(bar, ini.ReadBool(section, "Visible", true));
     const std::string dock = ini.ReadString(section, "Dock", "");
     if (dock == FloatingDock) {
@@ -122,6 +145,15 @@ void LoadToolbarPositions(QMainWindow& window, const TIniFile& ini)
       if (p.bar->isWindow()) p.bar->setWindowFlags(Qt::Widget);
       window.addToolBar(area, p.bar);
     }
+    // A docked bar the file does not place (one written before the co-ordinates bar had its
+    // place kept) follows the placed ones on its side, as it did when the window was built.
+    for (QToolBar* bar : unplaced)
+      if (!bar->isWindow() && window.toolBarArea(bar) == area) {
+        const bool visible = !bar->isHidden();
+        window.removeToolBar(bar); // which hides it
+        window.addToolBar(area, bar);
+        bar->setVisible(visible);
+      }
   }
   for (const auto& [bar, visible] : shown)
     bar->setVisible(visible);

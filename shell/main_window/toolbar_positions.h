@@ -1,7 +1,8 @@
 #pragma once
-// Where the main window's five toolbars sit, kept in an INI file: one section per toolbar with
-// the side it docks on (or its place on the screen while it floats), its row on that side, its
-// place in the row and whether it shows. What cannot be read leaves the toolbar where it is.
+// Where the main window's five toolbars and its co-ordinates bar sit, kept in an INI file: one
+// section per bar with the side it docks on (or its place on the screen while it floats), its row
+// on that side, its place in the row and whether it shows. What cannot be read leaves the bar
+// where it is.
 #include <string>
 
 class QMainWindow;

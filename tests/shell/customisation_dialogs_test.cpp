@@ -168,6 +168,29 @@ TEST_F(CustomisationDialogsTest, TheDialogsAreNamedAndHelpedAsTheyAreCalled)
   }));
 }
 
+// A shortcut a menu or pop-up shows beside a caption (Help > Contents, F1; the object pop-up's
+// Cut, Ctrl+X) is not part of the command's name in the list.
+TEST_F(CustomisationDialogsTest, TheCommandsAreListedByTheirCaptionsWithoutShownShortcuts)
+{
+  const struct
+  {
+    const char* menu;
+    int row;
+    const char* caption;
+  } cases[] = {{"Help", 0, "Contents"}, {"Board (popup)", 2, "Cut"}};
+  ASSERT_TRUE(WithMenus([&cases](TDlgOptionsMenu& d) {
+    for (const auto& c : cases) {
+      SCOPED_TRACE(c.menu);
+      ClickRow(*d.MenusListBox, c.menu, TextX);
+      ASSERT_GT(d.MenuCmdList->count(), c.row);
+      EXPECT_EQ(d.MenuCmdList->item(c.row)->text(), c.caption);
+      for (int i = 0; i < d.MenuCmdList->count(); ++i)
+        EXPECT_FALSE(d.MenuCmdList->item(i)->text().contains('\t')) << i;
+    }
+    d.reject();
+  }));
+}
+
 // Cut off in the menus and Save off on the Standard toolbar, by clicks on their boxes: the window
 // changes at OK, CONFIG.INI holds the strings worked out by hand, and the next start shows the
 // same.
@@ -352,6 +375,36 @@ TEST_F(CustomisationDialogsTest, UncheckingEveryButtonOfAToolbarHidesItAtOk)
   EXPECT_FALSE(ToolbarDetailsList()[3]->Toolbar->Shown);
   EXPECT_EQ(Read("Toolbars", "StyleBar"), "0-0000");
   EXPECT_TRUE(Bar("StandardBar")->isVisible());
+}
+
+// The toolbar places that OK writes bring the bars back where they were at the next start: the
+// Layers toolbar stays left of the co-ordinates bar that shares its row, and the co-ordinates
+// bar, moved to the top, comes back there.
+TEST_F(CustomisationDialogsTest, TheNextStartAfterOkKeepsTheBottomBarsInTheirOrder)
+{
+  const auto layersLeftOfCoords = [this] {
+    QCoreApplication::processEvents();
+    EXPECT_EQ(form->toolBarArea(Bar("CoordsBar")), Qt::BottomToolBarArea);
+    EXPECT_EQ(Bar("LayersBar")->y(), Bar("CoordsBar")->y()) << "one row";
+    EXPECT_LT(Bar("LayersBar")->x(), Bar("CoordsBar")->x());
+  };
+  {
+    SCOPED_TRACE("as built");
+    layersLeftOfCoords();
+  }
+  ASSERT_TRUE(WithToolbars([](TDlgOptionsToolbar& d) { d.BtnOK->click(); }));
+  StartAfresh();
+  {
+    SCOPED_TRACE("started again");
+    layersLeftOfCoords();
+  }
+
+  form->addToolBar(Qt::TopToolBarArea, Bar("CoordsBar"));
+  ASSERT_TRUE(WithToolbars([](TDlgOptionsToolbar& d) { d.BtnOK->click(); }));
+  StartAfresh();
+  QCoreApplication::processEvents();
+  EXPECT_EQ(form->toolBarArea(Bar("CoordsBar")), Qt::TopToolBarArea);
+  EXPECT_TRUE(Bar("CoordsBar")->isVisible());
 }
 
 // Only the button size lays the buttons out for a new size; the tooltips switch alone keeps
