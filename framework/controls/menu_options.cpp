@@ -24,6 +24,7 @@ bool MenusCustomised = true;
 namespace {
 
 constexpr const char* RightClickProperty = "tsxOpensOnRightClick";
+constexpr const char* HiddenByCustomisationProperty = "tsxHiddenByCustomisation";
 
 struct TRecords
 {
@@ -183,8 +184,17 @@ void TAfxOptionsMenuDetails::ApplyAll()
     }
     for (size_t i = 0; i < record.Items.size(); ++i) {
       QAction* item = record.Items[i];
-      if (item && item->isVisible() != record.Available[i]) {
-        item->setVisible(record.Available[i]);
+      if (!item) continue;
+      // Only what the customisation hid comes back: an item its own code hides (a list's
+      // place-holder) stays as that code left it.
+      if (!record.Available[i] && item->isVisible()) {
+        item->setVisible(false);
+        item->setProperty(HiddenByCustomisationProperty, true);
+        changed = true;
+      } else if (record.Available[i] && !item->isVisible() &&
+                 item->property(HiddenByCustomisationProperty).toBool()) {
+        item->setVisible(true);
+        item->setProperty(HiddenByCustomisationProperty, false);
         changed = true;
       }
     }

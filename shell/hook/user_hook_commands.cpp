@@ -9,7 +9,6 @@
 #include "shell/main_window/main_form.h"
 #include "shell/main_window/main_menu.h"
 #include "shell/main_window/parts_bin_panel.h"
-#include "shell/main_window/startup_services.h"
 
 #include <QAction>
 #include <QComboBox>
@@ -120,12 +119,7 @@ void TUserHook::CheckDeleteTool(bool active)
 
 void TUserHook::ReservedE(void*) {}
 void TUserHook::ReservedF(void*) {}
-// The customisation shows every available item; the Libraries menu's place-holder shows only
-// while no library is listed.
-void TUserHook::MenusChanged()
-{
-  BuildLibraryMenu();
-}
+void TUserHook::MenusChanged() {}
 void TUserHook::ReservedO() {}
 
 } // namespace tsx
