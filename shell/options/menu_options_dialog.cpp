@@ -1,6 +1,5 @@
 #include "shell/options/menu_options_dialog.h"
 
-#include "drawing/shapes/ui/style_dialog_runs.h"
 #include "framework/app/ini_locations.h"
 #include "framework/app/main_window_redraw.h"
 #include "framework/app/message_box.h"
@@ -14,12 +13,12 @@
 #include "platform/ini_file.h"
 #include "platform/text_codec.h"
 #include "shell/main_window/main_form.h"
+#include "shell/options/customisation_dialog_parts.h"
 #include "shell/options/interface_options.h"
 
 #include <QApplication>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScreen>
 #include <QVBoxLayout>
 
 namespace tsx {
@@ -30,20 +29,7 @@ TDlgOptionsMenu* Shown = nullptr;
 // The saved copies are taken on the first showing since start-up.
 bool ShownBefore = false;
 
-int ScaledRowHeight(const QWidget& w, int height)
-{
-  const QScreen* screen = w.screen() ? w.screen() : QGuiApplication::primaryScreen();
-  const double dpi = screen ? screen->logicalDotsPerInch() : 96.0;
-  return int(height * dpi / 96.0);
-}
 
-QLabel* AddLabel(QWidget* parent, QVBoxLayout* layout, const char* name, const char* caption)
-{
-  auto* label = new QLabel(QString::fromLatin1(caption), parent);
-  label->setObjectName(name);
-  layout->addWidget(label);
-  return label;
-}
 
 } // namespace
 
@@ -61,7 +47,7 @@ TDlgOptionsMenu::TDlgOptionsMenu(QWidget* parent) : QDialog(parent)
   auto* layout = new QHBoxLayout(this);
 
   auto* menus = new QVBoxLayout;
-  MenusLabel = AddLabel(this, menus, "MenusLabel", "&Menus:");
+  MenusLabel = AddListCaption(*this, *menus, "MenusLabel", "&Menus:");
   MenusListBox = new TAfxOptionListBox(this);
   MenusListBox->setObjectName("MenusListBox");
   MenusListBox->setMinimumSize(170, 260);
@@ -70,37 +56,25 @@ TDlgOptionsMenu::TDlgOptionsMenu(QWidget* parent) : QDialog(parent)
   layout->addLayout(menus);
 
   auto* commands = new QVBoxLayout;
-  CommandsLabel = AddLabel(this, commands, "CommandsLabel", "C&ommands:");
+  CommandsLabel = AddListCaption(*this, *commands, "CommandsLabel", "C&ommands:");
   MenuCmdList = new TAfxListBox(this);
   MenuCmdList->setObjectName("MenuCmdList");
   MenuCmdList->setMinimumSize(240, 260);
   MenuCmdList->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   CommandsLabel->setBuddy(MenuCmdList);
   commands->addWidget(MenuCmdList, 1);
-  DescLabel = AddLabel(this, commands, "DescLabel", "Description:");
-  lblDesc = new QLabel(this);
-  lblDesc->setObjectName("lblDesc");
-  lblDesc->setWordWrap(true);
-  lblDesc->setMinimumHeight(2 * fontMetrics().height() + 4);
-  lblDesc->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  commands->addWidget(lblDesc);
+  const TDescriptionParts description = AddDescription(*this, *commands);
+  DescLabel = description.Caption;
+  lblDesc = description.Text;
   layout->addLayout(commands, 1);
 
-  auto* buttons = new QVBoxLayout;
-  BtnOK = MakeStyleButton(this, "BtnOK", bkOK, "OK", {});
-  BtnOK->SetModalResult(mrNone); // closes once the options are applied
-  BtnOK->SetDefault(true);
-  BtnCancel = MakeStyleButton(this, "BtnCancel", bkCancel, "Cancel", {});
-  BtnCancel->SetModalResult(mrNone);
-  BtnHelp = MakeStyleButton(this, "BtnHelp", bkHelp, "&Help", {});
-  BtnDefault = MakeStyleButton(this, "BtnDefault", bkCustom, "&Default", {});
-  for (TAfxBitBtn* b : {BtnOK, BtnCancel, BtnHelp, BtnDefault})
-    buttons->addWidget(b);
-  buttons->addStretch();
-  layout->addLayout(buttons);
+  const TCustomisationButtons buttons = AddCustomisationButtons(*this, *layout);
+  BtnOK = buttons.OK;
+  BtnCancel = buttons.Cancel;
+  BtnHelp = buttons.Help;
+  BtnDefault = buttons.Default;
 
   connect(BtnOK, &QPushButton::clicked, this, [this] { OKClick(); });
-  connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(BtnDefault, &QPushButton::clicked, this, [this] { DefaultClick(); });
 }
 

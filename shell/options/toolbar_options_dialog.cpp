@@ -1,6 +1,5 @@
 #include "shell/options/toolbar_options_dialog.h"
 
-#include "drawing/shapes/ui/style_dialog_runs.h"
 #include "framework/app/ini_locations.h"
 #include "framework/app/main_window_redraw.h"
 #include "framework/app/message_box.h"
@@ -16,6 +15,7 @@
 #include "shell/main_window/main_form.h"
 #include "shell/main_window/toolbar_positions.h"
 #include "shell/main_window/tooltip_switch.h"
+#include "shell/options/customisation_dialog_parts.h"
 #include "shell/options/interface_options.h"
 #include "shell/options/menu_options_dialog.h"
 
@@ -23,7 +23,6 @@
 #include <QCheckBox>
 #include <QHBoxLayout>
 #include <QLabel>
-#include <QScreen>
 #include <QToolBar>
 #include <QVBoxLayout>
 
@@ -36,20 +35,7 @@ namespace {
 TDlgOptionsToolbar* Shown = nullptr;
 bool ShownBefore = false;
 
-int ScaledRowHeight(const QWidget& w, int height)
-{
-  const QScreen* screen = w.screen() ? w.screen() : QGuiApplication::primaryScreen();
-  const double dpi = screen ? screen->logicalDotsPerInch() : 96.0;
-  return int(height * dpi / 96.0);
-}
 
-QLabel* AddLabel(QWidget* parent, QVBoxLayout* layout, const char* name, const char* caption)
-{
-  auto* label = new QLabel(QString::fromLatin1(caption), parent);
-  label->setObjectName(name);
-  layout->addWidget(label);
-  return label;
-}
 
 // Each toolbar's row checked while the toolbar shows.
 void CheckShownToolbars(TAfxOptionListBox& list)
@@ -78,7 +64,7 @@ TDlgOptionsToolbar::TDlgOptionsToolbar(QWidget* parent) : QDialog(parent)
   auto* layout = new QHBoxLayout(this);
 
   auto* toolbars = new QVBoxLayout;
-  ToolbarsLabel = AddLabel(this, toolbars, "ToolbarsLabel", "&Toolbars:");
+  ToolbarsLabel = AddListCaption(*this, *toolbars, "ToolbarsLabel", "&Toolbars:");
   ToolbarListBox = new TAfxOptionListBox(this);
   ToolbarListBox->setObjectName("ToolbarListBox");
   ToolbarListBox->setMinimumSize(150, 120);
@@ -93,37 +79,25 @@ TDlgOptionsToolbar::TDlgOptionsToolbar(QWidget* parent) : QDialog(parent)
   layout->addLayout(toolbars);
 
   auto* buttonsColumn = new QVBoxLayout;
-  ButtonsLabel = AddLabel(this, buttonsColumn, "ButtonsLabel", "&Buttons:");
+  ButtonsLabel = AddListCaption(*this, *buttonsColumn, "ButtonsLabel", "&Buttons:");
   ToolbarButtonListBox = new TAfxListBox(this);
   ToolbarButtonListBox->setObjectName("ToolbarButtonListBox");
   ToolbarButtonListBox->setMinimumSize(240, 300);
   ToolbarButtonListBox->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   ButtonsLabel->setBuddy(ToolbarButtonListBox);
   buttonsColumn->addWidget(ToolbarButtonListBox, 1);
-  DescLabel = AddLabel(this, buttonsColumn, "DescLabel", "Description:");
-  lblDesc = new QLabel(this);
-  lblDesc->setObjectName("lblDesc");
-  lblDesc->setWordWrap(true);
-  lblDesc->setMinimumHeight(2 * fontMetrics().height() + 4);
-  lblDesc->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  buttonsColumn->addWidget(lblDesc);
+  const TDescriptionParts description = AddDescription(*this, *buttonsColumn);
+  DescLabel = description.Caption;
+  lblDesc = description.Text;
   layout->addLayout(buttonsColumn, 1);
 
-  auto* buttons = new QVBoxLayout;
-  BtnOK = MakeStyleButton(this, "BtnOK", bkOK, "OK", {});
-  BtnOK->SetModalResult(mrNone); // closes once the options are applied
-  BtnOK->SetDefault(true);
-  BtnCancel = MakeStyleButton(this, "BtnCancel", bkCancel, "Cancel", {});
-  BtnCancel->SetModalResult(mrNone);
-  BtnHelp = MakeStyleButton(this, "BtnHelp", bkHelp, "&Help", {});
-  BtnDefault = MakeStyleButton(this, "BtnDefault", bkCustom, "&Default", {});
-  for (TAfxBitBtn* b : {BtnOK, BtnCancel, BtnHelp, BtnDefault})
-    buttons->addWidget(b);
-  buttons->addStretch();
-  layout->addLayout(buttons);
+  const TCustomisationButtons buttons = AddCustomisationButtons(*this, *layout);
+  BtnOK = buttons.OK;
+  BtnCancel = buttons.Cancel;
+  BtnHelp = buttons.Help;
+  BtnDefault = buttons.Default;
 
   connect(BtnOK, &QPushButton::clicked, this, [this] { OKClick(); });
-  connect(BtnCancel, &QPushButton::clicked, this, &QDialog::reject);
   connect(BtnDefault, &QPushButton::clicked, this, [this] { DefaultClick(); });
 }
 
