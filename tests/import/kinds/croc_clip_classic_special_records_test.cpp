@@ -1,6 +1,6 @@
-// The classic kinds whose records hold something of their own: the switch whose size swaps its
-// pins, the transformer's extended value, the electro-mechanical motor's record and size rule,
-// the texts and objects a record keeps, and a value reference that leads to no value.
+// Older circuit parts that store something of their own: the switch whose size swaps its pins,
+// the transformer's longer value, the electro-mechanical motor and how its size sets its
+// orientation, the texts and objects a part keeps, and a value link that leads to no value.
 #include "classic_kind_fixture.h"
 #include "import/kinds/croc_clip_output_kinds.h"
 #include "import/kinds/croc_clip_passive_kinds.h"
@@ -71,9 +71,9 @@ TEST_F(ClassicKindTest, ATransformerShowsItsValueWithOneAppendedAndTheValueKeeps
   }
 }
 
-// The motor's record at version v: its two terminal links and one mechanical link, the
-// terminal records with their bounds and the words each version adds, from version 4 the
-// rotation word and 29 more, then from version 400 one word more.
+// Bytes of a motor as a circuit file of version v stores it: links to its two electrical
+// terminals and its mechanical one, those terminals with their bounds, and the fields that newer
+// files add (the rotation and its neighbours in later files, one more field in the latest).
 TArchiveBytes MotorEMRecord(const char* name, uint16_t v, const TRect& bounds)
 {
   TArchiveBytes b = TArchiveBytes().NewClass(name).Nil().Nil().NewClass("CMechTerm");
